@@ -1,0 +1,35 @@
+#include "calculate_trade.h"
+
+#include <string>
+
+#include "rules.h"
+
+namespace ledgerwick {
+
+void throwOverflow(const char* what) { throw LedgerwickError(what); }
+
+Scores ScoreAllCommodities(const FieldValues& values) {
+  Scores scores;
+  for (const Rule& rule : kRulesInOrder) {
+    try {
+      rule.run(values, scores);
+    } catch (const LedgerwickError& e) {
+      throw LedgerwickError(std::string(rule.commodity) + " rule: " + e.what());
+    }
+  }
+  return scores;
+}
+
+TradeResult CalculateTrade(const CityInputs& inputs) {
+  const FieldValues values = readFieldValues(inputs);
+  TradeResult result;
+  result.scores = ScoreAllCommodities(values);
+  try {
+    result.labels = ShowResults(result.scores, values);
+  } catch (const LedgerwickError& e) {
+    throw LedgerwickError(std::string("Results: ") + e.what());
+  }
+  return result;
+}
+
+}  // namespace ledgerwick

@@ -1,0 +1,26 @@
+// CalculateTrade: the one entry to the calculation.  A pure function: it
+// reads one CityInputs value and returns the scores and every label text.
+#pragma once
+
+#include "city_inputs.h"
+#include "scores.h"
+#include "show_results.h"
+
+namespace ledgerwick {
+
+struct TradeResult {
+  Scores scores;
+  ResultLabels labels;
+
+  bool operator==(const TradeResult&) const = default;
+};
+
+// Blank fields count as 0 (FillBlankNumbers shows them so in the window).
+// Throws LedgerwickError naming the field or the rule when a text is no
+// number or a step overflows; there is never a partial result.
+TradeResult CalculateTrade(const CityInputs& inputs);
+
+// The sixteen rules alone, in their binding order.
+Scores ScoreAllCommodities(const FieldValues& values);
+
+}  // namespace ledgerwick

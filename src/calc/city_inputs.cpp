@@ -1,0 +1,18 @@
+#include "city_inputs.h"
+
+#include "number_text.h"
+
+namespace ledgerwick {
+
+bool FillBlankNumbers(CityInputs& inputs) {
+  bool changed = false;
+  for (auto& text : inputs.text) {
+    if (trimSpaces(text).empty()) {
+      text = "0";
+      changed = true;
+    }
+  }
+  return changed;
+}
+
+}  // namespace ledgerwick

@@ -1,0 +1,45 @@
+#include "field_values.h"
+
+#include <string>
+
+#include "number_text.h"
+
+namespace ledgerwick {
+namespace {
+
+std::string_view textOrZero(const std::string& text) {
+  return trimSpaces(text).empty() ? std::string_view("0") : std::string_view(text);
+}
+
+[[noreturn]] void throwNotANumber(NumericField f, std::string_view text) {
+  throw LedgerwickError(std::string(fieldInfo(f).description) + ": \"" + std::string(text) +
+                        "\" is not a whole number in the 32-bit range");
+}
+
+double readDouble(const CityInputs& inputs, TerrainType t) {
+  const NumericField f = tileField(t);
+  const std::string_view text = textOrZero(inputs[f]);
+  const auto value = textToDouble(text);
+  if (!value) throwNotANumber(f, text);
+  return *value;
+}
+
+}  // namespace
+
+FieldValues readFieldValues(const CityInputs& inputs) {
+  FieldValues values;
+  for (int i = 0; i < kNumericFieldCount; ++i) {
+    const std::string_view text = textOrZero(inputs.text[i]);
+    const auto value = textToWhole(text);
+    if (!value) throwNotANumber(static_cast<NumericField>(i), text);
+    values.whole[i] = *value;
+  }
+  values.oceanAsDouble = readDouble(inputs, TerrainType::Ocean);
+  values.jungleAsDouble = readDouble(inputs, TerrainType::Jungle);
+  for (int i = 0; i < kTechFlagCount; ++i) values.techs[i] = inputs.techs[i] != 0;
+  for (int i = 0; i < kImprovementFlagCount; ++i) values.improvements[i] = inputs.improvements[i] != 0;
+  values.civ = inputs.civ;
+  return values;
+}
+
+}  // namespace ledgerwick
