@@ -2,23 +2,19 @@
 
 #include <istream>
 #include <ostream>
-
-#include <nlohmann/json.hpp>
+#include <thread>
+#include <vector>
 
 #include "batch/city_json.h"
 
 namespace ledgerwick {
 namespace {
 
-// nlohmann's messages start with an internal tag such as
-// "[json.exception.parse_error.101] "; users need only what follows.
-std::string_view withoutTag(std::string_view message) {
-  if (!message.empty() && message.front() == '[') {
-    const auto end = message.find("] ");
-    if (end != std::string_view::npos) message.remove_prefix(end + 2);
-  }
-  return message;
-}
+// Lines are read in blocks of at most this many, each block shared out
+// between two threads.
+constexpr std::size_t kBlockLines = 4096;
+// Below this a second thread costs more than it saves.
+constexpr std::size_t kLinesWorthAThread = 64;
 
 void appendError(std::string& out, std::string_view message) {
   out += "{\"error\":";
@@ -26,20 +22,37 @@ void appendError(std::string& out, std::string_view message) {
   out += '}';
 }
 
+// Calculates lines [first, last) into out, a result per line; returns
+// whether every one succeeded.
+bool calculateLines(const std::vector<std::string>& lines, std::size_t first, std::size_t last,
+                    std::string& out) {
+  bool allCalculated = true;
+  for (std::size_t i = first; i < last; ++i) {
+    allCalculated &= calculateJsonLine(lines[i], out);
+    out += '\n';
+  }
+  return allCalculated;
+}
+
+// Reads lines while more input is already waiting, so that a script that
+// writes one line and waits for its answer is answered at once.
+std::size_t readBlock(std::istream& in, std::vector<std::string>& lines) {
+  std::size_t count = 0;
+  while (count < lines.size() && std::getline(in, lines[count])) {
+    std::string& line = lines[count++];
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (in.rdbuf()->in_avail() <= 0) break;
+  }
+  return count;
+}
+
 }  // namespace
 
 bool calculateJsonLine(std::string_view line, std::string& out) {
   const std::size_t start = out.size();
   try {
-    const auto city = nlohmann::json::parse(line);
-    appendResultJson(out, CalculateTrade(cityInputsFromJson(city)));
+    appendResultJson(out, CalculateTrade(parseCityJson(line)));
     return true;
-  } catch (const nlohmann::json::parse_error& e) {
-    out.resize(start);
-    appendError(out, "not valid JSON: " + std::string(withoutTag(e.what())));
-  } catch (const nlohmann::json::exception& e) {
-    out.resize(start);
-    appendError(out, withoutTag(e.what()));
   } catch (const LedgerwickError& e) {
     out.resize(start);
     appendError(out, e.what());
@@ -49,20 +62,26 @@ bool calculateJsonLine(std::string_view line, std::string& out) {
 
 bool runBatchCalculation(std::istream& in, std::ostream& out) {
   bool allCalculated = true;
-  std::string line;
-  std::string buffer;
-  constexpr std::size_t kFlushAt = 1 << 16;
-  while (std::getline(in, line)) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    allCalculated &= calculateJsonLine(line, buffer);
-    buffer += '\n';
-    if (buffer.size() >= kFlushAt) {
-      out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-      buffer.clear();
+  std::vector<std::string> lines(kBlockLines);
+  std::string firstHalf;
+  std::string secondHalf;
+  while (const std::size_t count = readBlock(in, lines)) {
+    if (count < kLinesWorthAThread) {
+      allCalculated &= calculateLines(lines, 0, count, firstHalf);
+    } else {
+      const std::size_t middle = count / 2;
+      bool firstHalfCalculated = true;
+      std::thread worker([&] { firstHalfCalculated = calculateLines(lines, 0, middle, firstHalf); });
+      const bool secondHalfCalculated = calculateLines(lines, middle, count, secondHalf);
+      worker.join();
+      allCalculated &= firstHalfCalculated && secondHalfCalculated;
     }
+    for (std::string* part : {&firstHalf, &secondHalf}) {
+      out.write(part->data(), static_cast<std::streamsize>(part->size()));
+      part->clear();
+    }
+    out.flush();
   }
-  out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-  out.flush();
   return allCalculated;
 }
 

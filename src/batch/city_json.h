@@ -10,14 +10,13 @@
 
 #include <string>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "calc/calculate_trade.h"
 
 namespace ledgerwick {
 
-// Throws LedgerwickError on a value of the wrong kind.
-CityInputs cityInputsFromJson(const nlohmann::json& city);
+// The city described by one JSON object.  Throws LedgerwickError when the
+// text is not JSON or a value is of the wrong kind.
+CityInputs parseCityJson(std::string_view text);
 
 // Appends {"supply":[...],"demand":[...],"labels":{...}} to out.
 void appendResultJson(std::string& out, const TradeResult& result);

@@ -22,14 +22,12 @@ Scores ScoreAllCommodities(const FieldValues& values) {
 
 TradeResult CalculateTrade(const CityInputs& inputs) {
   const FieldValues values = readFieldValues(inputs);
-  TradeResult result;
-  result.scores = ScoreAllCommodities(values);
+  const Scores scores = ScoreAllCommodities(values);
   try {
-    result.labels = ShowResults(result.scores, values);
+    return TradeResult{scores, ShowResults(scores, values)};
   } catch (const LedgerwickError& e) {
     throw LedgerwickError(std::string("Results: ") + e.what());
   }
-  return result;
 }
 
 }  // namespace ledgerwick

@@ -1,5 +1,6 @@
 #include "show_results.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -40,13 +41,15 @@ void insert(TopThree& slots, std::int32_t score, int commodity) {
   }
 }
 
+// "Hides: 12", built in one go: this runs 32 times per calculation.
 std::string scoreCaption(int commodity, std::int32_t score) {
-  char digits[12];
-  const auto end = std::to_chars(digits, digits + sizeof digits, score).ptr;
-  std::string caption(CommodityNames[commodity]);
-  caption += ": ";
-  caption.append(digits, end);
-  return caption;
+  const std::string_view name = CommodityNames[commodity];
+  char caption[32];
+  char* end = std::copy(name.begin(), name.end(), caption);
+  *end++ = ':';
+  *end++ = ' ';
+  end = std::to_chars(end, caption + sizeof caption, score).ptr;
+  return std::string(caption, end);
 }
 
 std::string listCaption(std::string_view prefix, const TopThree& slots) {

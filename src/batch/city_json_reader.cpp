@@ -1,0 +1,205 @@
+// Reads a city object straight from the JSON text through nlohmann's SAX
+// interface: no document tree is built, which keeps the batch calculator
+// fast.  Unknown keys are skipped, whatever they hold.
+#include <charconv>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+#include "batch/city_json.h"
+#include "calc/number_text.h"
+
+namespace ledgerwick {
+namespace {
+
+using nlohmann::json;
+
+enum class Target { Skip, Field, Terrain, Advances, Improvements, Civ };
+
+struct KeyTarget {
+  std::string_view key;
+  Target target;
+  NumericField field;  // for Target::Field
+};
+
+constexpr KeyTarget kKeys[] = {
+    {"W", Target::Field, NumericField::MapWidth},
+    {"H", Target::Field, NumericField::MapHeight},
+    {"X", Target::Field, NumericField::CityX},
+    {"Y", Target::Field, NumericField::CityY},
+    {"CitySize", Target::Field, NumericField::CitySize},
+    {"CityNumber", Target::Field, NumericField::CityNumber},
+    {"Continent", Target::Field, NumericField::Continent},
+    {"ContinentSize", Target::Field, NumericField::ContinentSize},
+    {"Techs", Target::Field, NumericField::Techs},
+    {"River", Target::Field, NumericField::River},
+    {"Roads", Target::Field, NumericField::Roads},
+    {"Terrain", Target::Terrain, {}},
+    {"Advances", Target::Advances, {}},
+    {"Improvements", Target::Improvements, {}},
+    {"Civ", Target::Civ, {}},
+};
+
+// One JSON scalar as the handler received it.
+struct Scalar {
+  enum class Kind { Null, Boolean, Number, String } kind;
+  std::string text;  // numbers as their decimal digits, strings as they are
+  bool truth = false;  // booleans, and whether a number is non-zero
+};
+
+Scalar number(std::string text, bool nonZero) {
+  return {Scalar::Kind::Number, std::move(text), nonZero};
+}
+
+class CityHandler : public nlohmann::json_sax<json> {
+ public:
+  CityInputs inputs;
+  std::string error;
+
+  bool null() override { return scalar({Scalar::Kind::Null, {}, false}); }
+  bool boolean(bool value) override { return scalar({Scalar::Kind::Boolean, {}, value}); }
+  bool number_integer(number_integer_t value) override {
+    return scalar(number(std::to_string(value), value != 0));
+  }
+  bool number_unsigned(number_unsigned_t value) override {
+    return scalar(number(std::to_string(value), value != 0));
+  }
+  bool number_float(number_float_t value, const string_t&) override {
+    char digits[400];  // fixed notation of the largest double fits
+    const auto end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed).ptr;
+    return scalar(number(std::string(digits, end), value != 0));
+  }
+  bool string(string_t& value) override { return scalar({Scalar::Kind::String, std::move(value), false}); }
+  bool binary(binary_t&) override { return fail("holds binary data"); }
+
+  bool start_object(std::size_t) override { return open(false); }
+  bool end_object() override { return close(); }
+  bool start_array(std::size_t) override { return open(true); }
+  bool end_array() override { return close(); }
+
+  bool key(string_t& name) override {
+    if (depth_ > 1) return true;  // a key inside a skipped value
+    current_ = {{}, Target::Skip, {}};
+    for (const KeyTarget& known : kKeys) {
+      if (known.key == name) current_ = known;
+    }
+    return true;
+  }
+
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+    std::string_view message = e.what();
+    // nlohmann starts its messages with a tag like "[json.exception.parse_error.101] ".
+    if (const auto tagEnd = message.find("] "); !message.empty() && message.front() == '[' &&
+                                                tagEnd != std::string_view::npos) {
+      message.remove_prefix(tagEnd + 2);
+    }
+    error = "not valid JSON: " + std::string(message);
+    return false;
+  }
+
+ private:
+  bool fail(std::string_view problem) {
+    error = "\"" + std::string(current_.key) + "\" " + std::string(problem);
+    return false;
+  }
+
+  bool inListTarget() const {
+    return current_.target == Target::Terrain || current_.target == Target::Advances ||
+           current_.target == Target::Improvements;
+  }
+
+  std::size_t listLength() const {
+    switch (current_.target) {
+      case Target::Terrain: return kTerrainCount;
+      case Target::Advances: return kTechFlagCount;
+      case Target::Improvements: return kImprovementFlagCount;
+      default: return 0;
+    }
+  }
+
+  bool listProblem() {
+    return fail("must be an array of " + std::to_string(listLength()) + " entries");
+  }
+
+  bool open(bool isArray) {
+    ++depth_;
+    if (depth_ == 1) {
+      if (isArray) {
+        error = "a city must be a JSON object";
+        return false;
+      }
+      return true;
+    }
+    if (depth_ == 2 && current_.target != Target::Skip) {
+      if (!isArray || !inListTarget()) {
+        return inListTarget() ? listProblem() : fail("must be a number or a string");
+      }
+      listIndex_ = 0;
+      return true;
+    }
+    if (depth_ == 3 && current_.target != Target::Skip) return listProblem();
+    return true;
+  }
+
+  bool close() {
+    if (depth_ == 2 && inListTarget() && listIndex_ != listLength()) return listProblem();
+    --depth_;
+    return true;
+  }
+
+  bool scalar(Scalar value) {
+    if (depth_ == 0) {
+      error = "a city must be a JSON object";
+      return false;
+    }
+    if (current_.target == Target::Skip || depth_ > 2) return true;
+    if (depth_ == 1) {
+      if (inListTarget()) return value.kind == Scalar::Kind::Null || listProblem();
+      return current_.target == Target::Civ ? setCiv(value) : setField(current_.field, value);
+    }
+    // An entry of one of the lists.
+    if (listIndex_ >= listLength()) return listProblem();
+    const std::size_t i = listIndex_++;
+    if (current_.target == Target::Terrain) {
+      return setField(tileField(static_cast<TerrainType>(i)), value);
+    }
+    if (value.kind == Scalar::Kind::String) return fail("must hold flags 0 or 1");
+    const int checked = value.truth ? 1 : 0;
+    (current_.target == Target::Advances ? inputs.techs[i] : inputs.improvements[i]) = checked;
+    return true;
+  }
+
+  bool setField(NumericField field, Scalar& value) {
+    if (value.kind == Scalar::Kind::Boolean) return fail("must be a number or a string");
+    inputs[field] = std::move(value.text);
+    return true;
+  }
+
+  bool setCiv(const Scalar& value) {
+    if (value.kind == Scalar::Kind::Null) {
+      inputs.civ = kNoCiv;
+      return true;
+    }
+    const auto position = value.kind == Scalar::Kind::Boolean ? std::nullopt : textToWhole(value.text);
+    if (!position || *position < kNoCiv || *position >= kCivCount) {
+      return fail("must be a civilization position from -1 to 21");
+    }
+    inputs.civ = *position;
+    return true;
+  }
+
+  int depth_ = 0;
+  KeyTarget current_{{}, Target::Skip, {}};
+  std::size_t listIndex_ = 0;
+};
+
+}  // namespace
+
+CityInputs parseCityJson(std::string_view text) {
+  CityHandler handler;
+  if (!json::sax_parse(text, &handler)) throw LedgerwickError(handler.error);
+  return std::move(handler.inputs);
+}
+
+}  // namespace ledgerwick
