@@ -16,12 +16,12 @@ std::string_view textOrZero(const std::string& text) {
                         "\" is not a whole number in the 32-bit range");
 }
 
-double readDouble(const CityInputs& inputs, TerrainType t) {
-  const NumericField f = tileField(t);
-  const std::string_view text = textOrZero(inputs[f]);
-  const auto value = textToDouble(text);
-  if (!value) throwNotANumber(f, text);
-  return *value;
+// Beads and Coal read Ocean and Jungle as floating-point numbers; that
+// differs from the whole value only when the text holds a fraction.
+double readDouble(const CityInputs& inputs, TerrainType t, Int32 whole) {
+  const std::string_view text = inputs[tileField(t)];
+  if (text.find('.') == std::string_view::npos) return whole.value();
+  return textToDouble(text).value_or(whole.value());  // the text is a valid decimal by now
 }
 
 }  // namespace
@@ -34,8 +34,8 @@ FieldValues readFieldValues(const CityInputs& inputs) {
     if (!value) throwNotANumber(static_cast<NumericField>(i), text);
     values.whole[i] = *value;
   }
-  values.oceanAsDouble = readDouble(inputs, TerrainType::Ocean);
-  values.jungleAsDouble = readDouble(inputs, TerrainType::Jungle);
+  values.oceanAsDouble = readDouble(inputs, TerrainType::Ocean, values[TerrainType::Ocean]);
+  values.jungleAsDouble = readDouble(inputs, TerrainType::Jungle, values[TerrainType::Jungle]);
   for (int i = 0; i < kTechFlagCount; ++i) values.techs[i] = inputs.techs[i] != 0;
   for (int i = 0; i < kImprovementFlagCount; ++i) values.improvements[i] = inputs.improvements[i] != 0;
   values.civ = inputs.civ;
