@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang (ASan + UBSan) into build-fuzz/ and
+# runs each for the given number of seconds (default 60).  New corpus
+# entries go to build-fuzz/corpus/NAME; a crash is written to
+# build-fuzz/crash-NAME-*; copy it into fuzz/crashes/NAME to keep it as a
+# regression test.
+#   fuzz/run.sh [SECONDS] [TARGET...]
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-60}
+shift || true
+build=$root/build-fuzz
+CC=clang CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DLEDGERWICK_FUZZ=ON -DLEDGERWICK_BUILD_TESTS=OFF -DLEDGERWICK_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build "$build" -j2
+targets=("$@")
+if ((${#targets[@]} == 0)); then
+  for binary in "$build"/fuzz/fuzz_*; do targets+=("$(basename "$binary" | sed 's/^fuzz_//')"); done
+fi
+for name in "${targets[@]}"; do
+  corpus=$build/corpus/$name
+  mkdir -p "$corpus"
+  echo "== $name for ${seconds}s"
+  "$build/fuzz/fuzz_$name" "$corpus" "$root/fuzz/corpus/$name" \
+    -max_total_time="$seconds" -artifact_prefix="$build/crash-$name-" -print_final_stats=1
+done
