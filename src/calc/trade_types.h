@@ -63,6 +63,13 @@ inline constexpr std::array<std::string_view, kTerrainCount> kTerrainNames = {
     "Desert", "Plains", "Grassland", "Forest", "Hills", "Mountains",
     "Tundra", "Glacier", "Swamp", "Jungle", "Ocean"};
 
+// The terrain captions as the window lists them, alphabetically: caption i
+// is not the name of TerrainType i.  The city-list file keys the count of
+// TerrainType t by kTerrainCaptions[t], so saved files depend on this order.
+inline constexpr std::array<std::string_view, kTerrainCount> kTerrainCaptions = {
+    "Desert", "Forest", "Glacier", "Grass", "Hills", "Jungle",
+    "Mountain", "Ocean", "Plains", "Swamp", "Tundra"};
+
 inline constexpr std::array<std::string_view, kTechFlagCount> kTechCaptions = {
     "Automobile", "Combustion", "Computers", "Chemistry", "Economics",
     "Electricity", "Industrialization", "Iron Working", "Mass Product.",
