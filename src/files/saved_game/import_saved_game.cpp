@@ -1,0 +1,36 @@
+#include "import_saved_game.h"
+
+#include "byte_reader.h"
+#include "saved_cities.h"
+#include "saved_game_format.h"
+#include "saved_map.h"
+#include "saved_players.h"
+
+namespace ledgerwick {
+namespace {
+
+constexpr std::int64_t kPlayerMask = 47;
+
+}  // namespace
+
+TradeStore importSavedGame(std::span<const std::uint8_t> bytes, const PlayerChooser& choosePlayer) {
+  const ByteReader reader(bytes);
+  const SavedGameFormat format = readSavedGameFormat(reader);
+
+  TradeStore store = emptyTradeStore();
+  store.mapSizePosition = index(MapSize::Custom);
+  store.mapWidth = static_cast<std::int16_t>(2 * format.halfWidth);
+  store.mapHeight = static_cast<std::int16_t>(format.height);
+
+  const int human = getHumanPlayer(reader.byte(kPlayerMask, "player mask"), choosePlayer);
+  const SavedPlayers players(reader, format, human);
+  const SavedMap map(reader, format, human);
+  readCivAdvances(reader, format, players, store);
+  readSavedCities(reader, format, players, map, store);
+  store.continentSizes = map.continentSizes();
+  // currentCity and currentCiv stay 0: the window selects and shows the
+  // first city taken, and slot 0 is valid also when none was taken.
+  return store;
+}
+
+}  // namespace ledgerwick

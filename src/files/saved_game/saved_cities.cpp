@@ -1,0 +1,86 @@
+#include "saved_cities.h"
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "calc/ledgerwick_error.h"
+#include "files/cp1252.h"
+#include "game_numbers.h"
+
+namespace ledgerwick {
+namespace {
+
+// City record.
+constexpr int kX = 0;
+constexpr int kY = 2;
+constexpr int kOwner = 8;
+constexpr int kOwnerSize = 9;
+constexpr int kKnownBy = 12;        // bit p set when player p knows the city
+constexpr int kSizeKnownBy = 13;    // + p: the size player p (1-7) last saw
+constexpr int kBarbarianSize = 21;  // the size a human player 0 sees
+constexpr int kName = 32;
+constexpr int kNameBytes = 16;
+constexpr int kImprovementBits = 52;
+constexpr int kImprovementBitBytes = 4;
+
+// The name ends at its first NUL; the game leaves old bytes after it.
+std::string cityName(std::span<const std::uint8_t> bytes) {
+  const auto end = std::find(bytes.begin(), bytes.end(), std::uint8_t{0});
+  return cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()),
+                                       static_cast<std::size_t>(end - bytes.begin())));
+}
+
+int sizeSeenBy(int human, int owner, const ByteReader& bytes, std::int64_t record) {
+  const int field = owner == human ? kOwnerSize : human != 0 ? kSizeKnownBy + human : kBarbarianSize;
+  return bytes.byte(record + field, "city table");
+}
+
+void readImprovements(const ByteReader& bytes, std::int64_t record, const SavedPlayers& players,
+                      CityRecord& city) {
+  const auto bits = bytes.bytes(record + kImprovementBits, kImprovementBitBytes, "city table");
+  for (std::size_t flag = 0; flag < kImprovementNumbers.size(); ++flag) {
+    city.improvements[flag] = hasGameBit(bits, kImprovementNumbers[flag]) ? kFlagSet : kFlagClear;
+  }
+  // These wonders act as the improvement in every city of their owner.
+  if (players.cathedralOwner() == players.human()) {
+    city.improvements[index(ImprovementFlag::Cathedral)] = kFlagSet;
+  }
+  if (players.hydroOwner() == players.human()) {
+    city.improvements[index(ImprovementFlag::HydroPlant)] = kFlagSet;
+  }
+}
+
+}  // namespace
+
+void readSavedCities(const ByteReader& bytes, const SavedGameFormat& format, const SavedPlayers& players,
+                     const SavedMap& map, TradeStore& store) {
+  const int human = players.human();
+  for (int number = 0; number < format.cityCount; ++number) {
+    const std::int64_t record = format.cityRecord(number);
+    const int owner = bytes.byte(record + kOwner, "city table");
+    if (owner >= kPlayerCount) {
+      throw LedgerwickError("city " + std::to_string(number) + " of the saved game belongs to player " +
+                            std::to_string(owner) + ", who does not exist");
+    }
+    const bool known = (bytes.byte(record + kKnownBy, "city table") >> human) & 1;
+    if (owner != human && !known) continue;
+    if (store.cityCount() == kMaxCities) {
+      throw LedgerwickError("the saved game has more than " + std::to_string(kMaxCities) +
+                            " cities the human player owns or knows");
+    }
+
+    CityRecord& city = store.cityStore[static_cast<std::size_t>(store.cityCount())];
+    city.cityNumber = static_cast<std::int16_t>(number);  // kept even when cities before it are skipped
+    city.citySize = static_cast<std::int16_t>(sizeSeenBy(human, owner, bytes, record));
+    city.civ = static_cast<std::int16_t>(players.civOf(owner));
+    city.x = bytes.word(record + kX, "city table");
+    city.y = bytes.word(record + kY, "city table");
+    // Foreign cities show no improvements: the human player cannot see them.
+    if (owner == human) readImprovements(bytes, record, players, city);
+    map.countCityRadius(city);
+    store.cityNames.push_back(cityName(bytes.bytes(record + kName, kNameBytes, "city table")));
+  }
+}
+
+}  // namespace ledgerwick

@@ -1,0 +1,16 @@
+// The cities of a saved game that the human player owns or knows, taken
+// into the city list in the order of the game's city table.
+#pragma once
+
+#include "byte_reader.h"
+#include "saved_game_format.h"
+#include "saved_map.h"
+#include "saved_players.h"
+#include "store/trade_store.h"
+
+namespace ledgerwick {
+
+void readSavedCities(const ByteReader& bytes, const SavedGameFormat& format, const SavedPlayers& players,
+                     const SavedMap& map, TradeStore& store);
+
+}  // namespace ledgerwick

@@ -1,0 +1,43 @@
+// The players of a saved game as the import needs them: the civilization
+// each plays, the owners of the wonders that matter, and the advances of
+// every civilization the human player can see.
+#pragma once
+
+#include <array>
+
+#include "byte_reader.h"
+#include "human_player.h"
+#include "saved_game_format.h"
+#include "store/trade_store.h"
+
+namespace ledgerwick {
+
+inline constexpr int kNoOwner = -1;
+
+class SavedPlayers {
+ public:
+  SavedPlayers(const ByteReader& bytes, const SavedGameFormat& format, int humanPlayer);
+
+  int human() const { return human_; }
+  // The civilization list position of a player's civilization; player 0 is
+  // always the Barbarians.  Throws when the game names no civilization.
+  int civOf(int player) const;
+
+  int cathedralOwner() const { return cathedralOwner_; }
+  int hydroOwner() const { return hydroOwner_; }
+  int embassyOwner() const { return embassyOwner_; }
+
+ private:
+  int human_;
+  std::array<int, kPlayerCount> tribeOfPlayer_{};
+  int cathedralOwner_ = kNoOwner;
+  int hydroOwner_ = kNoOwner;
+  int embassyOwner_ = kNoOwner;
+};
+
+// Fills the advances of each civilization whose advances the human player
+// can see, and marks it in use.
+void readCivAdvances(const ByteReader& bytes, const SavedGameFormat& format, const SavedPlayers& players,
+                     TradeStore& store);
+
+}  // namespace ledgerwick
