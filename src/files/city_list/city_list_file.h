@@ -1,0 +1,24 @@
+// The city-list file (*.KVT): the map size, the advances of every
+// civilization in use and every city of the list, as Windows-1252 text of
+// "key:value;" fields in CR LF lines.  Both directions work on bytes; the
+// caller opens, saves and chooses files.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "store/trade_store.h"
+
+namespace ledgerwick {
+
+// The file's bytes for the store.  City names are UTF-8 in the store and
+// become Windows-1252 ('?' for a character the code page lacks).
+std::string writeCityListFile(const TradeStore& store);
+
+// A fresh store holding what the file says, starting from the empty store
+// with the map-size choice mapSizeBefore (a MapSize position) and its fixed
+// dimensions.  Throws LedgerwickError naming the line and the field when the
+// file cannot be read whole; the caller then keeps its own store.
+TradeStore readCityListFile(std::string_view bytes, int mapSizeBefore);
+
+}  // namespace ledgerwick
