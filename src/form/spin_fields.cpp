@@ -1,0 +1,145 @@
+// The 22 numeric fields: a text of digits paired with a spinner.  Both show
+// the same value within 0..maximum; a change of either stores the value
+// where it belongs and asks for a calculation.
+#include <algorithm>
+#include <cstdint>
+
+#include "calc/number_text.h"
+#include "form/trade_form.h"
+
+namespace ledgerwick {
+namespace {
+
+int maximumOf(NumericField field) { return fieldInfo(field).maximum; }
+
+bool onlyDigits(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Where a city field's value is kept in the city's record.
+std::int16_t* cityFieldSlot(CityRecord& record, NumericField field) {
+  constexpr std::pair<NumericField, std::int16_t CityRecord::*> kSlots[] = {
+      {NumericField::CityNumber, &CityRecord::cityNumber},
+      {NumericField::CitySize, &CityRecord::citySize},
+      {NumericField::CityX, &CityRecord::x},
+      {NumericField::CityY, &CityRecord::y},
+      {NumericField::Roads, &CityRecord::roads},
+      {NumericField::River, &CityRecord::river},
+      {NumericField::Continent, &CityRecord::continent},
+  };
+  for (const auto& [slotField, member] : kSlots) {
+    if (slotField == field) return &(record.*member);
+  }
+  const int tile = index(field) - index(NumericField::Tile0);
+  if (tile >= 0 && tile < kTerrainCount) return &record.terrain[tile];
+  return nullptr;
+}
+
+constexpr NumericField kCityFields[] = {
+    NumericField::CityNumber, NumericField::CitySize, NumericField::Continent,
+    NumericField::River,      NumericField::Roads,    NumericField::CityX,
+    NumericField::CityY,      NumericField::Tile0,    NumericField::Tile1,
+    NumericField::Tile2,      NumericField::Tile3,    NumericField::Tile4,
+    NumericField::Tile5,      NumericField::Tile6,    NumericField::Tile7,
+    NumericField::Tile8,      NumericField::Tile9,    NumericField::Tile10,
+};
+
+}  // namespace
+
+bool TradeForm::editField(NumericField field, std::string_view text) {
+  if (!onlyDigits(text)) return false;
+  userAction([&] { setFieldText(field, std::string(text)); });
+  return true;
+}
+
+void TradeForm::stepSpinner(NumericField field, int valueChange) {
+  const int position = controls_.spinnerPositions[index(field)] - valueChange;
+  userAction([&] { setSpinner(field, std::clamp(position, 0, maximumOf(field))); });
+}
+
+void TradeForm::moveSpinner(NumericField field, int position) {
+  userAction([&] { setSpinner(field, std::clamp(position, 0, maximumOf(field))); });
+}
+
+void TradeForm::setFieldText(NumericField field, std::string text) {
+  if (controls_.inputs[field] == text) return;
+  controls_.inputs[field] = std::move(text);
+  onFieldTextChanged(field);
+}
+
+void TradeForm::setSpinner(NumericField field, int position) {
+  int& shown = controls_.spinnerPositions[index(field)];
+  if (shown == position) return;
+  shown = position;
+  onSpinnerChanged(field);
+}
+
+void TradeForm::onSpinnerChanged(NumericField field) {
+  setFieldText(field, std::to_string(maximumOf(field) - controls_.spinnerPositions[index(field)]));
+}
+
+void TradeForm::onFieldTextChanged(NumericField field) {
+  const std::string& text = controls_.text(field);
+  // A field the user emptied stays empty, and keeps its stored value, until
+  // the next calculation makes it 0.
+  if (trimSpaces(text).empty()) return;
+  const int maximum = maximumOf(field);
+  auto typed = textToWhole(text);
+  if (!typed) {
+    if (!onlyDigits(trimSpaces(text))) return;  // cannot come from the keyboard; nothing is stored
+    typed = INT32_MAX;  // more digits than 32 bits hold: above any maximum
+  }
+  const int value = std::clamp(*typed, 0, maximum);
+  if (loadingCity_) {
+    // While a city is being shown nothing is stored, but the spinner still
+    // follows the text, so that its next click counts from the value shown.
+    controls_.spinnerPositions[index(field)] = maximum - value;
+    return;
+  }
+  setSpinner(field, maximum - value);  // a move rewrites the text in canonical form
+  const std::string canonical = std::to_string(value);
+  if (value != *typed && controls_.text(field) != canonical) setFieldText(field, canonical);
+  storeFieldValue(field, value);
+  if (field == NumericField::Continent) showContinentSize();
+  requestCalculation();
+}
+
+void TradeForm::storeFieldValue(NumericField field, int value) {
+  const auto stored = static_cast<std::int16_t>(value);
+  if (std::int16_t* slot = cityFieldSlot(currentRecord(), field)) {
+    *slot = stored;
+    return;
+  }
+  switch (field) {
+    case NumericField::Techs:
+      if (controls_.inputs.civ >= 0) store_.civAdvances[controls_.inputs.civ].techCount = stored;
+      return;
+    case NumericField::ContinentSize: {
+      // The size belongs to the continent whose number is shown; with no
+      // number shown there is no continent to give it to.
+      const auto continent = textToWhole(controls_.text(NumericField::Continent));
+      if (continent && *continent >= 0 && *continent < kContinentCount) {
+        store_.continentSizes[*continent] = stored;
+      }
+      return;
+    }
+    case NumericField::MapWidth: store_.mapWidth = stored; return;
+    case NumericField::MapHeight: store_.mapHeight = stored; return;
+    default: return;
+  }
+}
+
+// Continent Size always shows the size stored for the continent shown.
+void TradeForm::showContinentSize() {
+  const auto continent = textToWhole(controls_.text(NumericField::Continent));
+  if (!continent || *continent < 0 || *continent >= kContinentCount) return;
+  setFieldText(NumericField::ContinentSize, std::to_string(store_.continentSizes[*continent]));
+}
+
+void TradeForm::ClearCityInputs() {
+  for (const NumericField field : kCityFields) setFieldText(field, "0");
+  for (int i = 0; i < kImprovementFlagCount; ++i) setImprovementTick(i, false);
+  showContinentSize();
+}
+
+}  // namespace ledgerwick

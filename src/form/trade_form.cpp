@@ -1,0 +1,110 @@
+// Start-up, the civilization and map-size choices, the check boxes and the
+// calculation itself.
+#include "form/trade_form.h"
+
+#include "calc/calculate_trade.h"
+#include "calc/number_text.h"
+
+namespace ledgerwick {
+
+TradeForm::TradeForm() {
+  // The fields start blank; choosing the Romans and a Medium map fills them.
+  userAction([&] {
+    selectCiv(index(Civ::Romans));
+    selectMapSize(index(MapSize::Medium));
+  });
+}
+
+void TradeForm::runCalculation() {
+  // Blank fields become 0 first, through their own handling; whatever that
+  // handling asks for is part of this calculation.
+  ++actionDepth_;
+  for (int i = 0; i < kNumericFieldCount; ++i) {
+    const auto field = static_cast<NumericField>(i);
+    if (trimSpaces(controls_.text(field)).empty()) setFieldText(field, "0");
+  }
+  --actionDepth_;
+  calculationPending_ = false;
+  ++calculationCount_;
+  try {
+    controls_.labels = CalculateTrade(controls_.inputs).labels;
+    controls_.calculationError.clear();
+  } catch (const LedgerwickError& e) {
+    // The labels keep the last full result; the view says why this one failed.
+    controls_.calculationError = e.what();
+  }
+}
+
+void TradeForm::calculate() {
+  userAction([&] { requestCalculation(); });
+}
+
+void TradeForm::tickTech(TechFlag tech, bool checked) {
+  userAction([&] { setTechTick(index(tech), checked); });
+}
+
+void TradeForm::tickImprovement(ImprovementFlag improvement, bool checked) {
+  userAction([&] { setImprovementTick(index(improvement), checked); });
+}
+
+void TradeForm::chooseCiv(int position) {
+  userAction([&] { selectCiv(position); });
+}
+
+void TradeForm::chooseMapSize(int position) {
+  userAction([&] { selectMapSize(position); });
+}
+
+void TradeForm::setTechTick(int tech, bool checked) {
+  if ((controls_.inputs.techs[tech] != 0) == checked) return;
+  controls_.inputs.techs[tech] = checked ? 1 : 0;
+  if (loadingCity_) return;
+  store_.civAdvances[store_.currentCiv].techs[tech] = checked ? kFlagSet : kFlagClear;
+  requestCalculation();
+}
+
+void TradeForm::setImprovementTick(int improvement, bool checked) {
+  if ((controls_.inputs.improvements[improvement] != 0) == checked) return;
+  controls_.inputs.improvements[improvement] = checked ? 1 : 0;
+  if (loadingCity_) return;
+  currentRecord().improvements[improvement] = checked ? kFlagSet : kFlagClear;
+  requestCalculation();
+}
+
+void TradeForm::selectCiv(int position) {
+  if (position < 0 || position >= kCivCount || controls_.inputs.civ == position) return;
+  controls_.inputs.civ = position;
+  SelectCivilization();
+}
+
+// The shown city now belongs to the chosen civilization, whose advances
+// later edits change, and its own values start again from 0.
+void TradeForm::SelectCivilization() {
+  const int civ = controls_.inputs.civ;
+  store_.currentCiv = civ;
+  currentRecord().civ = static_cast<std::int16_t>(civ);
+  store_.civAdvances[civ].marker = static_cast<std::int16_t>(civ);
+  ClearCityInputs();
+  requestCalculation();  // the civilization itself weighs in some rules
+}
+
+void TradeForm::selectMapSize(int position) {
+  if (position < 0 || position >= kMapSizeCount || controls_.mapSizePosition == position) return;
+  controls_.mapSizePosition = position;
+  SelectMapSize();
+}
+
+void TradeForm::SelectMapSize() {
+  const int position = controls_.mapSizePosition;
+  store_.mapSizePosition = position;
+  const MapDimensions& size = kMapSizes[position];
+  const bool custom = position == index(MapSize::Custom);
+  if (!custom) {
+    setFieldText(NumericField::MapWidth, std::to_string(size.width));
+    setFieldText(NumericField::MapHeight, std::to_string(size.height));
+  }
+  controls_.mapFieldsVisible = custom;
+  requestCalculation();
+}
+
+}  // namespace ledgerwick

@@ -1,0 +1,205 @@
+// The city list: adding, switching, removing, and taking over a loaded list.
+#include "form_test_helpers.h"
+
+namespace ledgerwick::testing {
+namespace {
+
+TEST(CityList, EditsBeforeTheFirstCityGoToIt) {
+  TradeForm form;
+  type(form, NumericField::CitySize, "5");
+  addCity(form, "A");
+  EXPECT_EQ(form.store().cityNames, std::vector<std::string>{"A"});
+  EXPECT_EQ(currentCity(form).citySize, 5);
+  EXPECT_EQ(shown(form, NumericField::CitySize), "5");
+}
+
+TEST(CityList, EachCityKeepsItsOwnValues) {
+  TradeForm form;
+  addCity(form, "A");
+  type(form, NumericField::River, "4");
+  addCity(form, "B");
+  EXPECT_EQ(form.controls().selectedCity, 1);
+  EXPECT_EQ(shown(form, NumericField::River), "0");
+  type(form, NumericField::River, "9");
+  form.chooseCity(0);
+  EXPECT_EQ(shown(form, NumericField::River), "4");
+  form.chooseCity(1);
+  EXPECT_EQ(shown(form, NumericField::River), "9");
+  EXPECT_EQ(form.controls().cityNameText, "B");
+  expectConsistent(form);
+}
+
+TEST(CityList, EnterAndLeavingTheNameBoxAddCities) {
+  TradeForm form;
+  addCity(form, "A");
+  form.typeCityName("D");
+  form.leaveCityName();
+  form.leaveCityName();  // nothing typed since: nothing added
+  form.pressEnterInCityName();  // the selected city's own name: a second city of that name
+  EXPECT_EQ(form.store().cityNames, (std::vector<std::string>{"A", "D", "D"}));
+  EXPECT_EQ(form.controls().selectedCity, 2);
+}
+
+TEST(CityList, RemovingSelectsTheNextCityOrThePreviousOne) {
+  struct Case {
+    int removed;
+    std::vector<std::string> left;
+    int selectedAfter;
+  };
+  const Case cases[] = {{1, {"A", "C"}, 1}, {2, {"A", "B"}, 1}, {0, {"B", "C"}, 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.removed);
+    TradeForm form;
+    for (const char* name : {"A", "B", "C"}) {
+      addCity(form, name);
+      type(form, NumericField::CitySize, std::to_string(form.store().cityCount()));  // A 1, B 2, C 3
+    }
+    form.chooseCity(c.removed);
+    form.removeCity();
+    EXPECT_EQ(form.store().cityNames, c.left);
+    EXPECT_EQ(form.controls().selectedCity, c.selectedAfter);
+    EXPECT_EQ(form.store().currentCity, c.selectedAfter);
+    const std::string shownSize = std::string(1, c.left[c.selectedAfter][0] - 'A' + '1');
+    EXPECT_EQ(shown(form, NumericField::CitySize), shownSize);
+    EXPECT_EQ(form.store().cityStore[2], CityRecord{});  // the freed slot is empty
+    expectConsistent(form);
+  }
+}
+
+TEST(CityList, RemovingTheOnlyCityClearsTheInputs) {
+  TradeForm form;
+  addCity(form, "A");
+  type(form, NumericField::Roads, "3");
+  form.removeCity();
+  EXPECT_TRUE(form.store().cityNames.empty());
+  EXPECT_EQ(shown(form, NumericField::Roads), "0");
+  EXPECT_EQ(form.store().cityStore[0], CityRecord{});
+}
+
+TEST(CityList, RemoveWithoutASelectedEntryAndA257thCityChangeNothing) {
+  TradeForm form;
+  addCity(form, "A");
+  form.typeCityName("not a city");
+  const TradeStore before = form.store();
+  form.removeCity();
+  EXPECT_EQ(form.store(), before);
+
+  for (int i = 1; i < kMaxCities; ++i) addCity(form, "C" + std::to_string(i));
+  ASSERT_EQ(form.store().cityCount(), kMaxCities);
+  const TradeStore full = form.store();
+  addCity(form, "one too many");
+  EXPECT_EQ(form.store(), full);
+}
+
+TEST(CityList, StoredValuesOutsideAFieldsRangeAreShownAndStoredWithinIt) {
+  TradeStore loaded = emptyTradeStore();
+  loaded.cityNames = {"Odd"};
+  loaded.cityStore[0].river = 30;
+  loaded.cityStore[0].citySize = -4;
+  loaded.cityStore[0].continent = 300;
+  loaded.civAdvances[0].techCount = 500;
+  TradeForm form;
+  form.adoptCityListFile(loaded, "odd.kvt");
+  EXPECT_EQ(shown(form, NumericField::River), "21");
+  EXPECT_EQ(shown(form, NumericField::CitySize), "0");
+  EXPECT_EQ(shown(form, NumericField::Continent), "255");
+  EXPECT_EQ(shown(form, NumericField::Techs), "361");
+  EXPECT_EQ(currentCity(form).river, 21);
+  EXPECT_EQ(currentCity(form).citySize, 0);
+  expectConsistent(form);
+}
+
+// After a switch every spinner stands where its text puts it, also those
+// whose texts were written while the city was loading.
+TEST(CityList, SpinnersFollowTheCityShown) {
+  TradeForm form;
+  addCity(form, "A");
+  type(form, NumericField::Techs, "40");
+  type(form, NumericField::Roads, "6");
+  addCity(form, "G");
+  form.chooseCiv(index(Civ::Greeks));
+  type(form, NumericField::Techs, "10");
+  form.chooseCity(0);
+  expectConsistent(form);
+  form.stepSpinner(NumericField::Techs, 1);
+  EXPECT_EQ(shown(form, NumericField::Techs), "41");
+  EXPECT_EQ(form.store().civAdvances[index(Civ::Romans)].techCount, 41);
+}
+
+TEST(CityList, ContinentSizeFollowsTheShownCitysContinentAfterALoad) {
+  TradeStore loaded = emptyTradeStore();
+  loaded.cityNames = {"Rome"};
+  loaded.cityStore[0].continent = 0;  // the number shown already after clearing
+  loaded.continentSizes[0] = 50;
+  TradeForm form;
+  form.adoptCityListFile(loaded, "Rome.kvt");
+  EXPECT_EQ(shown(form, NumericField::ContinentSize), "50");
+  EXPECT_EQ(form.store().continentSizes[0], 50);
+}
+
+TEST(CityList, ALoadedListShowsTheCityNamedLikeTheFile) {
+  struct Case {
+    const char* title;
+    int shownCity;
+  };
+  const Case cases[] = {
+      {"rome.KVT", 1},      // ignoring case
+      {"KÖLN.kvt", 2},      // also beyond ASCII
+      {"Paris.kvt", 0},     // no such city: the first
+      {"ab", 0},            // a title shorter than its extension is no failure
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    TradeStore loaded = emptyTradeStore();
+    loaded.cityNames = {"Athens", "Rome", "Köln"};
+    loaded.currentCity = 2;
+    TradeForm form;
+    form.adoptCityListFile(loaded, c.title);
+    EXPECT_EQ(form.controls().selectedCity, c.shownCity);
+    EXPECT_EQ(form.store().currentCity, c.shownCity);
+  }
+}
+
+TEST(CityList, ALoadReplacesEverythingInOneCalculation) {
+  TradeForm form;
+  addCity(form, "Old");
+  type(form, NumericField::CitySize, "9");
+  TradeStore loaded = emptyTradeStore();
+  loaded.mapSizePosition = index(MapSize::Custom);
+  loaded.mapWidth = 70;
+  loaded.mapHeight = 50;
+  loaded.cityNames = {"New"};
+  loaded.cityStore[0].civ = index(Civ::Greeks);
+  loaded.cityStore[0].citySize = 4;
+  loaded.civAdvances[index(Civ::Greeks)] = {index(Civ::Greeks), 12, {}};
+  loaded.civAdvances[index(Civ::Greeks)].techs[index(TechFlag::Pottery)] = kFlagSet;
+  const int calculations = form.calculationCount();
+  form.adoptCityListFile(loaded, "New.kvt");
+  EXPECT_EQ(form.calculationCount(), calculations + 1);
+  EXPECT_EQ(form.store().cityNames, std::vector<std::string>{"New"});
+  EXPECT_EQ(shown(form, NumericField::CitySize), "4");
+  EXPECT_EQ(shown(form, NumericField::MapWidth), "70");
+  EXPECT_TRUE(form.controls().mapFieldsVisible);
+  EXPECT_EQ(form.controls().inputs.civ, index(Civ::Greeks));
+  EXPECT_EQ(shown(form, NumericField::Techs), "12");
+  EXPECT_TRUE(form.controls().inputs.has(TechFlag::Pottery));
+  EXPECT_EQ(form.store().civAdvances[index(Civ::Greeks)].techCount, 12);
+  expectConsistent(form);
+}
+
+TEST(CityList, ASavedGameShowsItsFirstCity) {
+  TradeStore imported = emptyTradeStore();
+  imported.mapSizePosition = index(MapSize::Custom);
+  imported.cityNames = {"Alpha", "Beta"};
+  imported.cityStore[1].citySize = 7;
+  imported.currentCity = 2;  // one past the last city: must not stay so
+  TradeForm form;
+  form.adoptSavedGame(imported);
+  EXPECT_EQ(form.controls().selectedCity, 0);
+  EXPECT_EQ(form.store().currentCity, 0);
+  form.chooseCity(1);
+  EXPECT_EQ(shown(form, NumericField::CitySize), "7");
+}
+
+}  // namespace
+}  // namespace ledgerwick::testing

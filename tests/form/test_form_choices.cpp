@@ -1,0 +1,63 @@
+// The civilization and map-size choices and the check boxes.
+#include "form_test_helpers.h"
+
+namespace ledgerwick::testing {
+namespace {
+
+TEST(FormChoices, AnotherCivilizationClearsTheShownCityAndKeepsItsName) {
+  TradeForm form;
+  addCity(form, "A");
+  type(form, NumericField::CitySize, "6");
+  type(form, NumericField::Tile4, "3");
+  type(form, NumericField::Techs, "20");
+  form.tickImprovement(ImprovementFlag::Bank, true);
+  form.chooseCiv(index(Civ::Persians));
+  EXPECT_EQ(currentCity(form).citySize, 0);
+  EXPECT_EQ(currentCity(form).terrain[4], 0);
+  EXPECT_EQ(currentCity(form).improvements, CityRecord{}.improvements);
+  EXPECT_EQ(currentCity(form).civ, index(Civ::Persians));
+  EXPECT_EQ(shown(form, NumericField::CitySize), "0");
+  EXPECT_EQ(form.store().cityNames[0], "A");
+  EXPECT_EQ(form.store().civAdvances[index(Civ::Persians)].marker, index(Civ::Persians));
+  // The advances shown are not reloaded: they go on showing what they showed.
+  EXPECT_EQ(shown(form, NumericField::Techs), "20");
+  expectConsistent(form);
+}
+
+TEST(FormChoices, TicksStoreUnderTheCivilizationLastChosenAndTheCurrentCity) {
+  TradeForm form;
+  addCity(form, "A");
+  form.chooseCiv(index(Civ::Zulus));
+  form.tickTech(TechFlag::Chemistry, true);
+  form.tickImprovement(ImprovementFlag::SDI, true);
+  EXPECT_EQ(form.store().civAdvances[index(Civ::Zulus)].techs[index(TechFlag::Chemistry)], kFlagSet);
+  EXPECT_EQ(form.store().civAdvances[index(Civ::Romans)].techs[index(TechFlag::Chemistry)], kFlagClear);
+  EXPECT_EQ(currentCity(form).improvements[index(ImprovementFlag::SDI)], kFlagSet);
+  form.tickTech(TechFlag::Chemistry, false);
+  EXPECT_EQ(form.store().civAdvances[index(Civ::Zulus)].techs[index(TechFlag::Chemistry)], kFlagClear);
+}
+
+TEST(FormChoices, MapSizesSetTheDimensionsAndCustomShowsThem) {
+  TradeForm form;
+  form.chooseMapSize(index(MapSize::Small));
+  EXPECT_FALSE(form.controls().mapFieldsVisible);
+  form.chooseMapSize(index(MapSize::Custom));
+  EXPECT_TRUE(form.controls().mapFieldsVisible);
+  EXPECT_EQ(shown(form, NumericField::MapWidth), "80");
+  EXPECT_EQ(shown(form, NumericField::MapHeight), "50");
+  form.chooseMapSize(index(MapSize::Large));
+  EXPECT_EQ(form.store().mapWidth, 150);
+  EXPECT_EQ(form.store().mapHeight, 120);
+  EXPECT_EQ(form.store().mapSizePosition, index(MapSize::Large));
+  expectConsistent(form);
+}
+
+TEST(FormChoices, ThePlainsFieldIsCountedAsPlains) {
+  TradeForm form;
+  type(form, tileField(TerrainType::Plains), "3");
+  // Cloth supply is 3 Plains + Desert - River, quartered below 8 advances.
+  EXPECT_EQ(form.controls().labels.lblSupCom[index(Commodity::Cloth)], "Cloth: 2");
+}
+
+}  // namespace
+}  // namespace ledgerwick::testing
