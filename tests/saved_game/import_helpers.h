@@ -1,0 +1,32 @@
+// Shared by the saved-game tests: importing a synthetic game whose player
+// mask names the human player, so that nobody is asked.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "files/saved_game/import_saved_game.h"
+#include "saved_game_builder.h"
+
+namespace ledgerwick::test {
+
+inline const PlayerChooser kMustNotAsk = [](std::uint8_t mask) -> std::optional<int> {
+  ADD_FAILURE() << "asked for the player of mask " << int{mask};
+  return std::nullopt;
+};
+
+inline TradeStore importGame(const SavedGameBuilder& game) { return importSavedGame(game.bytes(), kMustNotAsk); }
+
+// Every tile of the map becomes `terrain`, seen by the players of `seenBy`.
+inline void fillMap(SavedGameBuilder& game, std::uint8_t terrain, std::uint8_t seenBy, std::uint8_t continent = 1) {
+  for (SavedTile& tile : game.tiles()) tile = {terrain, continent, seenBy};
+}
+
+inline int countedTiles(const CityRecord& city) {
+  int sum = 0;
+  for (std::int16_t count : city.terrain) sum += count;
+  return sum;
+}
+
+}  // namespace ledgerwick::test

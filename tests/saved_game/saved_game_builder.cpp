@@ -1,0 +1,132 @@
+#include "saved_game_builder.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace ledgerwick::test {
+namespace {
+
+void put16(std::vector<std::uint8_t>& out, std::int64_t at, std::int16_t value) {
+  out[static_cast<std::size_t>(at)] = static_cast<std::uint8_t>(value & 0xFF);
+  out[static_cast<std::size_t>(at + 1)] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
+}
+
+void putBigEndian32(std::vector<std::uint8_t>& out, std::int64_t at, std::int32_t value) {
+  const auto v = static_cast<std::uint32_t>(value);
+  for (int k = 0; k < 4; ++k) out[static_cast<std::size_t>(at + k)] = static_cast<std::uint8_t>(v >> (24 - 8 * k));
+}
+
+std::uint8_t& at(std::vector<std::uint8_t>& out, std::int64_t position) {
+  return out[static_cast<std::size_t>(position)];
+}
+
+}  // namespace
+
+SavedGameBuilder::SavedGameBuilder() {
+  wonders.fill(-1);
+  for (int p = 0; p < 8; ++p) civs[static_cast<std::size_t>(p)].tribe = static_cast<std::uint8_t>(p);
+  setMap(20, 12);
+}
+
+void SavedGameBuilder::setMap(std::int16_t doubledWidth, std::int16_t height) {
+  doubledWidth_ = doubledWidth;
+  height_ = height;
+  const auto area = static_cast<std::size_t>(std::max(0, halfWidth() * height_));
+  tiles_.assign(area, SavedTile{});
+  for (auto& layer : views_) layer.assign(area, 0);
+}
+
+// Half the doubled width, halves rounded to the even neighbour.
+int SavedGameBuilder::halfWidth() const {
+  const int half = doubledWidth_ / 2;
+  return (doubledWidth_ % 2 != 0 && half % 2 != 0) ? half + 1 : half;
+}
+
+SavedTile& SavedGameBuilder::tile(int x, int y) {
+  return tiles_.at(static_cast<std::size_t>(y * halfWidth() + x / 2));
+}
+
+std::uint8_t& SavedGameBuilder::view(int player, int x, int y) {
+  return views_.at(static_cast<std::size_t>(player)).at(static_cast<std::size_t>(y * halfWidth() + x / 2));
+}
+
+LayoutOfVersion SavedGameBuilder::layout() const {
+  if (version <= 39) return {13432, 26, 84, 1024, 252, 1396, 174};
+  if (version <= 44) return {13702, 32, 88, 1024, 266, 1428, 181};
+  if (version <= 49) return {29732 + std::int64_t{mapOffset}, 26, 84, 10240, 266, 1428, 181};
+  return {29900 + std::int64_t{mapOffset}, 26, 84, 10240, 266, 1428, 181};
+}
+
+std::int64_t SavedGameBuilder::cityTableEnd() const {
+  const LayoutOfVersion l = layout();
+  const std::int64_t area = std::int64_t{halfWidth()} * height_;
+  return l.mapHeader + 14 + 13 * area + 2 * std::int64_t{block3Columns} * block3Rows + l.block4Size +
+         unitCount * l.unitRecordSize + static_cast<std::int64_t>(cities.size()) * l.cityRecordSize;
+}
+
+std::vector<std::uint8_t> SavedGameBuilder::bytes() const {
+  const LayoutOfVersion l = layout();
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(cityTableEnd()), 0);
+  std::memcpy(out.data(), "CIVILIZE\0\x1A", 10);
+  put16(out, 10, static_cast<std::int16_t>(version));
+  at(out, 47) = playerMask;
+  put16(out, 58, unitCount);
+  put16(out, 60, static_cast<std::int16_t>(cities.size()));
+  if (version >= 50) {
+    putBigEndian32(out, 29896, mapOffset);
+  } else if (version >= 45) {
+    putBigEndian32(out, 29728, mapOffset);
+  }
+  at(out, l.wonderFlag) = wonderFlag;
+  for (std::size_t k = 0; k < wonders.size(); ++k) put16(out, l.wonderTable + 2 * static_cast<std::int64_t>(k), wonders[k]);
+
+  for (int p = 0; p < 8; ++p) {
+    const SavedCiv& civ = civs[static_cast<std::size_t>(p)];
+    const std::int64_t record = l.wonderTable + 2012 + p * l.civRecordSize;
+    at(out, record + 6) = civ.tribe;
+    at(out, record + 16) = civ.techCount;
+    for (int viewer = 0; viewer < 8; ++viewer) {
+      if (civ.visibleTo & (1 << viewer)) at(out, record + 30 + 4 * viewer) = 0x80;
+    }
+    std::copy(civ.advanceBytes.begin(), civ.advanceBytes.end(), out.begin() + record + 88);
+  }
+
+  const std::int64_t m = l.mapHeader;
+  const std::int64_t area = std::int64_t{halfWidth()} * height_;
+  put16(out, m, doubledWidth_);
+  put16(out, m + 2, height_);
+  put16(out, m + 4, static_cast<std::int16_t>(area));
+  put16(out, m + 6, flat ? 1 : 0);
+  put16(out, m + 8, resourceSeed);
+  put16(out, m + 10, block3Columns);
+  put16(out, m + 12, block3Rows);
+  for (int p = 1; p < 8; ++p) {
+    const auto& layer = views_[static_cast<std::size_t>(p)];
+    std::copy(layer.begin(), layer.end(), out.begin() + m + 14 + (p - 1) * area);
+  }
+  const std::int64_t tileBlock = m + 14 + 7 * area;
+  for (std::size_t t = 0; t < tiles_.size(); ++t) {
+    const std::int64_t position = tileBlock + 6 * static_cast<std::int64_t>(t);
+    at(out, position) = tiles_[t].terrain;
+    at(out, position + 3) = tiles_[t].continent;
+    at(out, position + 4) = tiles_[t].seenBy;
+  }
+
+  const std::int64_t cityTable = cityTableEnd() - static_cast<std::int64_t>(cities.size()) * l.cityRecordSize;
+  for (std::size_t c = 0; c < cities.size(); ++c) {
+    const SavedCity& city = cities[c];
+    const std::int64_t record = cityTable + static_cast<std::int64_t>(c) * l.cityRecordSize;
+    put16(out, record, city.x);
+    put16(out, record + 2, city.y);
+    at(out, record + 8) = city.owner;
+    at(out, record + 9) = city.size;
+    at(out, record + 12) = city.knownBy;
+    for (int p = 1; p < 8; ++p) at(out, record + 13 + p) = city.sizeKnownBy[static_cast<std::size_t>(p)];
+    at(out, record + 21) = city.sizeKnownBy[0];
+    std::copy_n(city.name.begin(), std::min<std::size_t>(city.name.size(), 16), out.begin() + record + 32);
+    std::copy(city.improvementBytes.begin(), city.improvementBytes.end(), out.begin() + record + 52);
+  }
+  return out;
+}
+
+}  // namespace ledgerwick::test

@@ -1,0 +1,76 @@
+// The human player from the player mask, the colour dialog's entries, and
+// the big-endian 32-bit reader.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "calc/ledgerwick_error.h"
+#include "files/saved_game/byte_reader.h"
+#include "files/saved_game/human_player.h"
+
+namespace ledgerwick {
+namespace {
+
+constexpr int kNotAsked = -100;
+
+TEST(HumanPlayer, AsksOnlyWhenTheMaskDoesNotNameOnePlayer) {
+  struct Case {
+    std::uint8_t mask;
+    std::optional<int> answer;  // what the user picks when asked
+    int expected;
+    bool asked;
+  };
+  const Case cases[] = {
+      {0x08, std::nullopt, 3, false},
+      {0x01, std::nullopt, 0, false},
+      {0x80, std::nullopt, 7, false},
+      {0x06, 2, 2, true},            // a choice wins
+      {0x06, std::nullopt, 1, true}, // closed: the lowest set bit
+      {0x00, std::nullopt, 7, true}, // closed with nothing to choose: player 7
+      {0x00, 4, 4, true},
+      {0x81, std::nullopt, 0, true},
+      {0xC0, std::nullopt, 6, true}, // bit 7 only when bits 0-6 are clear
+  };
+  for (const Case& c : cases) {
+    int askedWith = kNotAsked;
+    const int player = getHumanPlayer(c.mask, [&](std::uint8_t mask) {
+      askedWith = mask;
+      return c.answer;
+    });
+    EXPECT_EQ(player, c.expected) << "mask " << int{c.mask};
+    EXPECT_EQ(askedWith, c.asked ? int{c.mask} : kNotAsked) << "mask " << int{c.mask};
+  }
+}
+
+TEST(HumanPlayer, AnAnswerOutsideThePlayersFails) {
+  for (int answer : {-1, 8}) {
+    EXPECT_THROW(getHumanPlayer(0x06, [&](std::uint8_t) { return std::optional<int>(answer); }), LedgerwickError);
+  }
+}
+
+TEST(HumanPlayer, DialogListsTheColoursOfTheMaskInBitOrder) {
+  auto colours = [](std::uint8_t mask) {
+    std::vector<std::string_view> names;
+    for (int player : playersOfMask(mask)) names.push_back(kPlayerColourNames[static_cast<std::size_t>(player)]);
+    return names;
+  };
+  EXPECT_EQ(colours(0x06), (std::vector<std::string_view>{"White", "Green"}));
+  EXPECT_EQ(colours(0x88), (std::vector<std::string_view>{"Dark Blue", "Purple"}));
+  EXPECT_EQ(colours(0x61), (std::vector<std::string_view>{"Red", "Light Blue", "Orange"}));
+  EXPECT_TRUE(playersOfMask(0x00).empty());
+  EXPECT_EQ(playersOfMask(0xFF), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+}
+
+TEST(GetLng, ReadsHighByteFirstAndChecksTheBuffer) {
+  const std::vector<std::uint8_t> bytes = {0x00, 0x00, 0x01, 0x02, 0xFF, 0xFF, 0xFF, 0xFE};
+  EXPECT_EQ(getLng(bytes, 0), 258);
+  EXPECT_EQ(getLng(bytes, 4), -2);
+  EXPECT_EQ(getLng(bytes, 2), 0x0102FFFF);
+  EXPECT_THROW(getLng(bytes, 5), LedgerwickError);
+  EXPECT_THROW(getLng(bytes, 8), LedgerwickError);
+  EXPECT_THROW(getLng(bytes, SIZE_MAX), LedgerwickError);
+}
+
+}  // namespace
+}  // namespace ledgerwick

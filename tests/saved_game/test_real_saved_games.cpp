@@ -1,0 +1,135 @@
+// Five saved games written by the game itself (read from the shared
+// fixtures, never copied into the project; skipped when absent).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "calc/ledgerwick_error.h"
+#include "import_helpers.h"
+
+namespace ledgerwick {
+namespace {
+
+std::vector<std::uint8_t> readFixture(const std::string& name) {
+  const std::filesystem::path path = std::filesystem::path(LEDGERWICK_SAVEGAME_DIR) / name;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return {};
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+struct RealGame {
+  const char* file;
+  int width;
+  int height;
+  int humanCiv;  // the civilization of the human player
+  int owned;
+  int known;
+};
+
+const RealGame kRealGames[] = {
+    {"20251012_stubear.sav", 80, 50, index(Civ::Americans), 21, 6},
+    {"research_03_americans_met_romans.sav", 80, 50, index(Civ::Americans), 1, 1},
+    {"Lu_Auto2.SAV", 100, 80, index(Civ::Americans), 15, 18},
+    {"kill_french_8_4_2024.sav", 150, 120, index(Civ::Aztecs), 22, 5},
+    {"Si_Auto2.SAV", 200, 100, index(Civ::Persians), 34, 4},
+};
+
+class RealSavedGame : public ::testing::TestWithParam<RealGame> {
+ protected:
+  void SetUp() override {
+    bytes_ = readFixture(GetParam().file);
+    if (bytes_.empty()) GTEST_SKIP() << "no saved game " << GetParam().file << " in " << LEDGERWICK_SAVEGAME_DIR;
+  }
+  std::vector<std::uint8_t> bytes_;
+};
+
+TEST_P(RealSavedGame, ImportsItsCities) {
+  const RealGame& game = GetParam();
+  const TradeStore store = importSavedGame(bytes_, test::kMustNotAsk);
+  EXPECT_EQ(store.mapSizePosition, index(MapSize::Custom));
+  EXPECT_EQ(store.mapWidth, game.width);
+  EXPECT_EQ(store.mapHeight, game.height);
+  ASSERT_EQ(store.cityCount(), game.owned + game.known);
+  EXPECT_EQ(store.civAdvances[static_cast<std::size_t>(game.humanCiv)].marker, game.humanCiv);
+
+  int owned = 0;
+  for (int k = 0; k < store.cityCount(); ++k) {
+    const CityRecord& city = store.cityStore[static_cast<std::size_t>(k)];
+    const std::string& name = store.cityNames[static_cast<std::size_t>(k)];
+    SCOPED_TRACE(name);
+    EXPECT_FALSE(name.empty());
+    EXPECT_EQ(name.find('\0'), std::string::npos);
+    EXPECT_GE(city.x, 0);
+    EXPECT_LT(city.x, game.width);
+    EXPECT_GE(city.y, 0);
+    EXPECT_LT(city.y, game.height);
+    if (k > 0) {
+      EXPECT_GT(city.cityNumber, store.cityStore[static_cast<std::size_t>(k - 1)].cityNumber);
+    }
+    if (city.civ != game.humanCiv) continue;
+    ++owned;
+    EXPECT_GT(city.continent, 0);
+    EXPECT_GT(store.continentSizes[static_cast<std::size_t>(city.continent)], 0);
+    EXPECT_GE(test::countedTiles(city), 13);
+    EXPECT_LE(test::countedTiles(city), 33);
+    EXPECT_LE(city.river, 21);
+    EXPECT_LE(city.roads, 21);
+  }
+  EXPECT_EQ(owned, game.owned);
+}
+
+// Every length short of the city table fails cleanly; once the city table
+// is complete the rest of the file is not needed and the import is whole.
+TEST_P(RealSavedGame, TruncatedCopiesFailCleanly) {
+  const TradeStore whole = importSavedGame(bytes_, test::kMustNotAsk);
+  bool imported = false;
+  for (std::size_t length = 0; length < bytes_.size(); length += 13) {
+    try {
+      const TradeStore part = importSavedGame(std::span(bytes_.data(), length), test::kMustNotAsk);
+      EXPECT_EQ(part, whole) << length << " bytes";
+      imported = true;
+    } catch (const LedgerwickError&) {
+      EXPECT_FALSE(imported) << length << " bytes fail after a shorter copy imported";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, RealSavedGame, ::testing::ValuesIn(kRealGames),
+                         [](const ::testing::TestParamInfo<RealGame>& info) {
+                           std::string name = info.param.file;
+                           std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+                           return name;
+                         });
+
+TEST(RealSavedGames, NotableCities) {
+  const std::vector<std::uint8_t> si = readFixture("Si_Auto2.SAV");
+  const std::vector<std::uint8_t> research = readFixture("research_03_americans_met_romans.sav");
+  const std::vector<std::uint8_t> stubear = readFixture("20251012_stubear.sav");
+  if (si.empty() || research.empty() || stubear.empty()) GTEST_SKIP() << "saved games absent";
+
+  // A name with old bytes after its NUL.
+  const TradeStore siStore = importSavedGame(si, test::kMustNotAsk);
+  EXPECT_NE(std::find(siStore.cityNames.begin(), siStore.cityNames.end(), "BOB"), siStore.cityNames.end());
+
+  // The foreign city the Americans met, with the size they know.
+  const TradeStore researchStore = importSavedGame(research, test::kMustNotAsk);
+  const auto rome = std::find(researchStore.cityNames.begin(), researchStore.cityNames.end(), "Rome");
+  ASSERT_NE(rome, researchStore.cityNames.end());
+  const CityRecord& romeCity = researchStore.cityStore[static_cast<std::size_t>(rome - researchStore.cityNames.begin())];
+  EXPECT_EQ(romeCity.civ, index(Civ::Romans));
+  EXPECT_EQ(romeCity.citySize, 3);
+  EXPECT_EQ(romeCity.cityNumber, 1);
+
+  // The human player holds the embassy wonder: every civilization's advances.
+  const TradeStore stubearStore = importSavedGame(stubear, test::kMustNotAsk);
+  const int inUse = static_cast<int>(std::count_if(stubearStore.civAdvances.begin(), stubearStore.civAdvances.begin() + 21,
+                                                   [](const CivAdvances& a) { return a.marker >= 0; }));
+  EXPECT_EQ(inUse, 7);
+}
+
+}  // namespace
+}  // namespace ledgerwick

@@ -1,0 +1,249 @@
+// The five layouts of the game's versions, and files that are short or
+// malformed: each ends in LedgerwickError with a message naming the fault.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "calc/ledgerwick_error.h"
+#include "files/saved_game/saved_game_format.h"
+#include "import_helpers.h"
+
+namespace ledgerwick {
+namespace {
+
+using test::importGame;
+using test::SavedGameBuilder;
+
+constexpr int kGrassland = index(TerrainType::Grassland);
+
+TEST(SavedGameFormat, VersionWordSelectsTheLayoutClass) {
+  const std::pair<std::uint16_t, int> cases[] = {
+      {0, 0}, {39, 0}, {40, 1}, {41, 2}, {44, 2}, {45, 3}, {49, 3}, {50, 4}, {300, 4}, {0xFFFF, 4}};
+  for (const auto& [version, expected] : cases) EXPECT_EQ(versionClass(version), expected) << version;
+}
+
+// One game per layout class.  The embassy wonder is the human player's and
+// the class's flag byte is set, so only the human player's advances may be
+// read; the big-endian map offset of the late classes is 0x102.
+TEST(SavedGameFormat, ReadsEveryLayoutClass) {
+  for (std::uint16_t version : {39, 40, 44, 49, 50, 300}) {
+    SavedGameBuilder game;
+    game.version = version;
+    game.civs[1].tribe = 12;
+    game.civs[1].techCount = 33;
+    game.civs[2].techCount = 44;
+    game.wonders[9] = 0;
+    game.wonderFlag = 1;
+    game.cities.push_back({.x = 10, .y = 6, .owner = 1, .size = 7, .name = "Ur", .improvementBytes = {0x20, 0, 0, 0}});
+    game.tile(10, 6) = {kGrassland, 3, 0x02};
+    game.tile(11, 7) = {kGrassland | 0x80, 3, 0x02};
+    game.view(1, 11, 7) = 0x02;
+
+    const TradeStore store = importGame(game);
+    SCOPED_TRACE(version);
+    EXPECT_EQ(store.mapSizePosition, index(MapSize::Custom));
+    EXPECT_EQ(store.mapWidth, 20);
+    EXPECT_EQ(store.mapHeight, 12);
+    ASSERT_EQ(store.cityCount(), 1);
+    EXPECT_EQ(store.cityNames[0], "Ur");
+    const CityRecord& city = store.cityStore[0];
+    EXPECT_EQ(city.civ, 12);
+    EXPECT_EQ(city.citySize, 7);
+    EXPECT_EQ(city.x, 10);
+    EXPECT_EQ(city.y, 6);
+    EXPECT_EQ(city.continent, 3);
+    EXPECT_EQ(city.terrain[kGrassland], 2);
+    EXPECT_EQ(city.river, 1);
+    EXPECT_EQ(city.roads, 1);
+    EXPECT_EQ(city.improvements[index(ImprovementFlag::MarketPlace)], kFlagSet);
+    EXPECT_EQ(store.continentSizes[3], 2);
+    EXPECT_EQ(store.civAdvances[12].techCount, 33);
+    EXPECT_EQ(store.civAdvances[2].marker, -1);
+    EXPECT_EQ(store.civAdvances[2].techCount, 0);
+  }
+}
+
+TEST(SavedGameFormat, MapWidthIsTwiceTheRoundedHalfWidth) {
+  const std::pair<std::int16_t, int> cases[] = {{20, 20}, {21, 20}, {23, 24}, {2, 2}, {3, 4}};
+  for (const auto& [widthWord, width] : cases) {
+    SavedGameBuilder game;
+    game.setMap(widthWord, 5);
+    const TradeStore store = importGame(game);
+    EXPECT_EQ(store.mapWidth, width) << widthWord;
+    EXPECT_EQ(store.mapHeight, 5);
+  }
+}
+
+// A valid game with one city of the human player, then one fault per case.
+struct FaultCase {
+  const char* fault;
+  std::function<std::vector<std::uint8_t>(SavedGameBuilder&)> make;
+  const char* message;
+};
+
+void put16(std::vector<std::uint8_t>& bytes, std::int64_t at, std::int16_t value) {
+  bytes[static_cast<std::size_t>(at)] = static_cast<std::uint8_t>(value & 0xFF);
+  bytes[static_cast<std::size_t>(at + 1)] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
+}
+
+std::vector<std::uint8_t> withTile(SavedGameBuilder& game, int x, int y, std::uint8_t terrain) {
+  game.tile(x, y) = {terrain, 1, 0x02};
+  return game.bytes();
+}
+
+TEST(SavedGameFormat, MalformedFilesFailWithAMessage) {
+  const FaultCase cases[] = {
+      {"empty file", [](SavedGameBuilder&) { return std::vector<std::uint8_t>{}; }, "too short for its version"},
+      {"cut inside the last city record",
+       [](SavedGameBuilder& g) {
+         auto bytes = g.bytes();
+         bytes.pop_back();
+         return bytes;
+       },
+       "too short for its city table"},
+      {"negative city count",
+       [](SavedGameBuilder& g) {
+         auto bytes = g.bytes();
+         put16(bytes, 60, -1);
+         return bytes;
+       },
+       "negative city count"},
+      {"negative unit count",
+       [](SavedGameBuilder& g) {
+         g.unitCount = -3;
+         return g.bytes();
+       },
+       "negative unit count"},
+      {"negative block-3 height",
+       [](SavedGameBuilder& g) {
+         g.block3Rows = -1;
+         return g.bytes();
+       },
+       "negative block-3 height"},
+      {"huge unit table",
+       [](SavedGameBuilder& g) {
+         auto bytes = g.bytes();
+         put16(bytes, 58, 32767);
+         return bytes;
+       },
+       "too short for its city table"},
+      {"tile count disagrees with the dimensions",
+       [](SavedGameBuilder& g) {
+         auto bytes = g.bytes();
+         put16(bytes, g.layout().mapHeader + 4, 121);
+         return bytes;
+       },
+       "tiles per layer"},
+      {"no rows",
+       [](SavedGameBuilder& g) {
+         g.setMap(20, 0);
+         g.cities.clear();
+         return g.bytes();
+       },
+       "has no tiles"},
+      {"width rounding to no column",
+       [](SavedGameBuilder& g) {
+         g.setMap(1, 12);
+         g.cities.clear();
+         return g.bytes();
+       },
+       "has no tiles"},
+      {"negative width",
+       [](SavedGameBuilder& g) {
+         auto bytes = g.bytes();
+         put16(bytes, g.layout().mapHeader, -20);
+         return bytes;
+       },
+       "has no tiles"},
+      {"width beyond 16 bits when doubled",
+       [](SavedGameBuilder& g) {
+         g.setMap(32767, 1);
+         g.cities.clear();
+         return g.bytes();
+       },
+       "is too large"},
+      {"map header offset far beyond the file",
+       [](SavedGameBuilder& g) {
+         g.version = 50;
+         auto bytes = g.bytes();
+         for (int k = 0; k < 4; ++k) bytes[29896 + static_cast<std::size_t>(k)] = k == 0 ? 0x7F : 0xFF;
+         return bytes;
+       },
+       "too short for its map header"},
+      {"map header offset before the file",
+       [](SavedGameBuilder& g) {
+         g.version = 45;
+         auto bytes = g.bytes();
+         for (int k = 0; k < 4; ++k) bytes[29728 + static_cast<std::size_t>(k)] = 0xFF;  // -1
+         bytes[29728 + 2] = 0x00;  // -65281: M lands before the start
+         return bytes;
+       },
+       "before the start of the file"},
+      {"owner beyond player 7",
+       [](SavedGameBuilder& g) {
+         g.cities.push_back({.owner = 8});
+         return g.bytes();
+       },
+       "player 8"},
+      {"terrain code 11 in a city radius", [](SavedGameBuilder& g) { return withTile(g, 11, 5, 11); },
+       "terrain code 11"},
+      {"terrain code 15 on a seen tile away from the cities", [](SavedGameBuilder& g) { return withTile(g, 0, 0, 0x8F); },
+       "terrain code 15"},
+      {"a used player without a civilization",
+       [](SavedGameBuilder& g) {
+         g.civs[1].tribe = 21;
+         return g.bytes();
+       },
+       "civilization 21"},
+      {"257 cities to take",
+       [](SavedGameBuilder& g) {
+         g.cities.resize(257);
+         return g.bytes();
+       },
+       "more than 256"},
+  };
+  for (const FaultCase& c : cases) {
+    SavedGameBuilder game;
+    game.cities.push_back({});
+    const std::vector<std::uint8_t> bytes = c.make(game);
+    try {
+      importSavedGame(bytes, test::kMustNotAsk);
+      ADD_FAILURE() << c.fault << ": imported";
+    } catch (const LedgerwickError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
+          << c.fault << ": \"" << error.what() << "\"";
+    }
+  }
+}
+
+TEST(SavedGameFormat, ToleratesWhatItDoesNotUse) {
+  SavedGameBuilder game;
+  game.cities.resize(256);
+  game.civs[3].tribe = 200;                  // an unused player slot
+  game.tile(0, 0) = {0x0F, 1, 0x04};         // a bad terrain code nobody here has seen
+  game.wonders[10] = 256;                    // beyond the city table: no owner
+  game.wonders[22] = -7;
+  const TradeStore store = importGame(game);
+  EXPECT_EQ(store.cityCount(), 256);
+  EXPECT_EQ(store.cityStore[255].cityNumber, 255);
+  EXPECT_EQ(store.cityStore[0].improvements[index(ImprovementFlag::Cathedral)], kFlagClear);
+}
+
+TEST(SavedGameFormat, EveryTruncationFails) {
+  for (std::uint16_t version : {39, 44, 49, 50}) {
+    SavedGameBuilder game;
+    game.version = version;
+    game.cities.push_back({.knownBy = 0x02});
+    game.cities.push_back({.owner = 2, .knownBy = 0x02});
+    const std::vector<std::uint8_t> bytes = game.bytes();
+    ASSERT_NO_THROW(importSavedGame(bytes, test::kMustNotAsk));
+    for (std::size_t length = 0; length < bytes.size(); ++length) {
+      EXPECT_THROW(importSavedGame(std::span(bytes.data(), length), test::kMustNotAsk), LedgerwickError)
+          << "version " << version << ", " << length << " bytes";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ledgerwick
