@@ -1,0 +1,224 @@
+// JSON Lines in, one result or error line out per line in.
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "batch/batch_calculator.h"
+#include "calc/calculate_trade.h"
+#include "city_builder.h"
+
+namespace ledgerwick {
+namespace {
+
+using nlohmann::json;
+
+json cityJson(const City& city) {
+  const Terrain& t = city.terrain;
+  json advances = json::array();
+  for (int i = 0; i < kTechFlagCount; ++i) advances.push_back(0);
+  for (TechFlag tech : city.advances) advances[index(tech)] = 1;
+  json improvements = json::array();
+  for (int i = 0; i < kImprovementFlagCount; ++i) improvements.push_back(0);
+  for (ImprovementFlag imp : city.improvements) improvements[index(imp)] = 1;
+  return {{"W", city.width},
+          {"H", city.height},
+          {"X", city.x},
+          {"Y", city.y},
+          {"CitySize", city.citySize},
+          {"CityNumber", city.cityNumber},
+          {"Continent", city.continent},
+          {"ContinentSize", city.continentSize},
+          {"Techs", city.techCount},
+          {"River", city.river},
+          {"Roads", city.roads},
+          {"Terrain", {t.desert, t.plains, t.grassland, t.forest, t.hills, t.mountains, t.tundra,
+                       t.glacier, t.swamp, t.jungle, t.ocean}},
+          {"Advances", advances},
+          {"Improvements", improvements},
+          {"Civ", city.civ}};
+}
+
+std::string calculateLine(const std::string& line, bool expectSuccess = true) {
+  std::string out;
+  EXPECT_EQ(calculateJsonLine(line, out), expectSuccess) << line << "\n-> " << out;
+  return out;
+}
+
+void expectSameResult(const std::string& outputLine, const TradeResult& expected) {
+  const json out = json::parse(outputLine);
+  ASSERT_FALSE(out.contains("error")) << outputLine;
+  EXPECT_EQ(out.at("supply").get<ScoreArray>(), expected.scores.supply);
+  EXPECT_EQ(out.at("demand").get<ScoreArray>(), expected.scores.demand);
+  const json& labels = out.at("labels");
+  const ResultLabels& l = expected.labels;
+  EXPECT_EQ(labels.at("lblSupCom").get<std::vector<std::string>>(),
+            std::vector<std::string>(l.lblSupCom.begin(), l.lblSupCom.end()));
+  EXPECT_EQ(labels.at("lblDemCom").get<std::vector<std::string>>(),
+            std::vector<std::string>(l.lblDemCom.begin(), l.lblDemCom.end()));
+  EXPECT_EQ(labels.at("lblSupWc"), l.lblSupWc);
+  EXPECT_EQ(labels.at("lblDemWC"), l.lblDemWC);
+  EXPECT_EQ(labels.at("lblTop3Sup"), l.lblTop3Sup);
+  EXPECT_EQ(labels.at("lblTop3Dem"), l.lblTop3Dem);
+  EXPECT_EQ(labels.at("lblFinalSup"), l.lblFinalSup);
+  EXPECT_EQ(labels.at("lblFinalDem"), l.lblFinalDem);
+}
+
+// The message of an {"error":...} line, or a test failure when it is not one.
+std::string errorOf(const std::string& outputLine) {
+  const json out = json::parse(outputLine);
+  EXPECT_EQ(out.size(), 1u) << "only the error, never a partial result: " << outputLine;
+  EXPECT_TRUE(out.contains("error") && out["error"].is_string()) << outputLine;
+  return out.value("error", "");
+}
+
+std::vector<City> someCities() {
+  using TF = TechFlag;
+  using IF = ImprovementFlag;
+  return {
+      exampleCity(),
+      example([](City& c) {
+        c.y = 26;
+        c.civ = index(Civ::Persians);
+        c.advances.insert(c.advances.end(), {TF::NuclearFission, TF::Chemistry});
+        c.improvements = {IF::Bank, IF::Cathedral, IF::NuclearPlant, IF::Factory};
+      }),
+      {.width = 150, .height = 120, .x = 3, .y = 4, .citySize = 2, .techCount = 5,
+       .terrain = {.tundra = 3, .glacier = 2, .ocean = 9}},
+  };
+}
+
+TEST(CalculateJsonLine, GivesTheLibraryResult) {
+  for (const City& city : someCities()) {
+    const std::string line = cityJson(city).dump();
+    SCOPED_TRACE(line);
+    expectSameResult(calculateLine(line), CalculateTrade(makeInputs(city)));
+  }
+}
+
+// Strings are field texts, with their spaces and fractions; a missing key
+// or null is a blank field.
+TEST(CalculateJsonLine, ValuesReadLikeFieldTexts) {
+  json city = cityJson(exampleCity());
+  city["W"] = "80";
+  city["CitySize"] = " 8 ";
+  city["River"] = "2.5";
+  city["Terrain"][1] = "3";
+  city["Advances"][1] = true;
+  city["Advances"][6] = -1;  // any non-zero value is a set flag
+  CityInputs inputs = makeInputs(exampleCity());
+  inputs[NumericField::CitySize] = " 8 ";
+  inputs[NumericField::River] = "2.5";
+  expectSameResult(calculateLine(city.dump()), CalculateTrade(inputs));
+
+  expectSameResult(calculateLine(R"({"CitySize":null})"), CalculateTrade(CityInputs{}));
+}
+
+// Keys the calculator does not know are skipped with whatever they hold,
+// even when that looks like a city.
+TEST(CalculateJsonLine, UnknownKeysAreSkipped) {
+  CityInputs inputs;
+  inputs[NumericField::CitySize] = "8";
+  expectSameResult(
+      calculateLine(
+          R"({"Name":"Rome","Extra":{"Terrain":[1],"CitySize":99},"List":[[1],{"a":2}],"CitySize":8})"),
+      CalculateTrade(inputs));
+}
+
+TEST(CalculateJsonLine, FailingLineGivesOnlyAnError) {
+  struct Case {
+    const char* line;
+    const char* named;  // part of the message, "" when any message will do
+  };
+  const Case cases[] = {
+      {R"({"CitySize":"abc"})", "City Size"},
+      {R"({"Techs":50000})", "Uranium"},
+      {R"({"X":-1})", ""},
+      {R"({"Terrain":[1,2]})", "Terrain"},
+      {R"({"Civ":22})", "Civ"},
+      {R"({"River":[3]})", "River"},
+      {R"({"CitySize":true})", "CitySize"},
+      {R"({"Terrain":[1,2,3,4,5,6,7,8,9,10,11,12]})", "Terrain"},
+      {R"({"Terrain":[[1],2,3,4,5,6,7,8,9,10,11]})", "Terrain"},
+      {R"({"Terrain":{"Desert":1}})", "Terrain"},
+      {R"({"Advances":["1",0,0,0,0,0,0,0,0,0,0,0]})", "Advances"},
+      {R"([1,2])", ""},
+      {R"({"CitySize":8)", ""},
+      {R"({"CitySize":8} {})", ""},
+      {"5", ""},
+      {"not json at all", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    std::string out = "earlier output\n";
+    EXPECT_FALSE(calculateJsonLine(c.line, out));
+    const std::string prefix = "earlier output\n";
+    ASSERT_EQ(out.substr(0, prefix.size()), prefix);
+    const std::string message = errorOf(out.substr(prefix.size()));
+    EXPECT_FALSE(message.empty());
+    EXPECT_NE(message.find(c.named), std::string::npos) << message;
+  }
+}
+
+std::vector<std::string> linesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Enough lines that the work is shared out, with one bad line in the first
+// or the last part: every other line is still calculated, in order, and the
+// bad one is reported.
+TEST(RunBatchCalculation, BadLineDoesNotStopTheOthers) {
+  const std::vector<City> cities = someCities();
+  for (std::size_t bad : {10u, 140u}) {
+    SCOPED_TRACE(testing::Message() << "bad line " << bad);
+    std::vector<std::string> input;
+    for (int i = 0; i < 150; ++i) {
+      City city = cities[i % cities.size()];
+      city.citySize = i % 40;
+      input.push_back(cityJson(city).dump());
+    }
+    input[bad] = R"({"CitySize":"eight"})";
+
+    std::string text;
+    for (const std::string& line : input) text += line + "\n";
+    std::istringstream in(text);
+    std::ostringstream out;
+    EXPECT_FALSE(runBatchCalculation(in, out));
+
+    const std::vector<std::string> output = linesOf(out.str());
+    ASSERT_EQ(output.size(), input.size());
+    for (std::size_t i = 0; i < input.size(); ++i) {
+      SCOPED_TRACE(i);
+      if (i == bad) {
+        EXPECT_NE(errorOf(output[i]).find("City Size"), std::string::npos);
+      } else {
+        EXPECT_EQ(output[i], calculateLine(input[i]));
+      }
+    }
+  }
+}
+
+TEST(RunBatchCalculation, AllGoodLinesSucceed) {
+  const std::string first = cityJson(exampleCity()).dump();
+  const std::string second = cityJson(someCities()[2]).dump();
+  // Windows line ends and a missing final line end are both fine.
+  std::istringstream in(first + "\r\n" + second);
+  std::ostringstream out;
+  EXPECT_TRUE(runBatchCalculation(in, out));
+  EXPECT_EQ(out.str(), calculateLine(first) + "\n" + calculateLine(second) + "\n");
+}
+
+TEST(RunBatchCalculation, EmptyInputGivesNothing) {
+  std::istringstream in("");
+  std::ostringstream out;
+  EXPECT_TRUE(runBatchCalculation(in, out));
+  EXPECT_EQ(out.str(), "");
+}
+
+}  // namespace
+}  // namespace ledgerwick

@@ -1,0 +1,63 @@
+// Where a city lies on the map.  The middle column is (W - 1) \ 2 but the
+// middle row is H \ 2, and every bound is a product divided afterwards.
+#include <gtest/gtest.h>
+
+#include "calc/geometry.h"
+#include "city_builder.h"
+
+namespace ledgerwick {
+namespace {
+
+struct Case {
+  const char* what;
+  int width, height, x, y;
+  int side, topBottom, middleRow, middleColumn, eastOfMiddle, outerSixth, quarterRow;
+};
+
+TEST(Geometry, Table) {
+  const Case cases[] = {
+      // On 80 by 50: middle column 39, middle row 25, sixths 8 and 41, quarter rows 12 and 37.
+      {"centre", 80, 50, 39, 25, 41, 25, 0, 0, 0, 0, 12},
+      {"north-west", 80, 50, 10, 5, 10, 5, 20, 29, 0, 1, 7},
+      {"south-east", 80, 50, 70, 45, 10, 5, 20, 31, 31, 1, 8},
+      {"one column west of the middle", 80, 50, 38, 25, 38, 25, 0, 1, 0, 0, 12},
+      {"one row south of the middle", 80, 50, 39, 26, 41, 24, 1, 0, 0, 0, 11},
+      {"on the southern sixth bound", 80, 50, 39, 41, 41, 9, 16, 0, 0, 0, 4},
+      {"past the southern sixth bound", 80, 50, 39, 42, 41, 8, 17, 0, 0, 1, 5},
+      {"on the northern sixth bound", 80, 50, 39, 8, 41, 8, 17, 0, 0, 0, 4},
+      {"past the northern sixth bound", 80, 50, 39, 7, 41, 7, 18, 0, 0, 1, 5},
+      // Odd sizes: (5 * 51) \ 6 = 42 where 5 * (51 \ 6) would be 40, and
+      // (3 * 51) \ 4 = 38 where 3 * (51 \ 4) would be 36.
+      {"odd map", 81, 51, 40, 42, 41, 9, 17, 0, 0, 0, 4},
+      // A blank map: (0 - 1) \ 2 truncates to 0, so X is its own distance.
+      {"blank map", 0, 0, 5, 3, -5, -3, 3, 5, 5, 1, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const FieldValues v = makeValues({.width = c.width, .height = c.height, .x = c.x, .y = c.y});
+    EXPECT_EQ(SideDistance(v).value(), c.side);
+    EXPECT_EQ(TopBottomDistance(v).value(), c.topBottom);
+    EXPECT_EQ(MiddleRowDistance(v).value(), c.middleRow);
+    EXPECT_EQ(MiddleColumnDistance(v).value(), c.middleColumn);
+    EXPECT_EQ(EastOfMiddle(v).value(), c.eastOfMiddle);
+    EXPECT_EQ(InOuterSixth(v).value(), c.outerSixth);
+    EXPECT_EQ(QuarterRowDistance(v).value(), c.quarterRow);
+  }
+}
+
+// The helpers answer in 16 bits; a coordinate far off the map is a failure,
+// not a wrapped number.
+TEST(Geometry, ResultsOutside16BitsFail) {
+  const FieldValues farEast = makeValues({.width = 80, .height = 50, .x = 40000, .y = 25});
+  EXPECT_THROW(SideDistance(farEast), LedgerwickError);
+  EXPECT_THROW(MiddleColumnDistance(farEast), LedgerwickError);
+  EXPECT_THROW(EastOfMiddle(farEast), LedgerwickError);
+
+  const FieldValues farSouth = makeValues({.width = 80, .height = 50, .x = 40, .y = 40000});
+  EXPECT_THROW(TopBottomDistance(farSouth), LedgerwickError);
+  EXPECT_THROW(MiddleRowDistance(farSouth), LedgerwickError);
+  EXPECT_THROW(QuarterRowDistance(farSouth), LedgerwickError);
+}
+
+}  // namespace
+}  // namespace ledgerwick
