@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "batch/batch_calculator.h"
+#include "report_command.h"
 
 namespace {
 
@@ -10,6 +11,7 @@ constexpr const char* kUsage = R"(Usage: ledgerwick-cli COMMAND [OPTIONS]
 
 Commands:
   calc    score cities read as JSON Lines from standard input
+  report  print every city of a city-list file or a saved game
 
 Run "ledgerwick-cli COMMAND --help" for the details of a command.
 )";
@@ -88,6 +90,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command == "calc") return runCalc(argc, argv);
+  if (command == "report") return ledgerwick::runReportCommand(argc - 1, argv + 1);
   std::cerr << "ledgerwick-cli: unknown command \"" << command << "\"\n" << kUsage;
   return 2;
 }

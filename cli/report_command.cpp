@@ -1,0 +1,127 @@
+#include "report_command.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "calc/ledgerwick_error.h"
+#include "report/report_formats.h"
+
+namespace ledgerwick {
+
+const char* const kReportUsage = R"(Usage: ledgerwick-cli report FILE [--saved-game] [--player N] [--format table|csv|json]
+
+Loads a city-list file (*.KVT), or with --saved-game imports a Civilization II
+saved game (*.SAV, *.NET, *.HOT), and prints every city as the window shows
+it after choosing it: its inputs, its supply and demand scores, wildcards,
+top three and final lists.
+
+  --saved-game   read FILE as a saved game
+  --player N     the human player (0-7) when the saved game does not say
+                 which player is human; without it such a game is an error
+  --format F     table (default, for people), csv, or json:
+                 {"map":{"width":W,"height":H},"cities":[{"name":...,"civ":...,
+                  "cityNumber":...,"citySize":...,"x":...,"y":...,"continent":...,
+                  "continentSize":...,"terrain":[11],"river":...,"roads":...,
+                  "improvements":[13 flags],"techs":...,"advances":[12 flags],
+                  "supply":[16],"demand":[16],"labels":{...}}]}
+                 ("civ" is the civilization's list position, 0 Romans .. 21
+                 Barbarians; "labels" as in the output of "calc")
+
+Exit status: 0 on success, 1 when the file cannot be read, 2 on wrong usage.
+)";
+
+namespace {
+
+struct ReportOptions {
+  std::string file;
+  ReportSource source = ReportSource::CityListFile;
+  std::optional<int> player;
+  std::string format = "table";
+};
+
+// Nothing when the arguments make no sense; the reason goes to stderr.
+std::optional<ReportOptions> parseOptions(int argc, char** argv) {
+  ReportOptions options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--saved-game") {
+      options.source = ReportSource::SavedGame;
+    } else if (arg == "--player" && hasValue) {
+      const std::string_view value = argv[++i];
+      if (value.size() != 1 || value[0] < '0' || value[0] > '7') {
+        std::cerr << "ledgerwick-cli report: --player takes a player number from 0 to 7\n";
+        return std::nullopt;
+      }
+      options.player = value[0] - '0';
+    } else if (arg == "--format" && hasValue) {
+      options.format = argv[++i];
+      if (options.format != "table" && options.format != "csv" && options.format != "json") {
+        std::cerr << "ledgerwick-cli report: --format takes table, csv or json\n";
+        return std::nullopt;
+      }
+    } else if (!arg.empty() && arg[0] != '-' && options.file.empty()) {
+      options.file = arg;
+    } else {
+      std::cerr << "ledgerwick-cli report: unexpected argument \"" << arg << "\"\n";
+      return std::nullopt;
+    }
+  }
+  if (options.file.empty()) {
+    std::cerr << "ledgerwick-cli report: which file?\n";
+    return std::nullopt;
+  }
+  return options;
+}
+
+// Files larger than any city list or saved game are refused unread.
+constexpr std::uintmax_t kLargestFile = 64u << 20;
+
+std::string readBytes(const std::string& file) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(file, error);
+  if (error) throw LedgerwickError("cannot read \"" + file + "\": " + error.message());
+  if (size > kLargestFile) throw LedgerwickError("\"" + file + "\" is too large to be a city list or a saved game");
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (!in && !in.eof()) throw LedgerwickError("cannot read \"" + file + "\"");
+  return bytes;
+}
+
+}  // namespace
+
+int runReportCommand(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
+      std::cout << kReportUsage;
+      return 0;
+    }
+  }
+  const auto options = parseOptions(argc, argv);
+  if (!options) {
+    std::cerr << kReportUsage;
+    return 2;
+  }
+  try {
+    const std::string title = std::filesystem::path(options->file).filename().string();
+    const ListReport report = reportFile(readBytes(options->file), title, options->source, options->player);
+    if (options->format == "json") {
+      std::cout << formatReportJson(report);
+    } else if (options->format == "csv") {
+      std::cout << formatReportCsv(report);
+    } else {
+      std::cout << formatReportTable(report);
+    }
+    return 0;
+  } catch (const LedgerwickError& e) {
+    std::cerr << "ledgerwick-cli report: " << e.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace ledgerwick

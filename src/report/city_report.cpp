@@ -1,0 +1,75 @@
+#include "report/city_report.h"
+
+#include <span>
+
+#include "calc/number_text.h"
+#include "files/city_list/city_list_file.h"
+#include "files/saved_game/import_saved_game.h"
+#include "form/trade_form.h"
+
+namespace ledgerwick {
+namespace {
+
+int shownNumber(const TradeForm& form, NumericField field) {
+  return textToWhole(form.controls().text(field)).value_or(0);
+}
+
+CityReport reportShownCity(const TradeForm& form) {
+  const FormControls& shown = form.controls();
+  CityReport city;
+  city.name = form.store().cityNames[shown.selectedCity];
+  city.civ = shown.inputs.civ;
+  city.cityNumber = shownNumber(form, NumericField::CityNumber);
+  city.citySize = shownNumber(form, NumericField::CitySize);
+  city.x = shownNumber(form, NumericField::CityX);
+  city.y = shownNumber(form, NumericField::CityY);
+  city.continent = shownNumber(form, NumericField::Continent);
+  city.continentSize = shownNumber(form, NumericField::ContinentSize);
+  for (int t = 0; t < kTerrainCount; ++t) {
+    city.terrain[t] = shownNumber(form, tileField(static_cast<TerrainType>(t)));
+  }
+  city.river = shownNumber(form, NumericField::River);
+  city.roads = shownNumber(form, NumericField::Roads);
+  for (int i = 0; i < kImprovementFlagCount; ++i) city.improvements[i] = shown.inputs.improvements[i] != 0;
+  city.techs = shownNumber(form, NumericField::Techs);
+  for (int i = 0; i < kTechFlagCount; ++i) city.advances[i] = shown.inputs.techs[i] != 0;
+  city.result = CalculateTrade(shown.inputs);
+  return city;
+}
+
+TradeStore readStore(const std::string& bytes, ReportSource source, std::optional<int> humanPlayer,
+                     int mapSizeBefore) {
+  if (source == ReportSource::CityListFile) return readCityListFile(bytes, mapSizeBefore);
+  const auto asked = [&](std::uint8_t) -> std::optional<int> {
+    if (!humanPlayer) {
+      throw LedgerwickError(
+          "the saved game does not say which player is human: give it with --player N (0-7)");
+    }
+    return humanPlayer;
+  };
+  const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  return importSavedGame(data, asked);
+}
+
+}  // namespace
+
+ListReport reportFile(const std::string& bytes, const std::string& fileTitle, ReportSource source,
+                      std::optional<int> humanPlayer) {
+  TradeForm form;
+  TradeStore store = readStore(bytes, source, humanPlayer, form.controls().mapSizePosition);
+  if (source == ReportSource::CityListFile) {
+    form.adoptCityListFile(std::move(store), fileTitle);
+  } else {
+    form.adoptSavedGame(std::move(store));
+  }
+  ListReport report;
+  report.mapWidth = shownNumber(form, NumericField::MapWidth);
+  report.mapHeight = shownNumber(form, NumericField::MapHeight);
+  for (int k = 0; k < form.store().cityCount(); ++k) {
+    form.chooseCity(k);
+    report.cities.push_back(reportShownCity(form));
+  }
+  return report;
+}
+
+}  // namespace ledgerwick

@@ -1,0 +1,50 @@
+// Every city of a city-list file or a saved game as the window shows it
+// after choosing it: its inputs, its scores and its result texts.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calc/calculate_trade.h"
+#include "calc/records.h"
+
+namespace ledgerwick {
+
+struct CityReport {
+  std::string name;
+  int civ = 0;  // civilization list position
+  int cityNumber = 0;
+  int citySize = 0;
+  int x = 0;
+  int y = 0;
+  int continent = 0;
+  int continentSize = 0;
+  std::array<int, kTerrainCount> terrain{};
+  int river = 0;
+  int roads = 0;
+  std::array<int, kImprovementFlagCount> improvements{};  // 0 or 1
+  int techs = 0;
+  std::array<int, kTechFlagCount> advances{};  // 0 or 1
+  TradeResult result;
+};
+
+struct ListReport {
+  int mapWidth = 0;
+  int mapHeight = 0;
+  std::vector<CityReport> cities;
+};
+
+enum class ReportSource { CityListFile, SavedGame };
+
+// Reads the file's bytes as the window would load them.  fileTitle is the
+// file's name without its folder (a city-list file shows the city named
+// like it first, which matters for nothing printed but keeps the load
+// faithful).  humanPlayer answers the colour question of a saved game that
+// does not say which player is human; without it such a game is an error.
+// Throws LedgerwickError.
+ListReport reportFile(const std::string& bytes, const std::string& fileTitle, ReportSource source,
+                      std::optional<int> humanPlayer);
+
+}  // namespace ledgerwick

@@ -1,0 +1,142 @@
+// The report for people (a table per city) and for spreadsheets (CSV).
+#include <algorithm>
+#include <sstream>
+
+#include "report/report_formats.h"
+
+namespace ledgerwick {
+namespace {
+
+// Width in characters of UTF-8 text, for aligning columns.
+std::size_t displayWidth(std::string_view text) {
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+std::string padded(std::string_view text, std::size_t width) {
+  std::string cell(text);
+  cell.append(width > displayWidth(text) ? width - displayWidth(text) : 0, ' ');
+  return cell;
+}
+
+std::string rightAligned(std::string_view text, std::size_t width) {
+  return std::string(width > displayWidth(text) ? width - displayWidth(text) : 0, ' ') + std::string(text);
+}
+
+// The text after a label's "Name:" prefix.
+std::string_view afterPrefix(std::string_view caption) {
+  const auto colon = caption.find(':');
+  return colon == std::string_view::npos ? caption : caption.substr(std::min(colon + 2, caption.size()));
+}
+
+template <std::size_t N>
+std::string setNames(const std::array<int, N>& flags, const std::array<std::string_view, N>& captions) {
+  std::string names;
+  for (std::size_t i = 0; i < N; ++i) {
+    if (!flags[i]) continue;
+    if (!names.empty()) names += ", ";
+    names += captions[i];
+  }
+  return names.empty() ? "none" : names;
+}
+
+void writeCityBlock(std::ostream& out, const CityReport& city) {
+  out << city.name << " (" << kCivNames[city.civ] << ")\n";
+  out << "  City number " << city.cityNumber << ", size " << city.citySize << ", at X " << city.x
+      << " Y " << city.y << ", continent " << city.continent << " of size " << city.continentSize
+      << "\n";
+  out << "  Terrain:";
+  for (int t = 0; t < kTerrainCount; ++t) out << ' ' << kTerrainNames[t] << ' ' << city.terrain[t];
+  out << "\n  River " << city.river << ", roads " << city.roads << "\n";
+  out << "  Improvements: " << setNames(city.improvements, kImprovementCaptions) << "\n";
+  out << "  Techs " << city.techs << "; advances: " << setNames(city.advances, kTechCaptions) << "\n";
+
+  constexpr std::size_t kNameWidth = 10;
+  constexpr std::size_t kScoreWidth = 8;
+  out << "  " << padded("", kNameWidth) << rightAligned("Supply", kScoreWidth)
+      << rightAligned("Demand", kScoreWidth) << "\n";
+  for (int c = 0; c < kCommodityCount; ++c) {
+    out << "  " << padded(CommodityNames[c], kNameWidth)
+        << rightAligned(std::to_string(city.result.scores.supply[c]), kScoreWidth)
+        << rightAligned(std::to_string(city.result.scores.demand[c]), kScoreWidth) << "\n";
+  }
+  const ResultLabels& labels = city.result.labels;
+  const std::pair<std::string_view, const std::string*> lists[][2] = {
+      {{"WildCard", &labels.lblSupWc}, {"", &labels.lblDemWC}},
+      {{"Top 3", &labels.lblTop3Sup}, {"", &labels.lblTop3Dem}},
+      {{"Final", &labels.lblFinalSup}, {"", &labels.lblFinalDem}},
+  };
+  constexpr std::size_t kListWidth = 30;
+  out << "  " << padded("", kNameWidth) << padded("Supply", kListWidth) << "Demand\n";
+  for (const auto& row : lists) {
+    out << "  " << padded(row[0].first, kNameWidth) << padded(afterPrefix(*row[0].second), kListWidth)
+        << afterPrefix(*row[1].second) << "\n";
+  }
+}
+
+std::string csvCell(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+}  // namespace
+
+std::string formatReportTable(const ListReport& report) {
+  std::ostringstream out;
+  out << "Map " << report.mapWidth << " x " << report.mapHeight << ", " << report.cities.size()
+      << (report.cities.size() == 1 ? " city\n" : " cities\n");
+  for (const CityReport& city : report.cities) {
+    out << "\n";
+    writeCityBlock(out, city);
+  }
+  return out.str();
+}
+
+std::string formatReportCsv(const ListReport& report) {
+  std::vector<std::string> header = {"Name", "Civilization", "City Number", "City Size", "X", "Y",
+                                     "Continent", "Continent Size"};
+  for (const auto name : kTerrainNames) header.emplace_back(name);
+  header.insert(header.end(), {"River", "Roads"});
+  for (const auto caption : kImprovementCaptions) header.emplace_back(caption);
+  header.emplace_back("Techs");
+  for (const auto caption : kTechCaptions) header.emplace_back(caption);
+  for (int c = 0; c < kCommodityCount; ++c) header.push_back("Supply " + std::string(CommodityNames[c]));
+  for (int c = 0; c < kCommodityCount; ++c) header.push_back("Demand " + std::string(CommodityNames[c]));
+  header.insert(header.end(), {"Supply WildCard", "Demand WildCard", "Supply Top 3", "Demand Top 3",
+                               "Supply Final", "Demand Final"});
+
+  std::ostringstream out;
+  const auto writeRow = [&out](const std::vector<std::string>& cells) {
+    for (std::size_t i = 0; i < cells.size(); ++i) out << (i ? "," : "") << csvCell(cells[i]);
+    out << "\r\n";
+  };
+  writeRow(header);
+  for (const CityReport& city : report.cities) {
+    std::vector<std::string> row = {city.name, std::string(kCivNames[city.civ])};
+    for (const int value : {city.cityNumber, city.citySize, city.x, city.y, city.continent, city.continentSize}) {
+      row.push_back(std::to_string(value));
+    }
+    for (const int count : city.terrain) row.push_back(std::to_string(count));
+    row.push_back(std::to_string(city.river));
+    row.push_back(std::to_string(city.roads));
+    for (const int flag : city.improvements) row.push_back(std::to_string(flag));
+    row.push_back(std::to_string(city.techs));
+    for (const int flag : city.advances) row.push_back(std::to_string(flag));
+    for (const auto score : city.result.scores.supply) row.push_back(std::to_string(score));
+    for (const auto score : city.result.scores.demand) row.push_back(std::to_string(score));
+    const ResultLabels& labels = city.result.labels;
+    for (const std::string* caption : {&labels.lblSupWc, &labels.lblDemWC, &labels.lblTop3Sup,
+                                       &labels.lblTop3Dem, &labels.lblFinalSup, &labels.lblFinalDem}) {
+      row.emplace_back(afterPrefix(*caption));
+    }
+    writeRow(row);
+  }
+  return out.str();
+}
+
+}  // namespace ledgerwick

@@ -1,0 +1,100 @@
+// Reports of whole lists: what the window shows for each city, in three
+// formats.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+#include "files/city_list/city_list_file.h"
+#include "report/report_formats.h"
+
+namespace ledgerwick {
+namespace {
+
+TradeStore twoCityList() {
+  TradeStore store = emptyTradeStore();
+  store.mapSizePosition = index(MapSize::Small);
+  store.mapWidth = 80;
+  store.mapHeight = 50;
+  store.civAdvances[index(Civ::Persians)] = {index(Civ::Persians), 30, {}};
+  store.civAdvances[index(Civ::Persians)].techs[index(TechFlag::Industrialization)] = kFlagSet;
+  store.cityNames = {"Persepolis", "Odd, \"quoted\""};
+  CityRecord& first = store.cityStore[0];
+  first.civ = index(Civ::Persians);
+  first.citySize = 8;
+  first.x = 40;
+  first.y = 26;
+  first.continent = 1;
+  first.terrain = {2, 3, 4, 2, 1, 1, 0, 0, 1, 2, 5};
+  first.river = 3;
+  first.improvements[index(ImprovementFlag::Bank)] = kFlagSet;
+  store.continentSizes[1] = 120;
+  store.cityStore[1].civ = index(Civ::Persians);
+  store.cityStore[1].river = 30;  // beyond the field: reported as shown, 21
+  return store;
+}
+
+TEST(CityReport, ReportsEachCityAsTheWindowShowsIt) {
+  const ListReport report = reportFile(writeCityListFile(twoCityList()), "list.kvt",
+                                       ReportSource::CityListFile, std::nullopt);
+  EXPECT_EQ(report.mapWidth, 80);
+  ASSERT_EQ(report.cities.size(), 2u);
+  const CityReport& city = report.cities[0];
+  EXPECT_EQ(city.name, "Persepolis");
+  EXPECT_EQ(city.civ, index(Civ::Persians));
+  EXPECT_EQ(city.continentSize, 120);
+  EXPECT_EQ(city.techs, 30);
+  EXPECT_EQ(city.advances[index(TechFlag::Industrialization)], 1);
+  EXPECT_EQ(city.improvements[index(ImprovementFlag::Bank)], 1);
+  EXPECT_EQ(report.cities[1].river, 21);
+
+  // The scores are those of a calculation over the same inputs.
+  CityInputs inputs;
+  const std::pair<NumericField, int> fields[] = {
+      {NumericField::MapWidth, 80}, {NumericField::MapHeight, 50}, {NumericField::CityX, 40},
+      {NumericField::CityY, 26},    {NumericField::CitySize, 8},   {NumericField::Continent, 1},
+      {NumericField::ContinentSize, 120}, {NumericField::Techs, 30}, {NumericField::River, 3},
+  };
+  for (const auto& [field, value] : fields) inputs[field] = std::to_string(value);
+  for (int t = 0; t < kTerrainCount; ++t) inputs[tileField(static_cast<TerrainType>(t))] = std::to_string(city.terrain[t]);
+  inputs.techs[index(TechFlag::Industrialization)] = 1;
+  inputs.improvements[index(ImprovementFlag::Bank)] = 1;
+  inputs.civ = index(Civ::Persians);
+  EXPECT_EQ(city.result, CalculateTrade(inputs));
+}
+
+TEST(CityReport, FormatsCarryEveryCity) {
+  const ListReport report = reportFile(writeCityListFile(twoCityList()), "list.kvt",
+                                       ReportSource::CityListFile, std::nullopt);
+  const auto json = nlohmann::json::parse(formatReportJson(report));
+  EXPECT_EQ(json["map"]["height"], 50);
+  ASSERT_EQ(json["cities"].size(), 2u);
+  EXPECT_EQ(json["cities"][1]["name"], "Odd, \"quoted\"");
+  EXPECT_EQ(json["cities"][0]["terrain"].size(), 11u);
+  EXPECT_EQ(json["cities"][0]["labels"]["lblFinalSup"], report.cities[0].result.labels.lblFinalSup);
+
+  const std::string csv = formatReportCsv(report);
+  EXPECT_NE(csv.find("\"Odd, \"\"quoted\"\"\""), std::string::npos);
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 3);
+
+  const std::string table = formatReportTable(report);
+  EXPECT_NE(table.find("Persepolis (Persians)"), std::string::npos);
+  EXPECT_NE(table.find("2 cities"), std::string::npos);
+}
+
+TEST(CityReport, ASavedGameThatNamesNoHumanPlayerNeedsOne) {
+  const std::filesystem::path folder = LEDGERWICK_SAVEGAMES;
+  if (!std::filesystem::exists(folder)) GTEST_SKIP() << "no saved games at " << folder;
+  std::ifstream in(folder / "20251012_stubear.sav", std::ios::binary);
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  bytes[47] = 0x30;  // players 4 and 5: the game no longer says which is human
+  EXPECT_THROW(reportFile(bytes, "game.sav", ReportSource::SavedGame, std::nullopt), LedgerwickError);
+  const ListReport report = reportFile(bytes, "game.sav", ReportSource::SavedGame, 5);
+  EXPECT_EQ(report.mapWidth, 80);
+  EXPECT_EQ(report.cities.size(), 27u);
+}
+
+}  // namespace
+}  // namespace ledgerwick
