@@ -1,4 +1,5 @@
 // The batch calculator's throughput: JSON lines in, JSON lines out, in memory.
+// Wall-clock time: the calculator shares each block between two threads.
 #include <benchmark/benchmark.h>
 
 #include <sstream>
@@ -27,6 +28,6 @@ void BM_BatchCalculation(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * cities);
 }
-BENCHMARK(BM_BatchCalculation)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchCalculation)->Arg(100000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
