@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <string_view>
 
 namespace ledgerwick {
@@ -41,26 +42,36 @@ void insert(TopThree& slots, std::int32_t score, int commodity) {
   }
 }
 
-// "Hides: 12", built in one go: this runs 32 times per calculation.
-std::string scoreCaption(int commodity, std::int32_t score) {
-  const std::string_view name = CommodityNames[commodity];
-  char caption[32];
-  char* end = std::copy(name.begin(), name.end(), caption);
-  *end++ = ':';
-  *end++ = ' ';
-  end = std::to_chars(end, caption + sizeof caption, score).ptr;
-  return std::string(caption, end);
+// Captions are put together in a small buffer and copied into their label
+// once: this runs 38 times per calculation.
+class CaptionBuffer {
+ public:
+  CaptionBuffer& operator<<(std::string_view text) {
+    end_ = std::copy(text.begin(), text.end(), end_);
+    return *this;
+  }
+  CaptionBuffer& operator<<(std::int32_t number) {
+    end_ = std::to_chars(end_, std::end(text_), number).ptr;
+    return *this;
+  }
+  void writeTo(std::string& label) const { label.assign(text_, static_cast<std::size_t>(end_ - text_)); }
+
+ private:
+  char text_[64];  // "Final: Uranium, Uranium, Uranium" is the longest
+  char* end_ = text_;
+};
+
+void writeScoreCaption(std::string& label, int commodity, std::int32_t score) {
+  (CaptionBuffer() << CommodityNames[commodity] << ": " << score).writeTo(label);
 }
 
-std::string listCaption(std::string_view prefix, const TopThree& slots) {
-  std::string caption(prefix);
-  caption += ": ";
-  caption += slots[0].name;
-  caption += ", ";
-  caption += slots[1].name;
-  caption += ", ";
-  caption += slots[2].name;
-  return caption;
+void writeListCaption(std::string& label, std::string_view prefix, const TopThree& slots) {
+  (CaptionBuffer() << prefix << ": " << slots[0].name << ", " << slots[1].name << ", " << slots[2].name)
+      .writeTo(label);
+}
+
+void writeWildCardCaption(std::string& label, Int32 commodity) {
+  (CaptionBuffer() << "WildCard: " << commodityName(commodity)).writeTo(label);
 }
 
 bool inAnySlot(int commodity, const TopThree& supply, const TopThree& demand) {
@@ -77,8 +88,8 @@ bool inAnySlot(int commodity, const TopThree& supply, const TopThree& demand) {
 ResultLabels ShowResults(const Scores& scores, const FieldValues& v) {
   ResultLabels labels;
   for (int c = 0; c < kCommodityCount; ++c) {
-    labels.lblSupCom[c] = scoreCaption(c, scores.supply[c]);
-    labels.lblDemCom[c] = scoreCaption(c, scores.demand[c]);
+    writeScoreCaption(labels.lblSupCom[c], c, scores.supply[c]);
+    writeScoreCaption(labels.lblDemCom[c], c, scores.demand[c]);
   }
 
   // Wildcards from the city's position; with 32 or more advances only the
@@ -90,8 +101,8 @@ ResultLabels ShowResults(const Scores& scores, const FieldValues& v) {
   const bool manyTechs = v[NumericField::Techs] >= 32;
   const Int32 supplyWild = manyTechs ? supplySeed % 9 + 5 : supplySeed % 14;
   const Int32 demandWild = manyTechs ? demandSeed % 9 + 5 : demandSeed % 14;
-  labels.lblSupWc = "WildCard: " + std::string(commodityName(supplyWild));
-  labels.lblDemWC = "WildCard: " + std::string(commodityName(demandWild));
+  writeWildCardCaption(labels.lblSupWc, supplyWild);
+  writeWildCardCaption(labels.lblDemWC, demandWild);
 
   // Each commodity competes on one side only; a tie goes to supply.
   const RankSlot emptySupply{0, 0, {}};
@@ -105,8 +116,8 @@ ResultLabels ShowResults(const Scores& scores, const FieldValues& v) {
       insert(demand, scores.demand[c], c);
     }
   }
-  labels.lblTop3Dem = listCaption("Top 3", demand);
-  labels.lblTop3Sup = listCaption("Top 3", supply);
+  writeListCaption(labels.lblTop3Dem, "Top 3", demand);
+  writeListCaption(labels.lblTop3Sup, "Top 3", supply);
 
   // Final lists: the second place goes to the side's wildcard, or failing
   // that to the fallback the advances give, unless it is ranked already.
@@ -124,8 +135,8 @@ ResultLabels ShowResults(const Scores& scores, const FieldValues& v) {
   if (demandPick == kNone) demandPick = candidates[2];
   if (supplyPick != kNone) supply[1].name = CommodityNames[supplyPick];
   if (demandPick != kNone) demand[1].name = CommodityNames[demandPick];
-  labels.lblFinalDem = listCaption("Final", demand);
-  labels.lblFinalSup = listCaption("Final", supply);
+  writeListCaption(labels.lblFinalDem, "Final", demand);
+  writeListCaption(labels.lblFinalSup, "Final", supply);
   return labels;
 }
 
