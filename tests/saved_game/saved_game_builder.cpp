@@ -66,7 +66,8 @@ std::int64_t SavedGameBuilder::cityTableEnd() const {
 
 std::vector<std::uint8_t> SavedGameBuilder::bytes() const {
   const LayoutOfVersion l = layout();
-  std::vector<std::uint8_t> out(static_cast<std::size_t>(cityTableEnd()), 0);
+  // Bytes the import must not look at are FF, so that a stray read shows.
+  std::vector<std::uint8_t> out(static_cast<std::size_t>(cityTableEnd()), 0xFF);
   std::memcpy(out.data(), "CIVILIZE\0\x1A", 10);
   put16(out, 10, static_cast<std::int16_t>(version));
   at(out, 47) = playerMask;
@@ -86,7 +87,7 @@ std::vector<std::uint8_t> SavedGameBuilder::bytes() const {
     at(out, record + 6) = civ.tribe;
     at(out, record + 16) = civ.techCount;
     for (int viewer = 0; viewer < 8; ++viewer) {
-      if (civ.visibleTo & (1 << viewer)) at(out, record + 30 + 4 * viewer) = 0x80;
+      at(out, record + 30 + 4 * viewer) = (civ.visibleTo & (1 << viewer)) ? 0xFF : 0x7F;  // only bit 7 counts
     }
     std::copy(civ.advanceBytes.begin(), civ.advanceBytes.end(), out.begin() + record + 88);
   }
@@ -123,6 +124,7 @@ std::vector<std::uint8_t> SavedGameBuilder::bytes() const {
     at(out, record + 12) = city.knownBy;
     for (int p = 1; p < 8; ++p) at(out, record + 13 + p) = city.sizeKnownBy[static_cast<std::size_t>(p)];
     at(out, record + 21) = city.sizeKnownBy[0];
+    std::fill_n(out.begin() + record + 32, 16, 0);  // the game pads names with NUL
     std::copy_n(city.name.begin(), std::min<std::size_t>(city.name.size(), 16), out.begin() + record + 32);
     std::copy(city.improvementBytes.begin(), city.improvementBytes.end(), out.begin() + record + 52);
   }

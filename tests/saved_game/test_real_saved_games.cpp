@@ -96,6 +96,7 @@ TEST_P(RealSavedGame, TruncatedCopiesFailCleanly) {
       EXPECT_FALSE(imported) << length << " bytes fail after a shorter copy imported";
     }
   }
+  EXPECT_TRUE(imported) << "no copy short of the whole file imported";
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, RealSavedGame, ::testing::ValuesIn(kRealGames),

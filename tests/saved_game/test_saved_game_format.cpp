@@ -24,8 +24,8 @@ TEST(SavedGameFormat, VersionWordSelectsTheLayoutClass) {
 }
 
 // One game per layout class.  The embassy wonder is the human player's and
-// the class's flag byte is set, so only the human player's advances may be
-// read; the big-endian map offset of the late classes is 0x102.
+// the class's flag byte is 0 (the bytes around it FF), so every player's
+// advances are read; the big-endian map offset of the late classes is 0x102.
 TEST(SavedGameFormat, ReadsEveryLayoutClass) {
   for (std::uint16_t version : {39, 40, 44, 49, 50, 300}) {
     SavedGameBuilder game;
@@ -34,7 +34,6 @@ TEST(SavedGameFormat, ReadsEveryLayoutClass) {
     game.civs[1].techCount = 33;
     game.civs[2].techCount = 44;
     game.wonders[9] = 0;
-    game.wonderFlag = 1;
     game.cities.push_back({.x = 10, .y = 6, .owner = 1, .size = 7, .name = "Ur", .improvementBytes = {0x20, 0, 0, 0}});
     game.tile(10, 6) = {kGrassland, 3, 0x02};
     game.tile(11, 7) = {kGrassland | 0x80, 3, 0x02};
@@ -59,8 +58,8 @@ TEST(SavedGameFormat, ReadsEveryLayoutClass) {
     EXPECT_EQ(city.improvements[index(ImprovementFlag::MarketPlace)], kFlagSet);
     EXPECT_EQ(store.continentSizes[3], 2);
     EXPECT_EQ(store.civAdvances[12].techCount, 33);
-    EXPECT_EQ(store.civAdvances[2].marker, -1);
-    EXPECT_EQ(store.civAdvances[2].techCount, 0);
+    EXPECT_EQ(store.civAdvances[2].marker, 2);
+    EXPECT_EQ(store.civAdvances[2].techCount, 44);
   }
 }
 

@@ -1,0 +1,82 @@
+// Writes the seed corpus of the saved-game fuzz target: small synthetic
+// games of every layout class with cities, wonders, roads, rivers and
+// special resources, so that the fuzzer starts from files that import.
+//   ledgerwick_saved_game_corpus fuzz/corpus/saved_game
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "saved_game_builder.h"
+
+namespace {
+
+using ledgerwick::test::SavedCity;
+using ledgerwick::test::SavedGameBuilder;
+
+SavedGameBuilder smallGame(std::uint16_t version) {
+  SavedGameBuilder game;
+  game.version = version;
+  game.mapOffset = 0;
+  game.unitCount = 1;
+  game.block3Columns = 1;
+  game.block3Rows = 1;
+  game.setMap(12, 8);
+  for (int y = 0; y < game.height(); ++y) {
+    for (int x = y % 2; x < 12; x += 2) {
+      game.tile(x, y) = {static_cast<std::uint8_t>((x + y) % 11 | (x == 5 ? 0x80 : 0)), static_cast<std::uint8_t>(1 + y / 4),
+                         static_cast<std::uint8_t>(y < 6 ? 0x0F : 0x0D)};
+      game.view(1, x, y) = x % 3 == 0 ? 0x12 : 0x00;
+    }
+  }
+  game.tile(6, 4).terrain = 2 | 0x40;
+  game.resourceSeed = 2;
+  game.civs[1].tribe = 4;
+  game.civs[1].techCount = 40;
+  game.civs[1].advanceBytes = {0x20, 0x44, 0xC1, 0, 0xA0, 0, 0x01, 0x04, 0x42};
+  game.civs[2].visibleTo = 0x02;
+  game.civs[2].techCount = 12;
+  SavedCity own{.x = 6, .y = 4, .owner = 1, .size = 9, .name = "Capital", .improvementBytes = {0x20, 0xAE, 0x3E, 0x22}};
+  SavedCity known{.x = 1, .y = 1, .owner = 2, .size = 5, .knownBy = 0x02, .name = std::string("BOB\0epolis", 10)};
+  known.sizeKnownBy[1] = 4;
+  SavedCity barbarian{.x = 11, .y = 7, .owner = 0, .size = 2, .knownBy = 0x02, .name = "\xC9vora"};
+  SavedCity unknown{.x = 3, .y = 5, .owner = 3, .size = 3, .name = "Hidden"};
+  game.cities = {own, known, barbarian, unknown};
+  game.wonders[9] = 0;
+  game.wonders[10] = 0;
+  game.wonders[22] = 1;
+  return game;
+}
+
+void write(const std::filesystem::path& folder, const std::string& name, const SavedGameBuilder& game) {
+  const auto bytes = game.bytes();
+  std::ofstream out(folder / name, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+    return 2;
+  }
+  const std::filesystem::path folder = argv[1];
+  std::filesystem::create_directories(folder);
+  for (std::uint16_t version : {39, 44, 45, 50}) write(folder, "version_" + std::to_string(version) + ".sav", smallGame(version));
+
+  SavedGameBuilder flat = smallGame(44);
+  flat.flat = true;
+  flat.wonderFlag = 1;
+  write(folder, "flat_map.sav", flat);
+
+  SavedGameBuilder ambiguous = smallGame(44);
+  ambiguous.playerMask = 0x06;
+  write(folder, "ambiguous_mask.sav", ambiguous);
+
+  SavedGameBuilder barbarianHuman = smallGame(40);
+  barbarianHuman.playerMask = 0x01;
+  barbarianHuman.cities[2].sizeKnownBy[0] = 1;
+  write(folder, "human_player_zero.sav", barbarianHuman);
+  return 0;
+}
