@@ -22,8 +22,9 @@ struct RadiusOffset {
   int dy;
 };
 
-// The 21 tiles of a city's radius in doubled coordinates: a 5 by 5 diamond
-// without its four corners, the city's own tile at (0, 0).
+// The 21 tiles of a city's radius: i, j from 0 to 4 without the four
+// corners, which in doubled coordinates is the diamond |dx| + |dy| <= 4
+// without its four tips.  The city's own tile is (0, 0).
 constexpr std::array<RadiusOffset, 21> kRadius = [] {
   std::array<RadiusOffset, 21> offsets{};
   std::size_t k = 0;
