@@ -26,6 +26,8 @@ class TradeForm {
   const TradeStore& store() const { return store_; }
   const FormControls& controls() const { return controls_; }
   int calculationCount() const { return calculationCount_; }
+  // A name was typed into the city list since a city was last shown.
+  bool nameTyped() const { return nameTyped_; }
 
   // Numeric fields.  editField takes the field's whole text after a
   // keystroke or paste; text other than digits is refused (returns false)

@@ -1,0 +1,37 @@
+// The desktop program: one window, no command line of its own (Qt's own
+// options such as -platform still apply).
+#include <QApplication>
+#include <cstdio>
+
+#include "ui/main_window.h"
+
+namespace {
+
+// Without a display Qt would abort with a long plug-in message; say what
+// is missing instead.
+bool displayMissing() {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS) && !defined(Q_OS_ANDROID)
+  return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+         qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+#else
+  return false;
+#endif
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  if (displayMissing()) {
+    std::fputs(
+        "ledgerwick: no display to open the window on (neither DISPLAY nor WAYLAND_DISPLAY is set).\n"
+        "Run it inside a desktop session, or on a virtual display with: xvfb-run -a ledgerwick\n",
+        stderr);
+    return 1;
+  }
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("ledgerwick"));
+  ledgerwick::ui::useWindowStyle();
+  ledgerwick::ui::MainWindow window;
+  window.show();
+  return QApplication::exec();
+}

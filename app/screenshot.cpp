@@ -1,0 +1,75 @@
+// Draws the window as a user sees it after entering one city, and writes
+// the picture to the file named on the command line.  With --custom the map
+// size is "Custom", so that the map width and height show as well.
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QCheckBox>
+#include <QPixmap>
+#include <QStringList>
+#include <cstdio>
+
+#include "ui/main_window.h"
+
+namespace {
+
+void typeInto(QWidget* widget, const QString& text) {
+  widget->setFocus(Qt::TabFocusReason);
+  for (const QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+    QApplication::sendEvent(widget, &press);
+  }
+}
+
+void pressEnter(QWidget* widget) {
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  QApplication::sendEvent(widget, &press);
+}
+
+template <typename T>
+T* child(QWidget& window, const QString& name) {
+  T* found = window.findChild<T*>(name);
+  if (!found) std::fprintf(stderr, "no control %s\n", qPrintable(name));
+  return found;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  ledgerwick::ui::useWindowStyle();
+  const QStringList args = QApplication::arguments();
+  if (args.size() < 2) {
+    std::fputs("usage: ledgerwick-screenshot OUTPUT.png [--custom]\n", stderr);
+    return 2;
+  }
+  ledgerwick::ui::MainWindow window;
+  window.show();
+  QApplication::processEvents();
+
+  typeInto(child<QComboBox>(window, "cboName"), "Rome");
+  pressEnter(child<QComboBox>(window, "cboName"));
+  const std::pair<const char*, const char*> values[] = {
+      {"numCity", "3"},       {"numCitySize", "8"},   {"numHor(0)", "40"},   {"numVer(0)", "25"},
+      {"numTechs", "30"},     {"numTile(0)", "2"},    {"numTile(1)", "3"},   {"numTile(2)", "4"},
+      {"numTile(4)", "2"},    {"numTile(10)", "5"},   {"numRoads", "6"},     {"numRiver", "2"},
+      {"numCont", "1"},       {"numContSize", "120"},
+  };
+  for (const auto& [name, text] : values) typeInto(child<QLineEdit>(window, name), text);
+  for (const char* box : {"chkTech(3)", "chkTech(6)", "chkTech(10)", "chkImp(0)", "chkImp(5)"}) {
+    child<QCheckBox>(window, box)->click();
+  }
+  if (args.contains(QStringLiteral("--custom"))) {
+    auto* sizes = child<QComboBox>(window, "cboMapSize");
+    sizes->setCurrentIndex(3);
+    emit sizes->activated(3);
+  }
+  child<QLineEdit>(window, "numCity")->setFocus();
+  QApplication::processEvents();
+  if (!window.grab().save(args[1])) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(args[1]));
+    return 1;
+  }
+  return 0;
+}

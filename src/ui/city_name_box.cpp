@@ -1,0 +1,65 @@
+#include "ui/city_name_box.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <algorithm>
+
+namespace ledgerwick::ui {
+
+CityNameBox::CityNameBox(QWidget* parent) : QComboBox(parent) {
+  setObjectName(QStringLiteral("cboName"));
+  setEditable(true);
+  setInsertPolicy(QComboBox::NoInsert);
+  setDuplicatesEnabled(true);  // names may repeat
+  setCompleter(nullptr);       // what is typed stays as typed
+  setMinimumContentsLength(12);
+  setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+}
+
+void CityNameBox::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    event->accept();
+    emit enterPressed();
+    return;
+  }
+  QComboBox::keyPressEvent(event);
+}
+
+void CityNameBox::focusOutEvent(QFocusEvent* event) {
+  QComboBox::focusOutEvent(event);
+  switch (event->reason()) {
+    case Qt::PopupFocusReason:
+    case Qt::ActiveWindowFocusReason:
+    case Qt::MenuBarFocusReason:
+      return;
+    default:
+      emit focusLeft();
+  }
+}
+
+void CityNameBox::showCities(const std::vector<std::string>& names, int selected,
+                             const std::string& text) {
+  const QSignalBlocker blocker(this);
+  QLineEdit* edit = lineEdit();
+  const int cursor = edit->cursorPosition();
+  if (names != shownNames_) {
+    clear();
+    QStringList items;
+    items.reserve(static_cast<qsizetype>(names.size()));
+    for (const std::string& name : names) items << QString::fromStdString(name);
+    addItems(items);
+    shownNames_ = names;
+  }
+  if (currentIndex() != selected) setCurrentIndex(selected);
+  const QString shown = QString::fromStdString(text);
+  if (edit->text() != shown) {
+    // Leaving a selected entry for typed text empties the box; the typist's
+    // cursor goes back where it was.
+    edit->setText(shown);
+    edit->setCursorPosition(std::min(cursor, static_cast<int>(shown.size())));
+  }
+}
+
+}  // namespace ledgerwick::ui

@@ -1,0 +1,129 @@
+#include "ui/file_commands.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <cstdint>
+#include <exception>
+#include <span>
+#include <string_view>
+
+#include "calc/ledgerwick_error.h"
+#include "files/city_list/city_list_file.h"
+#include "files/saved_game/import_saved_game.h"
+#include "form/trade_form.h"
+#include "ui/file_filter_proxy.h"
+#include "ui/pick_civ_dialog.h"
+
+namespace ledgerwick::ui {
+namespace {
+
+QByteArray readWholeFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) throw LedgerwickError("cannot open the file");
+  if (file.size() > kLargestFileRead) throw LedgerwickError("the file is too large");
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) throw LedgerwickError("cannot read the file");
+  return bytes;
+}
+
+// Written beside the target and renamed over it, so that a failure leaves
+// the old file as it was.
+void writeWholeFile(const QString& path, const std::string& bytes) {
+  QSaveFile file(path);
+  const auto size = static_cast<qint64>(bytes.size());
+  if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), size) != size || !file.commit()) {
+    throw LedgerwickError("cannot write the file");
+  }
+}
+
+}  // namespace
+
+FileCommands::FileCommands(QWidget& window, TradeForm& form, std::function<void()> formChanged)
+    : QObject(&window),
+      window_(window),
+      form_(form),
+      formChanged_(std::move(formChanged)),
+      dialog_(new QFileDialog(&window)) {
+  dialog_->setObjectName(QStringLiteral("cdl"));
+  // The same dialog on every system, and the same matching of names.
+  dialog_->setOption(QFileDialog::DontUseNativeDialog);
+  dialog_->setOption(QFileDialog::DontConfirmOverwrite);
+  dialog_->setNameFilters(fileFilterCaptions());
+  dialog_->selectNameFilter(fileFilterCaptions().first());
+  proxy_ = new FileFilterProxy(*dialog_);
+
+  setFileChooser({});
+  showMessage_ = [this](const QString& text) {
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ledgerwick"), text, QMessageBox::Ok, &window_);
+    box.exec();
+  };
+  choosePlayer_ = [this](std::uint8_t mask) { return PickCivDialog::choose(&window_, mask); };
+}
+
+FileCommands::~FileCommands() = default;
+
+void FileCommands::setFileChooser(FileChooser chooser) {
+  if (!chooser) chooser = [this](const FileRequest& request) { return chooseWithDialog(request); };
+  chooseFile_ = std::move(chooser);
+}
+
+std::optional<FileChoice> FileCommands::chooseWithDialog(const FileRequest& request) {
+  const bool saving = request.command == FileCommand::Save;
+  dialog_->setWindowTitle(request.title);
+  dialog_->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog_->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog_->selectFile(request.suggestedName);
+  proxy_->followDialog();
+  if (dialog_->exec() != QDialog::Accepted) return std::nullopt;
+  const QStringList chosen = dialog_->selectedFiles();
+  const auto filter = fileFilterCaptions().indexOf(dialog_->selectedNameFilter());
+  return FileChoice{chosen.value(0), static_cast<int>(filter)};
+}
+
+std::optional<FileChoice> FileCommands::chooseFile(const FileRequest& request) {
+  for (;;) {
+    std::optional<FileChoice> choice = chooseFile_(request);
+    if (!choice || !QFileInfo(choice->path).fileName().trimmed().isEmpty()) return choice;
+  }
+}
+
+void FileCommands::fail() { showMessage_(QStringLiteral("Error'd!")); }
+
+void FileCommands::load() {
+  const auto choice = chooseFile({FileCommand::Load, QStringLiteral("Load Supply and Demand File"), {}});
+  if (!choice) return;
+  try {
+    const QByteArray bytes = readWholeFile(choice->path);
+    // The chosen filter, not the extension, says what the file is.
+    if (choice->filterIndex == kCityListFilter) {
+      TradeStore loaded = readCityListFile(std::string_view(bytes.constData(), bytes.size()),
+                                           form_.controls().mapSizePosition);
+      form_.adoptCityListFile(std::move(loaded), QFileInfo(choice->path).fileName().toStdString());
+    } else {
+      const std::span<const std::uint8_t> game(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                               static_cast<std::size_t>(bytes.size()));
+      form_.adoptSavedGame(importSavedGame(game, choosePlayer_));
+    }
+  } catch (const std::exception&) {
+    fail();
+  }
+  formChanged_();
+}
+
+void FileCommands::save() {
+  const auto& names = form_.store().cityNames;
+  const QString firstCity = names.empty() ? QString() : QString::fromStdString(names.front());
+  const auto choice =
+      chooseFile({FileCommand::Save, QStringLiteral("Save Supply and Demand File"), firstCity + ".KVT"});
+  if (!choice) return;
+  try {
+    writeWholeFile(choice->path, writeCityListFile(form_.store()));
+  } catch (const std::exception&) {
+    fail();
+  }
+}
+
+}  // namespace ledgerwick::ui

@@ -1,0 +1,56 @@
+// Which files the load and save dialogs list.  The file dialog would read
+// "*.SAV,*.NET,*.HOT" in a filter caption as one pattern and, on systems
+// whose file names are case-sensitive, miss "game.sav"; so the dialog's own
+// name filtering is switched off and this proxy lists, besides folders,
+// the files whose extension belongs to the chosen filter, in any case.
+#pragma once
+
+#include <QSortFilterProxyModel>
+#include <QStringList>
+#include <span>
+
+class QFileDialog;
+
+namespace ledgerwick::ui {
+
+struct FileFilter {
+  const char* caption;                  // shown in the dialog's list of filters
+  std::span<const char* const> extensions;  // without the dot
+};
+
+inline constexpr const char* kCityListExtensions[] = {"KVT"};
+inline constexpr const char* kSavedGameExtensions[] = {"SAV", "NET", "HOT"};
+// The filter index a command is given is the position in this list.
+inline constexpr FileFilter kFileFilters[] = {
+    {"Supply and Demand Files (*.KVT)", kCityListExtensions},
+    {"Civ 2 Sav Files(*.SAV,*.NET,*.HOT)", kSavedGameExtensions},
+};
+inline constexpr int kCityListFilter = 0;
+inline constexpr int kSavedGameFilter = 1;
+
+QStringList fileFilterCaptions();
+// Whether a file name belongs to a filter: its extension, ignoring case.
+bool matchesFileFilter(const QString& fileName, int filterIndex);
+
+class FileFilterProxy : public QSortFilterProxyModel {
+ public:
+  // Installs itself in the dialog, which must already hold the filter
+  // captions, and follows the filter chosen there.
+  explicit FileFilterProxy(QFileDialog& dialog);
+
+  // The dialog's chosen filter changed from code.
+  void followDialog();
+
+  Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+ protected:
+  bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
+
+ private:
+  bool isListedFile(const QModelIndex& sourceIndex) const;
+
+  QFileDialog& dialog_;
+  int filterIndex_ = kCityListFilter;
+};
+
+}  // namespace ledgerwick::ui

@@ -1,0 +1,382 @@
+// The window's widgets: names, arrangement, keys, focus, spinners, the
+// name box and the labels.  Each test starts from a fresh window.
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest>
+#include <memory>
+
+#include "ui/main_window.h"
+
+using ledgerwick::CommodityNames;
+using ledgerwick::kCommodityCount;
+using ledgerwick::kNumericFields;
+using ledgerwick::ui::MainWindow;
+
+namespace {
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  std::unique_ptr<MainWindow> window_;
+
+  template <typename T = QWidget>
+  T* control(const QString& name) const {
+    return window_->findChild<T*>(name);
+  }
+  QLineEdit* field(const char* name) const { return control<QLineEdit>(QString::fromLatin1(name)); }
+  QComboBox* nameBox() const { return control<QComboBox>("cboName"); }
+  QString focused() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+
+  // What the result labels show, and what the form says they should show.
+  QStringList shownLabels() const {
+    QStringList texts;
+    for (int c = 0; c < kCommodityCount; ++c) {
+      texts << control<QLabel>(QStringLiteral("lblSupCom(%1)").arg(c))->text()
+            << control<QLabel>(QStringLiteral("lblDemCom(%1)").arg(c))->text();
+    }
+    for (const char* name : {"lblSupWc", "lblDemWC", "lblTop3Sup", "lblTop3Dem", "lblFinalSup", "lblFinalDem"}) {
+      texts << control<QLabel>(QString::fromLatin1(name))->text();
+    }
+    return texts;
+  }
+  QStringList formLabels() const {
+    const ledgerwick::ResultLabels& l = window_->form().controls().labels;
+    QStringList texts;
+    for (int c = 0; c < kCommodityCount; ++c) texts << qs(l.lblSupCom[c]) << qs(l.lblDemCom[c]);
+    for (const std::string* text : {&l.lblSupWc, &l.lblDemWC, &l.lblTop3Sup, &l.lblTop3Dem, &l.lblFinalSup,
+                                    &l.lblFinalDem}) {
+      texts << qs(*text);
+    }
+    return texts;
+  }
+
+  void typeInto(QLineEdit* edit, const QString& keys) {
+    edit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(edit, keys);
+  }
+  void typeCityAndPressEnter(const QString& name) {
+    nameBox()->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(nameBox(), name);
+    QTest::keyClick(nameBox(), Qt::Key_Return);
+    QApplication::processEvents();
+  }
+
+ private slots:
+  void init() {
+    window_ = std::make_unique<MainWindow>();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+  }
+  void cleanup() { window_.reset(); }
+
+  void controlsCarryTheirNames() {
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Zentrop's Ledgerwick v1.012"));
+    QStringList missing;
+    const auto expect = [&](const QString& name, auto* found) {
+      if (!found) missing << name;
+    };
+    const char* spinners[] = {"vsbCity", "vsbCitySize", "vsbHor(0)", "vsbVer(0)", "vsbTechs",
+                              "vsbRoad", "vsbRiver",    "vsbHor(1)", "vsbVer(1)", "vsbCont", "vsbContSize"};
+    for (const auto& info : kNumericFields) expect(qs(info.controlName), control<QLineEdit>(qs(info.controlName)));
+    for (const char* name : spinners) expect(name, control<QScrollBar>(name));
+    for (int i = 0; i < 11; ++i) {
+      expect(QStringLiteral("vsbTile(%1)").arg(i), control<QScrollBar>(QStringLiteral("vsbTile(%1)").arg(i)));
+      expect(QStringLiteral("lblTile(%1)").arg(i), control<QLabel>(QStringLiteral("lblTile(%1)").arg(i)));
+    }
+    for (int i = 0; i < 12; ++i) expect(QStringLiteral("chkTech(%1)").arg(i), control<QCheckBox>(QStringLiteral("chkTech(%1)").arg(i)));
+    for (int i = 0; i < 13; ++i) expect(QStringLiteral("chkImp(%1)").arg(i), control<QCheckBox>(QStringLiteral("chkImp(%1)").arg(i)));
+    for (int i = 0; i < 16; ++i) {
+      expect(QStringLiteral("lblSupCom(%1)").arg(i), control<QLabel>(QStringLiteral("lblSupCom(%1)").arg(i)));
+      expect(QStringLiteral("lblDemCom(%1)").arg(i), control<QLabel>(QStringLiteral("lblDemCom(%1)").arg(i)));
+    }
+    for (const char* name : {"cboName", "cboCiv", "cboMapSize"}) expect(name, control<QComboBox>(name));
+    for (const char* name : {"Command1", "cmdAdd", "cmdCalc"}) expect(name, control<QPushButton>(name));
+    for (const char* name : {"lblFinalSup", "lblFinalDem", "lblTop3Sup", "lblTop3Dem", "lblSupWc", "lblDemWC",
+                             "lblCity", "lblRoad", "lblRiver", "lblCont(1)", "lblCont(7)", "lblLoc(0)", "lblLoc(3)"}) {
+      expect(name, control<QLabel>(name));
+    }
+    for (const char* name : {"mnuLoad", "mnuSave"}) expect(name, window_->findChild<QAction*>(name));
+    QVERIFY2(missing.isEmpty(), qPrintable("missing: " + missing.join(", ")));
+
+    // Only "Remove City" is there to press.
+    QVERIFY(control("Command1")->isVisible());
+    QVERIFY(!control("cmdAdd")->isVisible());
+    QVERIFY(!control("cmdCalc")->isVisible());
+    QCOMPARE(window_->findChild<QAction*>("mnuLoad")->shortcuts(),
+             (QList<QKeySequence>{QKeySequence("Ctrl+L"), QKeySequence("Ctrl+O")}));
+    QCOMPARE(window_->findChild<QAction*>("mnuSave")->shortcut(), QKeySequence("Ctrl+S"));
+  }
+
+  void spinnersAreInvertedScrollBars() {
+    for (const auto& info : kNumericFields) {
+      auto* edit = control<QLineEdit>(qs(info.controlName));
+      // The spinner stands directly at the field's right.
+      QScrollBar* spinner = nullptr;
+      for (auto* candidate : window_->findChildren<QScrollBar*>()) {
+        if (candidate->parentWidget() == edit->parentWidget() && candidate->y() == edit->y() &&
+            candidate->x() > edit->geometry().right() && candidate->x() < edit->geometry().right() + 10) {
+          spinner = candidate;
+        }
+      }
+      QVERIFY2(spinner, info.controlName.data());
+      QCOMPARE(spinner->orientation(), Qt::Vertical);
+      QCOMPARE(spinner->minimum(), 0);
+      QCOMPARE(spinner->maximum(), info.maximum);
+      QCOMPARE(spinner->singleStep(), 1);
+      QCOMPARE(spinner->pageStep(), 1);
+      QVERIFY(!spinner->hasTracking());
+      QCOMPARE(spinner->value(), info.maximum - edit->text().toInt());
+    }
+  }
+
+  void terrainCaptionsSitBesideTheirFields() {
+    const std::pair<const char*, int> pairs[] = {
+        {"Desert", 0}, {"Forest", 3},   {"Glacier", 7}, {"Grass", 2},  {"Hills", 4},  {"Jungle", 9},
+        {"Mountain", 5}, {"Ocean", 10}, {"Plains", 1},  {"Swamp", 8},  {"Tundra", 6},
+    };
+    for (int i = 0; i < 11; ++i) {
+      const auto [caption, tile] = pairs[i];
+      auto* label = control<QLabel>(QStringLiteral("lblTile(%1)").arg(i));
+      auto* edit = control<QLineEdit>(QStringLiteral("numTile(%1)").arg(tile));
+      QCOMPARE(label->text(), QString::fromLatin1(caption));
+      const QRect l = label->geometry(), e = edit->geometry();
+      QVERIFY2(l.center().y() > e.top() && l.center().y() < e.bottom() && l.left() > e.right() &&
+                   l.left() < e.right() + 40,
+               caption);
+    }
+  }
+
+  void coloursAndFaces() {
+    const QPalette window = window_->centralWidget()->palette();
+    QCOMPARE(window.color(QPalette::Window), QColor(0, 0, 64));
+    QCOMPARE(control("chkTech(0)")->palette().color(QPalette::WindowText), QColor(224, 224, 199));
+    QCOMPARE(control("lblFinalSup")->palette().color(QPalette::WindowText), QColor(255, 128, 0));
+    QCOMPARE(control("lblFinalDem")->palette().color(QPalette::WindowText), QColor(255, 128, 0));
+    QStringList bold;
+    for (int i = 0; i < 13; ++i) {
+      auto* box = control<QCheckBox>(QStringLiteral("chkImp(%1)").arg(i));
+      if (box->font().bold()) bold << box->text();
+    }
+    QCOMPARE(bold, (QStringList{"Aqueduct", "Bank", "Cathedral", "MarketPlace", "Mass Transit", "Superhighway"}));
+    QVERIFY(control("lblTerrain")->font().pointSizeF() > control("lblTile(0)")->font().pointSizeF());
+  }
+
+  void tabVisitsTheInputsInOrder() {
+    const QStringList expected = [] {
+      QStringList names{"cboName", "numCity", "numCitySize", "numHor(0)", "numVer(0)", "cboCiv", "numTechs"};
+      for (int tile : {0, 3, 7, 2, 4, 9, 5, 10, 1, 8, 6}) names << QStringLiteral("numTile(%1)").arg(tile);
+      // The map width and height are hidden for a Medium map.
+      names << "numRoads" << "numRiver" << "cboMapSize" << "numCont" << "numContSize";
+      for (int i = 0; i < 12; ++i) names << QStringLiteral("chkTech(%1)").arg(i);
+      for (int i = 0; i < 13; ++i) names << QStringLiteral("chkImp(%1)").arg(i);
+      return names << "Command1";
+    }();
+    nameBox()->setFocus(Qt::TabFocusReason);
+    QStringList visited{focused()};
+    for (int i = 1; i < expected.size(); ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      visited << focused();
+    }
+    QCOMPARE(visited, expected);
+  }
+
+  void keysReachingANumericField_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("digits") << "numCitySize" << "12" << "12";
+    QTest::newRow("above the maximum") << "numCitySize" << "300" << "255";
+    QTest::newRow("many digits") << "numCity" << "99999" << "255";
+    QTest::newRow("leading zeros") << "numRoads" << "007" << "7";
+    QTest::newRow("letters and signs dropped") << "numTile(3)" << "1a-2. x" << "12";
+    QTest::newRow("backspace") << "numContSize" << "123\b" << "12";
+  }
+  void keysReachingANumericField() {
+    QFETCH(QString, name);
+    QFETCH(QString, keys);
+    QFETCH(QString, shown);
+    QLineEdit* edit = control<QLineEdit>(name);
+    typeInto(edit, keys);
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(formLabels(), shownLabels());
+  }
+
+  void enterAndClipboardShortcutsAreDropped() {
+    QLineEdit* edit = field("numRoads");
+    typeInto(edit, "12");
+    QApplication::clipboard()->setText("5");
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QCOMPARE(edit->text(), QStringLiteral("12"));
+    QCOMPARE(focused(), QStringLiteral("numRoads"));
+  }
+
+  void pasteThatIsNotDigitsIsPutBack() {
+    QLineEdit* edit = field("numCitySize");
+    typeInto(edit, "7");
+    QApplication::clipboard()->setText("1x");
+    edit->selectAll();
+    edit->paste();  // as the context menu does
+    QCOMPARE(edit->text(), QStringLiteral("7"));
+    QApplication::clipboard()->setText("42");
+    edit->selectAll();
+    edit->paste();
+    QCOMPARE(edit->text(), QStringLiteral("42"));
+    QCOMPARE(window_->form().controls().text(ledgerwick::NumericField::CitySize), std::string("42"));
+  }
+
+  void enteringAFieldSelectsItsText_data() {
+    QTest::addColumn<bool>("byMouse");
+    QTest::newRow("tab") << false;
+    QTest::newRow("click") << true;
+  }
+  void enteringAFieldSelectsItsText() {
+    QFETCH(bool, byMouse);
+    QLineEdit* roads = field("numRoads");
+    typeInto(roads, "12");
+    QLineEdit* before = field("numTile(6)");  // Tundra comes just before Roads
+    before->setFocus(Qt::OtherFocusReason);
+    if (byMouse) {
+      QTest::mouseClick(roads, Qt::LeftButton, {}, QPoint(3, roads->height() / 2));
+    } else {
+      QTest::keyClick(before, Qt::Key_Tab);
+    }
+    QCOMPARE(focused(), QStringLiteral("numRoads"));
+    QCOMPARE(roads->selectedText(), QStringLiteral("12"));
+    QTest::keyClicks(roads, "5");
+    QCOMPARE(roads->text(), QStringLiteral("5"));
+  }
+
+  void spinnerArrowsStepTheValue() {
+    QLineEdit* roads = field("numRoads");
+    auto* spinner = control<QScrollBar>("vsbRoad");
+    const QPoint upper(spinner->width() / 2, 2), lower(spinner->width() / 2, spinner->height() - 3);
+    QTest::mouseClick(spinner, Qt::LeftButton, {}, upper);
+    QTest::mouseClick(spinner, Qt::LeftButton, {}, upper);
+    QCOMPARE(roads->text(), QStringLiteral("2"));
+    QTest::mouseClick(spinner, Qt::LeftButton, {}, lower);
+    QCOMPARE(roads->text(), QStringLiteral("1"));
+    QTest::mouseClick(spinner, Qt::LeftButton, {}, lower);
+    QTest::mouseClick(spinner, Qt::LeftButton, {}, lower);
+    QCOMPARE(roads->text(), QStringLiteral("0"));
+    typeInto(roads, "21");
+    QTest::mouseClick(spinner, Qt::LeftButton, {}, upper);
+    QCOMPARE(roads->text(), QStringLiteral("21"));
+    QCOMPARE(spinner->value(), 0);
+    QCOMPARE(formLabels(), shownLabels());
+  }
+
+  void draggedThumbCountsWhenLetGo() {
+    QLineEdit* size = field("numCitySize");
+    auto* spinner = control<QScrollBar>("vsbCitySize");
+    spinner->setSliderDown(true);
+    spinner->setSliderPosition(200);
+    QCOMPARE(size->text(), QStringLiteral("0"));
+    spinner->setSliderDown(false);
+    QCOMPARE(size->text(), QStringLiteral("55"));
+    QCOMPARE(spinner->value(), 200);
+  }
+
+  void enterInTheNameBoxAddsACity() {
+    typeCityAndPressEnter("Rome");
+    typeCityAndPressEnter("Ostia");
+    QCOMPARE(nameBox()->count(), 2);
+    QCOMPARE(nameBox()->itemText(1), QStringLiteral("Ostia"));
+    QCOMPARE(nameBox()->currentIndex(), 1);
+    QCOMPARE(focused(), QStringLiteral("numCity"));
+    QCOMPARE(field("numCity")->selectedText(), QStringLiteral("0"));
+  }
+
+  void leavingTheNameBoxAddsATypedCity_data() {
+    QTest::addColumn<bool>("byMouse");
+    QTest::newRow("tab") << false;
+    QTest::newRow("click elsewhere") << true;
+  }
+  void leavingTheNameBoxAddsATypedCity() {
+    QFETCH(bool, byMouse);
+    nameBox()->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(nameBox(), "Ostia");
+    if (byMouse) {
+      QTest::mouseClick(field("numTechs"), Qt::LeftButton);
+    } else {
+      QTest::keyClick(nameBox(), Qt::Key_Tab);
+    }
+    QTRY_COMPARE(focused(), QStringLiteral("numCity"));
+    QCOMPARE(nameBox()->count(), 1);
+    QCOMPARE(nameBox()->itemText(0), QStringLiteral("Ostia"));
+
+    // Only a typed name is added.
+    nameBox()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(nameBox(), Qt::Key_Tab);
+    QApplication::processEvents();
+    QCOMPARE(nameBox()->count(), 1);
+  }
+
+  void typingInsideASelectedNameKeepsTheCursor() {
+    typeCityAndPressEnter("Rome");
+    nameBox()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(nameBox(), Qt::Key_End);
+    QTest::keyClick(nameBox(), Qt::Key_Left);
+    QTest::keyClicks(nameBox(), "x");
+    QCOMPARE(nameBox()->currentText(), QStringLiteral("Romxe"));
+    QTest::keyClicks(nameBox(), "y");
+    QCOMPARE(nameBox()->currentText(), QStringLiteral("Romxye"));
+  }
+
+  void choosingAnEntryShowsThatCity() {
+    typeCityAndPressEnter("Rome");
+    typeInto(field("numCitySize"), "5");
+    typeCityAndPressEnter("Ostia");
+    QCOMPARE(field("numCitySize")->text(), QStringLiteral("0"));
+    nameBox()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(nameBox(), Qt::Key_Up);
+    QCOMPARE(nameBox()->currentText(), QStringLiteral("Rome"));
+    QCOMPARE(field("numCitySize")->text(), QStringLiteral("5"));
+    QCOMPARE(formLabels(), shownLabels());
+
+    control<QPushButton>("Command1")->click();
+    QCOMPARE(nameBox()->count(), 1);
+    QCOMPARE(nameBox()->currentText(), QStringLiteral("Ostia"));
+  }
+
+  void choicesAndTicksReachTheForm() {
+    auto* sizes = control<QComboBox>("cboMapSize");
+    sizes->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(sizes, Qt::Key_Down);  // Large
+    QVERIFY(!field("numHor(1)")->isVisible());
+    QTest::keyClick(sizes, Qt::Key_Down);  // Custom
+    QCOMPARE(sizes->currentText(), QStringLiteral("Custom"));
+    for (const char* name : {"numHor(1)", "vsbHor(1)", "lblLoc(0)", "numVer(1)", "vsbVer(1)", "lblLoc(3)"}) {
+      QVERIFY2(control(name)->isVisible(), name);
+    }
+    QCOMPARE(field("numHor(1)")->text(), QStringLiteral("150"));
+    QCOMPARE(field("numVer(1)")->text(), QStringLiteral("120"));
+
+    typeInto(field("numCitySize"), "9");
+    auto* civs = control<QComboBox>("cboCiv");
+    civs->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(civs, Qt::Key_Down);
+    QCOMPARE(window_->form().controls().inputs.civ, 1);
+    QCOMPARE(field("numCitySize")->text(), QStringLiteral("0"));  // a new civilization clears the city
+
+    auto* industry = control<QCheckBox>("chkTech(6)");
+    QTest::mouseClick(industry, Qt::LeftButton);
+    QVERIFY(window_->form().controls().inputs.techs[6] != 0);
+    QCOMPARE(formLabels(), shownLabels());
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "test_main_window.moc"
