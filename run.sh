@@ -1,8 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts Ledgerwick.
+# Installs what is missing, builds, and opens the Ledgerwick window.
 # Arguments pass through to the program.
 set -euo pipefail
 cd "$(dirname "$0")"
+if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} && -z ${QT_QPA_PLATFORM:-} ]]; then
+  cat >&2 <<'MESSAGE'
+run.sh: there is no display to open the Ledgerwick window on
+(neither DISPLAY nor WAYLAND_DISPLAY is set).
+Start it from a desktop session, or give it a virtual display:
+
+    xvfb-run -a ./run.sh
+
+The command-line companion needs no display: build/cli/ledgerwick-cli --help
+MESSAGE
+  exit 1
+fi
 scripts/setup.sh
-if (($# == 0)); then set -- --help; fi
-exec build/cli/ledgerwick-cli "$@"
+exec build/app/ledgerwick "$@"

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libgtest-dev libbenchmark-dev nlohmann-json3-dev
+  qt6-base-dev libgl-dev xvfb xauth
 )
 
 missing=()
