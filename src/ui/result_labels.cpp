@@ -4,6 +4,8 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <limits>
 
 #include "ui/control_names.h"
 #include "ui/look.h"
@@ -11,25 +13,48 @@
 namespace ledgerwick::ui {
 namespace {
 
-QLabel* resultLabel(QWidget* parent, const QString& name, const QString& caption, const QString& widest) {
-  auto* label = new QLabel(caption, parent);
-  label->setObjectName(name);
-  // Wide enough for any text the calculation writes, so that a new result
-  // never reflows the window.
-  label->setMinimumWidth(QFontMetrics(label->font()).horizontalAdvance(widest) + 4);
-  return label;
+constexpr int kSlack = 4;           // kerning and rounding
+constexpr int kUsualScoreChars = 7;  // "-999999": wider scores widen their label
+
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+int widestCharacter(const QFontMetrics& metrics, QStringView characters) {
+  int widest = 0;
+  for (const QChar c : characters) widest = std::max(widest, metrics.horizontalAdvance(c));
+  return widest;
 }
 
-void setIfChanged(QLabel* label, std::string& shown, const std::string& text, bool drawn) {
-  if (drawn && shown == text) return;
-  shown = text;
-  label->setText(QString::fromStdString(text));
+QString widestCommodityName(const QFontMetrics& metrics) {
+  QString widest;
+  for (int c = 0; c < kCommodityCount; ++c) {
+    const QString name = qs(CommodityNames[c]);
+    if (metrics.horizontalAdvance(name) > metrics.horizontalAdvance(widest)) widest = name;
+  }
+  return widest;
+}
+
+QLabel* resultLabel(QWidget* parent, const QString& name, const QString& caption, int width) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(name);
+  label->setTextFormat(Qt::PlainText);
+  label->setAutoFillBackground(true);  // opaque: a new text repaints the label alone, not the column under it
+  label->setFixedSize(width + kSlack, label->sizeHint().height());
+  return label;
 }
 
 }  // namespace
 
 ResultLabelWidgets::ResultLabelWidgets(QWidget* parent) {
-  const QString threeGoods = QStringLiteral("Uranium, Uranium, Uranium");
+  const QFontMetrics metrics(parent->font());
+  const QString widest = widestCommodityName(metrics);
+  const int digit = widestCharacter(metrics, u"-0123456789");
+  constexpr qsizetype kAnyText = std::numeric_limits<qsizetype>::max();
+  // Lists of three goods and wildcards are never wider than the widest name
+  // three times, or once.
+  const auto listLabel = [&](const char* name, const QString& prefix) {
+    return Label{resultLabel(parent, name, prefix, metrics.horizontalAdvance(prefix + ' ' + widest + ", " + widest + ", " + widest)),
+                 kAnyText, {}};
+  };
   struct SideNames {
     Side& side;
     const char* final;
@@ -39,13 +64,17 @@ ResultLabelWidgets::ResultLabelWidgets(QWidget* parent) {
   };
   for (const SideNames& n : {SideNames{supply_, "lblFinalSup", "lblTop3Sup", "lblSupWc", "lblSupCom(%1)"},
                              SideNames{demand_, "lblFinalDem", "lblTop3Dem", "lblDemWC", "lblDemCom(%1)"}}) {
-    n.side.final = resultLabel(parent, n.final, "Final:", "Final: " + threeGoods);
-    setTextColour(*n.side.final, kFinalText);
-    n.side.top3 = resultLabel(parent, n.top3, "Top 3:", "Top 3: " + threeGoods);
-    n.side.wildcard = resultLabel(parent, n.wildcard, "WildCard:", "WildCard: Uranium");
+    n.side.final = listLabel(n.final, "Final:");
+    setTextColour(*n.side.final.label, kFinalText);
+    n.side.top3 = listLabel(n.top3, "Top 3:");
+    const QString wildcard = QStringLiteral("WildCard:");
+    n.side.wildcard = Label{
+        resultLabel(parent, n.wildcard, wildcard, metrics.horizontalAdvance(wildcard + ' ' + widest)), kAnyText, {}};
     for (int c = 0; c < kCommodityCount; ++c) {
-      const QString name = QString::fromUtf8(CommodityNames[c].data(), CommodityNames[c].size());
-      n.side.scores[c] = resultLabel(parent, QString(n.scores).arg(c), name + ':', "Uranium: -99999");
+      const QString caption = qs(CommodityNames[c]) + ':';
+      const int width = metrics.horizontalAdvance(caption + ' ') + kUsualScoreChars * digit;
+      n.side.scores[c] = Label{resultLabel(parent, QString(n.scores).arg(c), caption, width),
+                               caption.size() + 1 + kUsualScoreChars, {}};
     }
   }
 }
@@ -54,30 +83,42 @@ void ResultLabelWidgets::addSupplyTo(QVBoxLayout& column) const { addSideTo(supp
 void ResultLabelWidgets::addDemandTo(QVBoxLayout& column) const { addSideTo(demand_, column); }
 
 void ResultLabelWidgets::addSideTo(const Side& side, QVBoxLayout& column) {
-  column.addWidget(side.final);
-  column.addWidget(side.top3);
-  column.addWidget(side.wildcard);
+  column.addWidget(side.final.label);
+  column.addWidget(side.top3.label);
+  column.addWidget(side.wildcard.label);
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(12);
   grid->setVerticalSpacing(1);
   constexpr int rows = kCommodityCount / 2;
   for (int i = 0; i < kCommodityCount; ++i) {
-    grid->addWidget(side.scores[index(kCommoditiesOnScreen[i])], i % rows, i / rows);
+    grid->addWidget(side.scores[index(kCommoditiesOnScreen[i])].label, i % rows, i / rows, Qt::AlignLeft);
   }
+  grid->setColumnStretch(2, 1);
   column.addLayout(grid);
+}
+
+void ResultLabelWidgets::setIfChanged(Label& label, const std::string& text) const {
+  if (drawn_ && label.shown == text) return;
+  label.shown = text;
+  const QString newText = QString::fromStdString(text);
+  if (newText.size() > label.fitsUpTo) {
+    const int needed = label.label->fontMetrics().horizontalAdvance(newText) + kSlack;
+    if (needed > label.label->width()) label.label->setFixedWidth(needed);
+  }
+  label.label->setText(newText);
 }
 
 void ResultLabelWidgets::show(const ResultLabels& labels) {
   for (int c = 0; c < kCommodityCount; ++c) {
-    setIfChanged(supply_.scores[c], shown_.lblSupCom[c], labels.lblSupCom[c], drawn_);
-    setIfChanged(demand_.scores[c], shown_.lblDemCom[c], labels.lblDemCom[c], drawn_);
+    setIfChanged(supply_.scores[c], labels.lblSupCom[c]);
+    setIfChanged(demand_.scores[c], labels.lblDemCom[c]);
   }
-  setIfChanged(supply_.final, shown_.lblFinalSup, labels.lblFinalSup, drawn_);
-  setIfChanged(demand_.final, shown_.lblFinalDem, labels.lblFinalDem, drawn_);
-  setIfChanged(supply_.top3, shown_.lblTop3Sup, labels.lblTop3Sup, drawn_);
-  setIfChanged(demand_.top3, shown_.lblTop3Dem, labels.lblTop3Dem, drawn_);
-  setIfChanged(supply_.wildcard, shown_.lblSupWc, labels.lblSupWc, drawn_);
-  setIfChanged(demand_.wildcard, shown_.lblDemWC, labels.lblDemWC, drawn_);
+  setIfChanged(supply_.final, labels.lblFinalSup);
+  setIfChanged(demand_.final, labels.lblFinalDem);
+  setIfChanged(supply_.top3, labels.lblTop3Sup);
+  setIfChanged(demand_.top3, labels.lblTop3Dem);
+  setIfChanged(supply_.wildcard, labels.lblSupWc);
+  setIfChanged(demand_.wildcard, labels.lblDemWC);
   drawn_ = true;
 }
 

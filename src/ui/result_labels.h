@@ -2,6 +2,7 @@
 // three, the wildcard and the sixteen scores.
 #pragma once
 
+#include <QtGlobal>
 #include <array>
 
 #include "calc/show_results.h"
@@ -24,18 +25,26 @@ class ResultLabelWidgets {
   void show(const ResultLabels& labels);
 
  private:
+  // The labels keep a fixed size, so that a new text does not make the
+  // whole window lay itself out again.  Each is sized for the texts it
+  // usually shows; a longer text widens it.
+  struct Label {
+    QLabel* label = nullptr;
+    qsizetype fitsUpTo = 0;  // any text of this many characters or fewer fits
+    std::string shown;       // what it shows now
+  };
   struct Side {
-    QLabel* final = nullptr;
-    QLabel* top3 = nullptr;
-    QLabel* wildcard = nullptr;
-    std::array<QLabel*, kCommodityCount> scores{};
+    Label final;
+    Label top3;
+    Label wildcard;
+    std::array<Label, kCommodityCount> scores;
   };
   static void addSideTo(const Side& side, QVBoxLayout& column);
+  void setIfChanged(Label& label, const std::string& text) const;
 
   Side supply_;
   Side demand_;
-  ResultLabels shown_;  // what the labels show now
-  bool drawn_ = false;  // before the first results they show their design captions
+  bool drawn_ = false;  // before the first results the labels show their design captions
 };
 
 }  // namespace ledgerwick::ui

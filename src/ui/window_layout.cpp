@@ -193,6 +193,9 @@ WindowControls::~WindowControls() = default;
 
 void buildWindowContents(QWidget& contents, WindowControls& c) {
   applyWindowColours(contents);
+  QFont font = contents.font();
+  font.setStyleStrategy(QFont::PreferNoShaping);
+  contents.setFont(font);
   for (int i = 0; i < kNumericFieldCount; ++i) c.fields[i] = makeSpinField(static_cast<NumericField>(i), &contents);
 
   auto* columns = new QHBoxLayout;

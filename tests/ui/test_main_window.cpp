@@ -8,10 +8,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QVBoxLayout>
 #include <QtTest>
 #include <memory>
 
 #include "ui/main_window.h"
+#include "ui/result_labels.h"
 
 using ledgerwick::CommodityNames;
 using ledgerwick::kCommodityCount;
@@ -375,6 +377,26 @@ class MainWindowTest : public QObject {
     QTest::mouseClick(industry, Qt::LeftButton);
     QVERIFY(window_->form().controls().inputs.techs[6] != 0);
     QCOMPARE(formLabels(), shownLabels());
+  }
+
+  void resultLabelsWidenForLongTexts() {
+    QWidget column;
+    auto* layout = new QVBoxLayout(&column);
+    ledgerwick::ui::ResultLabelWidgets results(&column);
+    results.addSupplyTo(*layout);
+    results.addDemandTo(*layout);
+    ledgerwick::ResultLabels labels;
+    for (int c = 0; c < kCommodityCount; ++c) {
+      labels.lblSupCom[c] = std::string(CommodityNames[c]) + ": -2147483648";
+      labels.lblDemCom[c] = std::string(CommodityNames[c]) + ": 7";
+    }
+    labels.lblFinalSup = labels.lblTop3Dem = "Final: Uranium, Uranium, Uranium";
+    labels.lblSupWc = "WildCard: Uranium";
+    results.show(labels);
+    for (auto* label : column.findChildren<QLabel*>()) {
+      QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
+    }
+    QCOMPARE(column.findChild<QLabel*>("lblSupCom(15)")->text(), QStringLiteral("Uranium: -2147483648"));
   }
 };
 
