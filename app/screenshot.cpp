@@ -16,6 +16,9 @@ namespace {
 
 void typeInto(QWidget* widget, const QString& text) {
   widget->setFocus(Qt::TabFocusReason);
+  // Without a window manager the window may never become active, and then
+  // entering a field does not select its text.
+  if (auto* edit = qobject_cast<QLineEdit*>(widget)) edit->selectAll();
   for (const QChar c : text) {
     QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
     QApplication::sendEvent(widget, &press);

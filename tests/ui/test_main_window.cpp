@@ -1,6 +1,7 @@
 // The window's widgets: names, arrangement, keys, focus, spinners, the
 // name box and the labels.  Each test starts from a fresh window.
 #include <QCheckBox>
+#include <QInputDialog>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
@@ -14,6 +15,7 @@
 
 #include "ui/main_window.h"
 #include "ui/result_labels.h"
+#include "ui_test_helpers.h"
 
 using ledgerwick::CommodityNames;
 using ledgerwick::kCommodityCount;
@@ -377,6 +379,43 @@ class MainWindowTest : public QObject {
     QTest::mouseClick(industry, Qt::LeftButton);
     QVERIFY(window_->form().controls().inputs.techs[6] != 0);
     QCOMPARE(formLabels(), shownLabels());
+  }
+
+  void hiddenAddCityButtonAsksUntilGivenAName() {
+    using ledgerwick::ui::testing::whenModalOpens;
+    QStringList asked;
+    whenModalOpens<QInputDialog>([&](QInputDialog& first) {
+      asked << first.windowTitle() + " / " + first.labelText();
+      whenModalOpens<QInputDialog>([&](QInputDialog& second) {
+        asked << second.windowTitle() + " / " + second.labelText();
+        second.setTextValue(" Antium");
+        second.accept();
+      });
+      first.setTextValue("   ");
+      first.accept();
+    });
+    control<QPushButton>("cmdAdd")->click();
+    QCOMPARE(asked, QStringList(2, "New City / Enter the Name of the New City"));
+    QCOMPARE(nameBox()->count(), 1);
+    QCOMPARE(nameBox()->itemText(0), QStringLiteral(" Antium"));
+  }
+
+  void aFailedCalculationSaysWhy() {
+    auto* error = control<QLabel>("lblCalcError");
+    QVERIFY(error->text().isEmpty());
+    auto* sizes = control<QComboBox>("cboMapSize");
+    sizes->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(sizes, Qt::Key_End);  // Custom
+    // A one-tile map with the city far outside it overflows a rule.
+    for (const auto& [name, text] : {std::pair{"numHor(1)", "1"}, {"numVer(1)", "1"}, {"numHor(0)", "32767"},
+                                      {"numVer(0)", "32767"}, {"numTechs", "361"}}) {
+      typeInto(field(name), text);
+    }
+    QVERIFY(!window_->form().controls().calculationError.empty());
+    QCOMPARE(error->text(), qs(window_->form().controls().calculationError));
+    typeInto(field("numHor(0)"), "5");
+    typeInto(field("numVer(0)"), "5");
+    QVERIFY(error->text().isEmpty());
   }
 
   void resultLabelsWidenForLongTexts() {
