@@ -21,8 +21,13 @@ void setTextColour(QWidget& widget, const QColor& colour) {
 }
 
 void useHeadingFont(QLabel& label) {
+  constexpr double kHeadingScale = 1.3;
   QFont font = label.font();
-  font.setPointSizeF(font.pointSizeF() * 1.3);
+  if (font.pointSizeF() > 0) {
+    font.setPointSizeF(font.pointSizeF() * kHeadingScale);
+  } else {  // a face given in pixels
+    font.setPixelSize(static_cast<int>(font.pixelSize() * kHeadingScale));
+  }
   label.setFont(font);
 }
 
