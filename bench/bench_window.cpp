@@ -1,15 +1,22 @@
 // The window's speed, drawn offscreen: start-up to the first shown window
-// (create, show, let the first events run), and one keystroke in a numeric
-// field through to the rewritten result labels.
+// (create, show, let the first events run), one keystroke in a numeric
+// field through to the rewritten result labels, and loading a full city
+// list and a large saved game through to the window showing them.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSaveFile>
+#include <QTemporaryDir>
 #include <memory>
 
+#include "files/city_list/city_list_file.h"
+#include "sample_files.h"
+#include "ui/file_commands.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -88,6 +95,57 @@ void BM_KeystrokeToLabels(benchmark::State& state) {
   if (size->text() != digits[turn ^ 1]) state.SkipWithError("the keystroke did not reach the field");
 }
 BENCHMARK(BM_KeystrokeToLabels)->Unit(benchmark::kMicrosecond);
+
+// File > Load from the file on disk through to the window showing the
+// loaded list, with the dialog answered at once.  Between two loads the
+// window goes back to an empty list, so that each load fills it anew.
+void loadThroughWindow(benchmark::State& state, const QByteArray& bytes, const QString& fileName,
+                       int filterIndex) {
+  QTemporaryDir folder;
+  const auto writeFile = [&](const QString& name, const QByteArray& content) {
+    QSaveFile file(folder.filePath(name));
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
+  };
+  const std::string empty = ledgerwick::writeCityListFile(ledgerwick::emptyTradeStore());
+  if (!writeFile(fileName, bytes) || !writeFile("empty.KVT", QByteArray::fromStdString(empty))) {
+    state.SkipWithError("cannot write the sample files");
+    return;
+  }
+  MainWindow window;
+  window.show();
+  QApplication::processEvents();
+  auto& files = window.fileCommands();
+  ledgerwick::ui::FileChoice next;
+  files.setFileChooser([&](const ledgerwick::ui::FileRequest&) { return std::optional(next); });
+  files.setMessageSink([&](const QString&) { state.SkipWithError("the load failed"); });
+  int cities = 0;
+  for (auto _ : state) {
+    next = {folder.filePath(fileName), filterIndex};
+    files.load();
+    QApplication::processEvents();
+    state.PauseTiming();
+    cities = window.findChild<QComboBox*>("cboName")->count();
+    next = {folder.filePath("empty.KVT"), 0};
+    files.load();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+  state.counters["cities"] = cities;
+}
+
+void BM_LoadCityListFile(benchmark::State& state) {
+  const std::string list = ledgerwick::writeCityListFile(ledgerwick::bench::fullCityList());
+  loadThroughWindow(state, QByteArray(list.data(), static_cast<qsizetype>(list.size())),
+                    QStringLiteral("K\u00f6ln 7.KVT"), 0);
+}
+BENCHMARK(BM_LoadCityListFile)->Unit(benchmark::kMillisecond);
+
+void BM_ImportSavedGame(benchmark::State& state) {
+  const std::vector<std::uint8_t> game = ledgerwick::bench::largeSavedGame();
+  loadThroughWindow(state, QByteArray(reinterpret_cast<const char*>(game.data()), static_cast<qsizetype>(game.size())),
+                    QStringLiteral("GAME.SAV"), 1);
+}
+BENCHMARK(BM_ImportSavedGame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
