@@ -46,8 +46,7 @@ void enterSampleCity(MainWindow& window) {
 
 double applicationStartMs = 0;  // creating the QApplication, before any window
 
-// The very first window of the process also loads fonts and the style.
-void BM_StartUpFirstWindow(benchmark::State& state) {
+void BM_StartUp(benchmark::State& state) {
   state.counters["QApplication_ms"] = applicationStartMs;
   for (auto _ : state) {
     auto window = std::make_unique<MainWindow>();
@@ -55,22 +54,12 @@ void BM_StartUpFirstWindow(benchmark::State& state) {
     QApplication::processEvents();
     state.PauseTiming();
     window.reset();
-    state.ResumeTiming();
-  }
-}
-BENCHMARK(BM_StartUpFirstWindow)->Iterations(1)->Unit(benchmark::kMillisecond);
-
-void BM_StartUp(benchmark::State& state) {
-  for (auto _ : state) {
-    auto window = std::make_unique<MainWindow>();
-    window->show();
-    QApplication::processEvents();
-    state.PauseTiming();
-    window.reset();
     QApplication::processEvents();
     state.ResumeTiming();
   }
 }
+// The very first window of the process also loads fonts and the style.
+BENCHMARK(BM_StartUp)->Name("BM_StartUpFirstWindow")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartUp)->Unit(benchmark::kMillisecond);
 
 void BM_KeystrokeToLabels(benchmark::State& state) {
