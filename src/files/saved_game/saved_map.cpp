@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calc/ledgerwick_error.h"
-#include "special_resource.h"
+#include "map_specials.h"
 
 namespace ledgerwick {
 namespace {

@@ -1,4 +1,4 @@
-#include "special_resource.h"
+#include "map_specials.h"
 
 namespace ledgerwick {
 

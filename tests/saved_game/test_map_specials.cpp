@@ -3,7 +3,7 @@
 // truncating division and remainder differ from flooring ones.
 #include <gtest/gtest.h>
 
-#include "files/saved_game/special_resource.h"
+#include "files/saved_game/map_specials.h"
 
 namespace ledgerwick {
 namespace {
