@@ -1,5 +1,7 @@
 #include "ui/file_commands.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -77,8 +79,14 @@ std::optional<FileChoice> FileCommands::chooseWithDialog(const FileRequest& requ
   dialog_->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog_->selectFile(request.suggestedName);
   proxy_->followDialog();
-  if (dialog_->exec() != QDialog::Accepted) return std::nullopt;
+  const int answer = dialog_->exec();
+  // The dialog is kept for the next command; a completion list still open
+  // when the user pressed Enter must not stay behind over the window.
+  for (QCompleter* completer : dialog_->findChildren<QCompleter*>()) completer->popup()->hide();
+  if (answer != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog_->selectedFiles();
+  // The next dialog opens where this file was.
+  if (!chosen.isEmpty()) dialog_->setDirectory(QFileInfo(chosen.front()).absolutePath());
   const auto filter = fileFilterCaptions().indexOf(dialog_->selectedNameFilter());
   return FileChoice{chosen.value(0), static_cast<int>(filter)};
 }
