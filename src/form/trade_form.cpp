@@ -15,14 +15,24 @@ TradeForm::TradeForm() {
   });
 }
 
-void TradeForm::runCalculation() {
-  // Blank fields become 0 first, through their own handling; whatever that
-  // handling asks for is part of this calculation.
-  ++actionDepth_;
+void TradeForm::requestCalculation() {
+  calculationPending_ = true;
+  // While a city is being shown no handling calculates, so nothing is filled.
+  if (!loadingCity_) fillBlankFields();
+}
+
+// Blank fields become 0 through their own handling; whatever that handling
+// asks for is part of the calculation asked for.
+void TradeForm::fillBlankFields() {
   for (int i = 0; i < kNumericFieldCount; ++i) {
     const auto field = static_cast<NumericField>(i);
     if (trimSpaces(controls_.text(field)).empty()) setFieldText(field, "0");
   }
+}
+
+void TradeForm::runCalculation() {
+  ++actionDepth_;
+  fillBlankFields();
   --actionDepth_;
   calculationPending_ = false;
   ++calculationCount_;

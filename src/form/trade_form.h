@@ -8,6 +8,9 @@
 // Every handling that would recalculate only asks for a calculation: each
 // outermost action ends in exactly one, over the final field texts, whose
 // labels are those a calculation after every nested change would leave.
+// Blank fields are set to 0 as soon as a calculation is asked for, as that
+// calculation would have done then: a later step of the same action may
+// read them (Continent Size is stored under the continent shown then).
 #pragma once
 
 #include <string>
@@ -65,7 +68,8 @@ class TradeForm {
     body();
     if (--actionDepth_ == 0 && calculationPending_) runCalculation();
   }
-  void requestCalculation() { calculationPending_ = true; }
+  void requestCalculation();
+  void fillBlankFields();
   void runCalculation();
 
   // Setting a control from code; each runs the control's handling when the

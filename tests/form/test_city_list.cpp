@@ -137,6 +137,37 @@ TEST(CityList, ContinentSizeFollowsTheShownCitysContinentAfterALoad) {
   EXPECT_EQ(form.store().continentSizes[0], 50);
 }
 
+// An emptied Continent Size becomes 0 at the first calculation, and that
+// calculation comes when the first field of the next city changes, while
+// Continent Number still shows the continent whose size was emptied.
+TEST(CityList, AnEmptiedContinentSizeIsZeroedForItsContinentBeforeAnotherIsShown) {
+  struct Step {
+    const char* what;
+    void (*act)(TradeForm&);
+  };
+  const Step steps[] = {
+      {"choosing another city", [](TradeForm& f) { f.chooseCity(1); }},
+      {"choosing another civilization", [](TradeForm& f) { f.chooseCiv(index(Civ::Greeks)); }},
+      {"adding a city", [](TradeForm& f) { addCity(f, "C"); }},
+      {"removing the city", [](TradeForm& f) { f.removeCity(); }},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    TradeForm form;
+    addCity(form, "A");
+    type(form, NumericField::CitySize, "4");
+    type(form, NumericField::Continent, "3");
+    type(form, NumericField::ContinentSize, "120");
+    addCity(form, "B");
+    form.chooseCity(0);
+    type(form, NumericField::ContinentSize, "");
+    step.act(form);
+    EXPECT_EQ(form.store().continentSizes[3], 0);
+    EXPECT_EQ(shown(form, NumericField::ContinentSize), "0");
+    expectConsistent(form);
+  }
+}
+
 TEST(CityList, ALoadedListShowsTheCityNamedLikeTheFile) {
   struct Case {
     const char* title;
