@@ -139,7 +139,10 @@ void TradeForm::showContinentSize() {
 void TradeForm::ClearCityInputs() {
   for (const NumericField field : kCityFields) setFieldText(field, "0");
   for (int i = 0; i < kImprovementFlagCount; ++i) setImprovementTick(i, false);
-  showContinentSize();
+  // While a city loads the size would be shown without its handling, so a
+  // stored size out of range would stay as it is; the city shown shows its
+  // continent's size afterwards, with handling.
+  if (!loadingCity_) showContinentSize();
 }
 
 }  // namespace ledgerwick

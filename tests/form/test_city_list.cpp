@@ -109,6 +109,23 @@ TEST(CityList, StoredValuesOutsideAFieldsRangeAreShownAndStoredWithinIt) {
   expectConsistent(form);
 }
 
+// Showing a city of another civilization clears the inputs while the city
+// loads; a stored size out of range must still reach the field within it.
+TEST(CityList, AStoredContinentSizeOutOfRangeIsBroughtInAlsoWhenTheCivilizationChanges) {
+  for (const int civ : {index(Civ::Romans), index(Civ::Greeks)}) {
+    SCOPED_TRACE(civ);
+    TradeStore loaded = emptyTradeStore();
+    loaded.cityNames = {"Odd"};
+    loaded.cityStore[0].civ = static_cast<std::int16_t>(civ);
+    loaded.continentSizes[0] = -5;
+    TradeForm form;
+    form.adoptCityListFile(loaded, "odd.kvt");
+    EXPECT_EQ(shown(form, NumericField::ContinentSize), "0");
+    EXPECT_EQ(form.store().continentSizes[0], 0);
+    expectConsistent(form);
+  }
+}
+
 // After a switch every spinner stands where its text puts it, also those
 // whose texts were written while the city was loading.
 TEST(CityList, SpinnersFollowTheCityShown) {
