@@ -99,7 +99,10 @@ void TradeForm::onFieldTextChanged(NumericField field) {
   setSpinner(field, maximum - value);  // a move rewrites the text in canonical form
   const std::string canonical = std::to_string(value);
   if (value != *typed && controls_.text(field) != canonical) setFieldText(field, canonical);
-  storeFieldValue(field, value);
+  // The nested handling may have changed the text again (filling a blank
+  // Continent Number shows another size): what is shown now is stored.
+  const auto shownNow = textToWhole(controls_.text(field));
+  storeFieldValue(field, shownNow ? std::clamp(*shownNow, 0, maximum) : value);
   if (field == NumericField::Continent) showContinentSize();
   requestCalculation();
 }

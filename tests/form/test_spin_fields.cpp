@@ -115,6 +115,15 @@ TEST(SpinFields, ContinentSizeBelongsToTheContinentShown) {
   type(form, NumericField::Continent, "");
   type(form, NumericField::ContinentSize, "77");
   EXPECT_EQ(form.store().continentSizes[3], 120);
+  // Rewriting "05" as 5 fills the blank number with 0, which shows the size
+  // of continent 0: that size is what stays, shown and stored.
+  type(form, NumericField::Continent, "");
+  type(form, NumericField::ContinentSize, "05");
+  EXPECT_EQ(shown(form, NumericField::Continent), "0");
+  EXPECT_EQ(shown(form, NumericField::ContinentSize), "0");
+  EXPECT_EQ(form.store().continentSizes[0], 0);
+  EXPECT_EQ(form.store().continentSizes[3], 120);
+  expectConsistent(form);
 }
 
 TEST(SpinFields, MapFieldsStoreNoCity) {
