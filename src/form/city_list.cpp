@@ -71,23 +71,31 @@ void TradeForm::onCitySelected() {
 }
 
 void TradeForm::ShowCity() {
-  const CityRecord record = currentRecord();
-  selectCiv(record.civ);  // its clearing stores nothing while the city loads
+  selectCiv(currentRecord().civ);  // its clearing stores nothing while the city loads
   ShowCivAdvances();
   loadingCity_ = false;
   // Each value passes through its field's handling, so one beyond the
-  // field's range is shown and stored back within it.
-  const std::pair<NumericField, std::int16_t> values[] = {
-      {NumericField::CityNumber, record.cityNumber}, {NumericField::CitySize, record.citySize},
-      {NumericField::Continent, record.continent},   {NumericField::River, record.river},
-      {NumericField::Roads, record.roads},           {NumericField::CityX, record.x},
-      {NumericField::CityY, record.y},
+  // field's range is shown and stored back within it.  Each is read from
+  // the record when its turn comes: a calculation asked for by an earlier
+  // field has set blank fields to 0 and stored those zeros in this record.
+  constexpr std::pair<NumericField, std::int16_t CityRecord::*> kValues[] = {
+      {NumericField::CityNumber, &CityRecord::cityNumber},
+      {NumericField::CitySize, &CityRecord::citySize},
+      {NumericField::Continent, &CityRecord::continent},
+      {NumericField::River, &CityRecord::river},
+      {NumericField::Roads, &CityRecord::roads},
+      {NumericField::CityX, &CityRecord::x},
+      {NumericField::CityY, &CityRecord::y},
   };
-  for (const auto& [field, value] : values) setFieldText(field, std::to_string(value));
-  for (int t = 0; t < kTerrainCount; ++t) {
-    setFieldText(tileField(static_cast<TerrainType>(t)), std::to_string(record.terrain[t]));
+  for (const auto& [field, member] : kValues) {
+    setFieldText(field, std::to_string(currentRecord().*member));
   }
-  for (int i = 0; i < kImprovementFlagCount; ++i) setImprovementTick(i, record.improvements[i] != 0);
+  for (int t = 0; t < kTerrainCount; ++t) {
+    setFieldText(tileField(static_cast<TerrainType>(t)), std::to_string(currentRecord().terrain[t]));
+  }
+  for (int i = 0; i < kImprovementFlagCount; ++i) {
+    setImprovementTick(i, currentRecord().improvements[i] != 0);
+  }
   showContinentSize();
 }
 

@@ -109,6 +109,34 @@ TEST(CityList, StoredValuesOutsideAFieldsRangeAreShownAndStoredWithinIt) {
   expectConsistent(form);
 }
 
+// A field emptied before a switch becomes 0 at the first calculation of the
+// switch, in the city then current; a field shown later reads the record
+// then, so the emptied River stays 0 when City Size changed before it.
+TEST(CityList, AFieldEmptiedBeforeASwitchIsFilledInTheCityShownAtTheFirstCalculation) {
+  struct Case {
+    const char* sizeOfB;
+    const char* riverShownForB;
+  };
+  const Case cases[] = {{"2", "0"}, {"1", "9"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sizeOfB);
+    TradeForm form;
+    addCity(form, "A");
+    type(form, NumericField::CitySize, "1");
+    type(form, NumericField::River, "4");
+    addCity(form, "B");
+    type(form, NumericField::CitySize, c.sizeOfB);
+    type(form, NumericField::River, "9");
+    form.chooseCity(0);
+    type(form, NumericField::River, "");
+    form.chooseCity(1);
+    EXPECT_EQ(shown(form, NumericField::River), c.riverShownForB);
+    EXPECT_EQ(std::to_string(currentCity(form).river), c.riverShownForB);
+    EXPECT_EQ(form.store().cityStore[0].river, 4);
+    expectConsistent(form);
+  }
+}
+
 // Showing a city of another civilization clears the inputs while the city
 // loads; a stored size out of range must still reach the field within it.
 TEST(CityList, AStoredContinentSizeOutOfRangeIsBroughtInAlsoWhenTheCivilizationChanges) {
