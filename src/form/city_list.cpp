@@ -71,13 +71,15 @@ void TradeForm::onCitySelected() {
 }
 
 void TradeForm::ShowCity() {
-  selectCiv(currentRecord().civ);  // its clearing stores nothing while the city loads
+  // The record as it stands before anything of this switch runs: a field
+  // the user emptied on the city left behind becomes 0 at the first
+  // calculation below, and that 0 must not overwrite this city's values.
+  const CityRecord record = currentRecord();
+  selectCiv(record.civ);  // its clearing stores nothing while the city loads
   ShowCivAdvances();
   loadingCity_ = false;
   // Each value passes through its field's handling, so one beyond the
-  // field's range is shown and stored back within it.  Each is read from
-  // the record when its turn comes: a calculation asked for by an earlier
-  // field has set blank fields to 0 and stored those zeros in this record.
+  // field's range is shown and stored back within it.
   constexpr std::pair<NumericField, std::int16_t CityRecord::*> kValues[] = {
       {NumericField::CityNumber, &CityRecord::cityNumber},
       {NumericField::CitySize, &CityRecord::citySize},
@@ -87,15 +89,11 @@ void TradeForm::ShowCity() {
       {NumericField::CityX, &CityRecord::x},
       {NumericField::CityY, &CityRecord::y},
   };
-  for (const auto& [field, member] : kValues) {
-    setFieldText(field, std::to_string(currentRecord().*member));
-  }
+  for (const auto& [field, member] : kValues) setFieldText(field, std::to_string(record.*member));
   for (int t = 0; t < kTerrainCount; ++t) {
-    setFieldText(tileField(static_cast<TerrainType>(t)), std::to_string(currentRecord().terrain[t]));
+    setFieldText(tileField(static_cast<TerrainType>(t)), std::to_string(record.terrain[t]));
   }
-  for (int i = 0; i < kImprovementFlagCount; ++i) {
-    setImprovementTick(i, currentRecord().improvements[i] != 0);
-  }
+  for (int i = 0; i < kImprovementFlagCount; ++i) setImprovementTick(i, record.improvements[i] != 0);
   showContinentSize();
 }
 

@@ -109,29 +109,25 @@ TEST(CityList, StoredValuesOutsideAFieldsRangeAreShownAndStoredWithinIt) {
   expectConsistent(form);
 }
 
-// A field emptied before a switch becomes 0 at the first calculation of the
-// switch, in the city then current; a field shown later reads the record
-// then, so the emptied River stays 0 when City Size changed before it.
-TEST(CityList, AFieldEmptiedBeforeASwitchIsFilledInTheCityShownAtTheFirstCalculation) {
-  struct Case {
-    const char* sizeOfB;
-    const char* riverShownForB;
-  };
-  const Case cases[] = {{"2", "0"}, {"1", "9"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.sizeOfB);
+// A field emptied on one city and left before any calculation must not
+// reach the next city shown: the cascade of nested calculations would fill
+// it with 0 in that city (whenever a field before it changes) and then show
+// the 0 as its value.
+TEST(CityList, AFieldEmptiedBeforeASwitchDoesNotReachTheCityShown) {
+  for (const char* sizeOfB : {"2", "1"}) {  // City Size changes on the switch, or does not
+    SCOPED_TRACE(sizeOfB);
     TradeForm form;
     addCity(form, "A");
     type(form, NumericField::CitySize, "1");
     type(form, NumericField::River, "4");
     addCity(form, "B");
-    type(form, NumericField::CitySize, c.sizeOfB);
+    type(form, NumericField::CitySize, sizeOfB);
     type(form, NumericField::River, "9");
     form.chooseCity(0);
     type(form, NumericField::River, "");
     form.chooseCity(1);
-    EXPECT_EQ(shown(form, NumericField::River), c.riverShownForB);
-    EXPECT_EQ(std::to_string(currentCity(form).river), c.riverShownForB);
+    EXPECT_EQ(shown(form, NumericField::River), "9");
+    EXPECT_EQ(currentCity(form).river, 9);
     EXPECT_EQ(form.store().cityStore[0].river, 4);
     expectConsistent(form);
   }
