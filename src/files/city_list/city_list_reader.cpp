@@ -59,6 +59,10 @@ std::int16_t mapDimension(const Field& field) {
 
 struct ReadState {
   TradeStore store;
+  // Loading clears the map fields; these say which ones the file has filled.
+  bool mapSizeRead = false;
+  bool widthRead = false;
+  bool heightRead = false;
 
   bool hasCity() const { return store.currentCity >= 0; }
   CityRecord& city() { return store.cityStore[store.currentCity]; }
@@ -97,13 +101,32 @@ void setNamedFlags(const Captions& captions, std::string_view names, Flags& flag
 }
 
 void readMapSize(ReadState& state, const Field& field) {
+  state.mapSizeRead = true;
   const auto match = findByKey(kMapSizes, field.value, [](const MapDimensions& size) { return size.caption; });
   selectMapSize(state.store, match == kMapSizes.end() ? index(MapSize::Custom)
                                                       : static_cast<int>(match - kMapSizes.begin()));
 }
 
-void readWidth(ReadState& state, const Field& field) { state.store.mapWidth = mapDimension(field); }
-void readHeight(ReadState& state, const Field& field) { state.store.mapHeight = mapDimension(field); }
+void readWidth(ReadState& state, const Field& field) {
+  state.store.mapWidth = mapDimension(field);
+  state.widthRead = true;
+}
+
+void readHeight(ReadState& state, const Field& field) {
+  state.store.mapHeight = mapDimension(field);
+  state.heightRead = true;
+}
+
+// A file that never names its map size keeps the choice made before, with
+// that choice's fixed dimensions wherever the file gives none.
+void keepMapSizeBefore(ReadState& state, int mapSizeBefore) {
+  if (state.mapSizeRead) return;
+  const int width = state.store.mapWidth;
+  const int height = state.store.mapHeight;
+  selectMapSize(state.store, mapSizeBefore);
+  if (state.widthRead) state.store.mapWidth = static_cast<std::int16_t>(width);
+  if (state.heightRead) state.store.mapHeight = static_cast<std::int16_t>(height);
+}
 
 // Walks the civilization list from the top until the named one, choosing
 // each in turn; every one passed is marked in use, even one already chosen,
@@ -204,9 +227,10 @@ void parseField(ReadState& state, const Field& field) {
 
 TradeStore readCityListFile(std::string_view bytes, int mapSizeBefore) {
   ReadState state{emptyTradeStore()};
-  selectMapSize(state.store, mapSizeBefore);
+  state.store.mapSizePosition = mapSizeBefore;  // the map fields are cleared to 0
   state.store.currentCity = -1;  // no city yet
   forEachField(bytes, [&](int line, std::string_view text) { parseField(state, splitField(line, text)); });
+  keepMapSizeBefore(state, mapSizeBefore);
   state.store.currentCity = std::max(state.store.currentCity, 0);
   return std::move(state.store);
 }
