@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "calc/ledgerwick_error.h"
 #include "files/saved_game/saved_game_format.h"
@@ -179,22 +180,20 @@ TEST(SavedGameFormat, MalformedFilesFailWithAMessage) {
          return bytes;
        },
        "before the start of the file"},
-      {"owner beyond player 7",
+      {"known city of a player beyond 7",
        [](SavedGameBuilder& g) {
-         g.cities.push_back({.owner = 8});
+         g.cities.push_back({.owner = 8, .knownBy = 0x02});
          return g.bytes();
        },
        "player 8"},
       {"terrain code 11 in a city radius", [](SavedGameBuilder& g) { return withTile(g, 11, 5, 11); },
        "terrain code 11"},
-      {"terrain code 15 on a seen tile away from the cities", [](SavedGameBuilder& g) { return withTile(g, 0, 0, 0x8F); },
-       "terrain code 15"},
       {"a used player without a civilization",
        [](SavedGameBuilder& g) {
-         g.civs[1].tribe = 21;
+         g.civs[1].tribe = 22;
          return g.bytes();
        },
-       "civilization 21"},
+       "civilization 22"},
       {"257 cities to take",
        [](SavedGameBuilder& g) {
          g.cities.resize(257);
@@ -227,6 +226,27 @@ TEST(SavedGameFormat, ToleratesWhatItDoesNotUse) {
   EXPECT_EQ(store.cityCount(), 256);
   EXPECT_EQ(store.cityStore[255].cityNumber, 255);
   EXPECT_EQ(store.cityStore[0].improvements[index(ImprovementFlag::Cathedral)], kFlagClear);
+}
+
+// Odd values count where the import uses them and nowhere else: a city
+// nobody here knows is skipped whoever owns it, a seen land tile away from
+// the cities adds to its continent whatever its terrain code, and position
+// 21 (Barbarians) is a civilization like the others.
+TEST(SavedGameFormat, OddValuesAwayFromWhatIsTaken) {
+  SavedGameBuilder game;
+  game.civs[2].tribe = index(Civ::Barbarians);
+  game.tile(0, 0) = {0x8F, 3, 0x02};
+  game.tile(2, 0) = {0x0B, 3, 0x02};
+  game.cities = {{.owner = 9, .knownBy = 0x04, .name = "Lost"}, {.owner = 1, .name = "Own"},
+                 {.owner = 2, .knownBy = 0x02, .name = "Camp"}};
+  game.civs[2].visibleTo = 0x02;
+  game.civs[2].techCount = 5;
+  const TradeStore store = importGame(game);
+  EXPECT_EQ(store.cityNames, (std::vector<std::string>{"Own", "Camp"}));
+  EXPECT_EQ(store.cityStore[0].cityNumber, 1);
+  EXPECT_EQ(store.cityStore[1].civ, index(Civ::Barbarians));
+  EXPECT_EQ(store.civAdvances[index(Civ::Barbarians)].techCount, 5);
+  EXPECT_EQ(store.continentSizes[3], 2);
 }
 
 TEST(SavedGameFormat, EveryTruncationFails) {

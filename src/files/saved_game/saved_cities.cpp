@@ -59,12 +59,13 @@ void readSavedCities(const ByteReader& bytes, const SavedGameFormat& format, con
   for (int number = 0; number < format.cityCount; ++number) {
     const std::int64_t record = format.cityRecord(number);
     const int owner = bytes.byte(record + kOwner, "city table");
+    const bool known = (bytes.byte(record + kKnownBy, "city table") >> human) & 1;
+    if (owner != human && !known) continue;
+    // Only a city that is taken needs an owner who plays a civilization.
     if (owner >= kPlayerCount) {
       throw LedgerwickError("city " + std::to_string(number) + " of the saved game belongs to player " +
                             std::to_string(owner) + ", who does not exist");
     }
-    const bool known = (bytes.byte(record + kKnownBy, "city table") >> human) & 1;
-    if (owner != human && !known) continue;
     if (store.cityCount() == kMaxCities) {
       throw LedgerwickError("the saved game has more than " + std::to_string(kMaxCities) +
                             " cities the human player owns or knows");

@@ -104,7 +104,8 @@ std::array<std::int16_t, kContinentCount> SavedMap::continentSizes() const {
   const int area = static_cast<int>(tiles_.size()) / kTileBytes;
   for (int tileIndex = 0; tileIndex < area; ++tileIndex) {
     const Tile t = tile(tileIndex);
-    if (!t.seen || terrainOf(t.bytes[kTerrainByte], tileIndex) == index(TerrainType::Ocean)) continue;
+    // Every terrain code but Ocean's is land here, also one that names no terrain kind.
+    if (!t.seen || (t.bytes[kTerrainByte] & kTerrainBits) == index(TerrainType::Ocean)) continue;
     std::int16_t& size = sizes[t.bytes[kContinentByte]];
     size = plus(size, 1);
   }

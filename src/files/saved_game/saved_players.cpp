@@ -19,7 +19,8 @@ constexpr int kAdvanceBitBytes = 9;    // up to advance 71
 // City record.
 constexpr int kCityOwner = 8;
 
-constexpr int kLastTribe = index(Civ::Sioux);
+// Position 21 (Barbarians) is the last of the civilization list.
+constexpr int kLastTribe = index(Civ::Barbarians);
 
 // The player owning the city that holds a wonder; an entry that names no
 // city of the table means nobody has it.
