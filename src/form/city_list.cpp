@@ -2,6 +2,7 @@
 // over a whole list read from a file.
 #include <algorithm>
 
+#include "form/city_fields.h"
 #include "form/name_matching.h"
 #include "form/trade_form.h"
 
@@ -80,16 +81,9 @@ void TradeForm::ShowCity() {
   loadingCity_ = false;
   // Each value passes through its field's handling, so one beyond the
   // field's range is shown and stored back within it.
-  constexpr std::pair<NumericField, std::int16_t CityRecord::*> kValues[] = {
-      {NumericField::CityNumber, &CityRecord::cityNumber},
-      {NumericField::CitySize, &CityRecord::citySize},
-      {NumericField::Continent, &CityRecord::continent},
-      {NumericField::River, &CityRecord::river},
-      {NumericField::Roads, &CityRecord::roads},
-      {NumericField::CityX, &CityRecord::x},
-      {NumericField::CityY, &CityRecord::y},
-  };
-  for (const auto& [field, member] : kValues) setFieldText(field, std::to_string(record.*member));
+  for (const auto& [field, member] : city_fields::kScalarFields) {
+    setFieldText(field, std::to_string(record.*member));
+  }
   for (int t = 0; t < kTerrainCount; ++t) {
     setFieldText(tileField(static_cast<TerrainType>(t)), std::to_string(record.terrain[t]));
   }

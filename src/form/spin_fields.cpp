@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "calc/number_text.h"
+#include "form/city_fields.h"
 #include "form/trade_form.h"
 
 namespace ledgerwick {
@@ -15,34 +16,6 @@ int maximumOf(NumericField field) { return fieldInfo(field).maximum; }
 bool onlyDigits(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
-
-// Where a city field's value is kept in the city's record.
-std::int16_t* cityFieldSlot(CityRecord& record, NumericField field) {
-  constexpr std::pair<NumericField, std::int16_t CityRecord::*> kSlots[] = {
-      {NumericField::CityNumber, &CityRecord::cityNumber},
-      {NumericField::CitySize, &CityRecord::citySize},
-      {NumericField::CityX, &CityRecord::x},
-      {NumericField::CityY, &CityRecord::y},
-      {NumericField::Roads, &CityRecord::roads},
-      {NumericField::River, &CityRecord::river},
-      {NumericField::Continent, &CityRecord::continent},
-  };
-  for (const auto& [slotField, member] : kSlots) {
-    if (slotField == field) return &(record.*member);
-  }
-  const int tile = index(field) - index(NumericField::Tile0);
-  if (tile >= 0 && tile < kTerrainCount) return &record.terrain[tile];
-  return nullptr;
-}
-
-constexpr NumericField kCityFields[] = {
-    NumericField::CityNumber, NumericField::CitySize, NumericField::Continent,
-    NumericField::River,      NumericField::Roads,    NumericField::CityX,
-    NumericField::CityY,      NumericField::Tile0,    NumericField::Tile1,
-    NumericField::Tile2,      NumericField::Tile3,    NumericField::Tile4,
-    NumericField::Tile5,      NumericField::Tile6,    NumericField::Tile7,
-    NumericField::Tile8,      NumericField::Tile9,    NumericField::Tile10,
-};
 
 }  // namespace
 
@@ -109,7 +82,7 @@ void TradeForm::onFieldTextChanged(NumericField field) {
 
 void TradeForm::storeFieldValue(NumericField field, int value) {
   const auto stored = static_cast<std::int16_t>(value);
-  if (std::int16_t* slot = cityFieldSlot(currentRecord(), field)) {
+  if (std::int16_t* slot = city_fields::slotOf(currentRecord(), field)) {
     *slot = stored;
     return;
   }
@@ -140,7 +113,8 @@ void TradeForm::showContinentSize() {
 }
 
 void TradeForm::ClearCityInputs() {
-  for (const NumericField field : kCityFields) setFieldText(field, "0");
+  for (const auto& [field, member] : city_fields::kScalarFields) setFieldText(field, "0");
+  for (int t = 0; t < kTerrainCount; ++t) setFieldText(tileField(static_cast<TerrainType>(t)), "0");
   for (int i = 0; i < kImprovementFlagCount; ++i) setImprovementTick(i, false);
   // While a city loads the size would be shown without its handling, so a
   // stored size out of range would stay as it is; the city shown shows its
