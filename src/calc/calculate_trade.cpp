@@ -8,6 +8,9 @@ namespace ledgerwick {
 
 void throwOverflow(const char* what) { throw LedgerwickError(what); }
 
+namespace {
+
+// The sixteen rules in their binding order.
 Scores ScoreAllCommodities(const FieldValues& values) {
   Scores scores;
   for (const Rule& rule : kRulesInOrder) {
@@ -19,6 +22,8 @@ Scores ScoreAllCommodities(const FieldValues& values) {
   }
   return scores;
 }
+
+}  // namespace
 
 TradeResult CalculateTrade(const CityInputs& inputs) {
   const FieldValues values = readFieldValues(inputs);

@@ -20,7 +20,4 @@ struct TradeResult {
 // number or a step overflows; there is never a partial result.
 TradeResult CalculateTrade(const CityInputs& inputs);
 
-// The sixteen rules alone, in their binding order.
-Scores ScoreAllCommodities(const FieldValues& values);
-
 }  // namespace ledgerwick

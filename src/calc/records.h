@@ -1,5 +1,5 @@
-// The stored records: the map settings, one civilization's advances and one
-// city of the city list.  Numbers are 16-bit as the city-list file and the
+// The stored records: one civilization's advances and one city of the
+// city list.  Numbers are 16-bit as the city-list file and the
 // saved game hold them; flags are -1 for set and 0 for clear.
 #pragma once
 
@@ -36,15 +36,6 @@ struct CityRecord {
   std::int16_t y = 0;
 
   bool operator==(const CityRecord&) const = default;
-};
-
-struct GameSettings {
-  MapSize mapSize = MapSize::Medium;
-  std::int16_t mapWidth = 0;
-  std::int16_t mapHeight = 0;
-  std::array<CivAdvances, kCivCount> advances{};
-
-  bool operator==(const GameSettings&) const = default;
 };
 
 }  // namespace ledgerwick

@@ -86,12 +86,6 @@ inline constexpr std::array<std::string_view, kCivCount> kCivNames = {
     "Mongols", "Celts", "Japanese", "Vikings", "Spanish", "Persians",
     "Carthaginians", "Sioux", "Barbarians"};
 
-// The item number each civilization entry carries: its position, except the
-// Barbarians, who are player 0 in the game.
-constexpr int civItemNumber(int civPosition) {
-  return civPosition == index(Civ::Barbarians) ? 0 : civPosition;
-}
-
 struct MapDimensions {
   std::string_view caption;
   int width;   // 0 for Custom: the user enters it
