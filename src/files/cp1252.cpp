@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace ledgerwick {
 namespace {
@@ -30,12 +31,12 @@ void appendUtf8(std::string& out, char32_t c) {
   }
 }
 
-char byteOf(char32_t c) {
+std::optional<char> byteOf(char32_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
   for (std::size_t i = 0; i < kHighControls.size(); ++i) {
     if (kHighControls[i] == c) return static_cast<char>(0x80 + i);
   }
-  return '?';
+  return std::nullopt;
 }
 
 // The next character of UTF-8 text at i, advancing i; nothing valid gives U+FFFD.
@@ -64,8 +65,16 @@ std::string cp1252ToUtf8(std::string_view bytes) {
 std::string utf8ToCp1252(std::string_view text) {
   std::string bytes;
   bytes.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) bytes += byteOf(nextCharacter(text, i));
+  for (std::size_t i = 0; i < text.size();) bytes += byteOf(nextCharacter(text, i)).value_or('?');
   return bytes;
+}
+
+std::optional<std::string_view> firstCharacterNotInCp1252(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t start = i;
+    if (!byteOf(nextCharacter(text, i))) return text.substr(start, i - start);
+  }
+  return std::nullopt;
 }
 
 }  // namespace ledgerwick
