@@ -54,19 +54,15 @@ void TradeForm::restore(Snapshot state) {
   showResults();
 }
 
-void TradeForm::undo() {
-  if (undoSteps_.empty()) return;
-  redoSteps_.push_back(snapshot());
-  Snapshot state = std::move(undoSteps_.back());
-  undoSteps_.pop_back();
-  restore(std::move(state));
-}
+void TradeForm::undo() { stepThroughHistory(undoSteps_, redoSteps_); }
+void TradeForm::redo() { stepThroughHistory(redoSteps_, undoSteps_); }
 
-void TradeForm::redo() {
-  if (redoSteps_.empty()) return;
-  undoSteps_.push_back(snapshot());
-  Snapshot state = std::move(redoSteps_.back());
-  redoSteps_.pop_back();
+// Brings back the last state of `from`; the state left goes onto `to`.
+void TradeForm::stepThroughHistory(std::deque<Snapshot>& from, std::deque<Snapshot>& to) {
+  if (from.empty()) return;
+  to.push_back(snapshot());
+  Snapshot state = std::move(from.back());
+  from.pop_back();
   restore(std::move(state));
 }
 

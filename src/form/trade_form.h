@@ -119,6 +119,7 @@ class TradeForm {
   void endAction(int mergeKey);
   Snapshot snapshot() const;
   void restore(Snapshot state);
+  void stepThroughHistory(std::deque<Snapshot>& from, std::deque<Snapshot>& to);
   void requestCalculation();
   void fillBlankFields();
   void runCalculation();
