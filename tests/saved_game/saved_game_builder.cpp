@@ -70,6 +70,7 @@ std::vector<std::uint8_t> SavedGameBuilder::bytes() const {
   std::vector<std::uint8_t> out(static_cast<std::size_t>(cityTableEnd()), 0xFF);
   std::memcpy(out.data(), "CIVILIZE\0\x1A", 10);
   put16(out, 10, static_cast<std::int16_t>(version));
+  put16(out, 12, static_cast<std::int16_t>(flat ? 0x803F : 0x003F));  // the game's other flags as real saves have them
   at(out, 47) = playerMask;
   put16(out, 58, unitCount);
   put16(out, 60, static_cast<std::int16_t>(cities.size()));
@@ -97,7 +98,7 @@ std::vector<std::uint8_t> SavedGameBuilder::bytes() const {
   put16(out, m, doubledWidth_);
   put16(out, m + 2, height_);
   put16(out, m + 4, static_cast<std::int16_t>(area));
-  put16(out, m + 6, flat ? 1 : 0);
+  put16(out, m + 6, mapWord6);
   put16(out, m + 8, resourceSeed);
   put16(out, m + 10, block3Columns);
   put16(out, m + 12, block3Rows);

@@ -54,7 +54,8 @@ class SavedGameBuilder {
   std::uint16_t version = 44;
   std::int32_t mapOffset = 258;  // versions 45 and later: added to the map header position
   std::uint8_t playerMask = 0x02;
-  bool flat = false;
+  bool flat = false;              // the game's flag: bit 15 of the word at offset 12
+  std::int16_t mapWord6 = 0;      // the map header's word at M + 6, which the game ignores
   std::int16_t resourceSeed = 1;
   std::int16_t unitCount = 2;
   std::int16_t block3Columns = 3;

@@ -10,6 +10,10 @@ namespace ledgerwick {
 namespace {
 
 constexpr std::int64_t kVersionWord = 10;
+constexpr std::int64_t kGameFlags = 12;
+// The game wraps the map east-west unless this flag is set; it ignores the
+// map header's word at M + 6 and rewrites it on loading.
+constexpr std::uint16_t kFlatWorld = 0x8000;
 
 struct ClassLayout {
   std::int64_t mapHeader;        // M, or its base when mapOffsetAt is set
@@ -74,7 +78,7 @@ SavedGameFormat readSavedGameFormat(const ByteReader& bytes) {
   format.halfWidth = halveWidth(doubledWidth);
   format.height = bytes.word(m + 2, "map header");
   format.area = bytes.word(m + 4, "map header");
-  format.flat = bytes.word(m + 6, "map header") != 0;
+  format.flat = (static_cast<std::uint16_t>(bytes.word(kGameFlags, "game flags")) & kFlatWorld) != 0;
   format.resourceSeed = bytes.word(m + 8, "map header");
   const std::int64_t block3Columns = nonNegative(bytes.word(m + 10, "map header"), "block-3 width");
   const std::int64_t block3Rows = nonNegative(bytes.word(m + 12, "map header"), "block-3 height");

@@ -25,7 +25,7 @@ struct SavedGameFormat {
   int halfWidth = 0;    // tiles per row; the game's x runs over twice as many columns
   int height = 0;
   int area = 0;         // tiles per layer = halfWidth * height
-  bool flat = false;    // a flat map does not wrap east-west
+  bool flat = false;    // from the game's flags: a flat map does not wrap east-west
   std::int16_t resourceSeed = 0;
 
   // Tables.
