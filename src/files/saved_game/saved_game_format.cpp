@@ -65,6 +65,7 @@ SavedGameFormat readSavedGameFormat(const ByteReader& bytes) {
   const ClassLayout& layout = kClassLayouts[versionClass(version)];
 
   SavedGameFormat format;
+  format.version = version;
   format.mapHeader = layout.mapHeader;
   if (layout.mapOffsetAt != 0) format.mapHeader += bytes.bigEndianLong(layout.mapOffsetAt, "map offset");
   format.wonderTable = layout.wonderTable;
@@ -75,6 +76,7 @@ SavedGameFormat readSavedGameFormat(const ByteReader& bytes) {
 
   const std::int64_t m = format.mapHeader;
   const std::int16_t doubledWidth = bytes.word(m, "map header");
+  format.doubledWidth = doubledWidth;
   format.halfWidth = halveWidth(doubledWidth);
   format.height = bytes.word(m + 2, "map header");
   format.area = bytes.word(m + 4, "map header");
@@ -99,15 +101,16 @@ SavedGameFormat readSavedGameFormat(const ByteReader& bytes) {
                           std::to_string(format.height));
   }
 
-  const std::int64_t unitCount = nonNegative(bytes.word(58, "unit count"), "unit count");
+  format.unitCount = static_cast<int>(nonNegative(bytes.word(58, "unit count"), "unit count"));
   format.cityCount = static_cast<int>(nonNegative(bytes.word(60, "city count"), "city count"));
 
   format.viewBlock = m + 14;
   format.tileBlock = format.viewBlock + 7 * std::int64_t{format.area};
   const std::int64_t block3 = format.tileBlock + 6 * std::int64_t{format.area};
-  const std::int64_t block4 = block3 + 2 * block3Columns * block3Rows;
-  const std::int64_t unitTable = block4 + layout.block4Size;
-  format.cityTable = unitTable + unitCount * layout.unitRecordSize;
+  format.bodyTable = block3 + 2 * block3Columns * block3Rows;
+  format.unitTable = format.bodyTable + layout.block4Size;
+  format.unitRecordSize = layout.unitRecordSize;
+  format.cityTable = format.unitTable + std::int64_t{format.unitCount} * format.unitRecordSize;
   bytes.require(format.cityTable, std::int64_t{format.cityCount} * format.cityRecordSize, "city table");
   return format;
 }
