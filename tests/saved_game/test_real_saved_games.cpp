@@ -3,24 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <ostream>
 #include <vector>
 
 #include "calc/ledgerwick_error.h"
 #include "files/saved_game/saved_game_format.h"
+#include "fixture_files.h"
 #include "import_helpers.h"
 
 namespace ledgerwick {
 namespace {
 
-std::vector<std::uint8_t> readFixture(const std::string& name) {
-  const std::filesystem::path path = std::filesystem::path(LEDGERWICK_SAVEGAME_DIR) / name;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::readFixture;
 
 struct RealGame {
   const char* file;
@@ -40,6 +34,8 @@ const RealGame kRealGames[] = {
     {"kill_french_8_4_2024.sav", 150, 120, index(Civ::Aztecs), 22, 5, false},
     {"Si_Auto2.SAV", 200, 100, index(Civ::Persians), 34, 4, false},
 };
+
+void PrintTo(const RealGame& game, std::ostream* out) { *out << game.file; }
 
 class RealSavedGame : public ::testing::TestWithParam<RealGame> {
  protected:
@@ -104,11 +100,7 @@ TEST_P(RealSavedGame, TruncatedCopiesFailCleanly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, RealSavedGame, ::testing::ValuesIn(kRealGames),
-                         [](const ::testing::TestParamInfo<RealGame>& info) {
-                           std::string name = info.param.file;
-                           std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-                           return name;
-                         });
+                         [](const ::testing::TestParamInfo<RealGame>& info) { return test::testNameOf(info.param.file); });
 
 TEST(RealSavedGames, NotableCities) {
   const std::vector<std::uint8_t> si = readFixture("Si_Auto2.SAV");
