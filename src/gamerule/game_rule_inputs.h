@@ -1,6 +1,6 @@
 // Everything the game reads when it recomputes a city's supplied and
-// demanded goods.  The types are those the game keeps the values in, so
-// that no step of the rule can leave 32 bits.
+// demanded goods, in the types the game keeps the values in.  The rule
+// takes any values of these types.
 #pragma once
 
 #include <array>

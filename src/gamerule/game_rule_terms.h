@@ -44,6 +44,13 @@ inline constexpr std::int32_t shiftBy(std::int32_t v, std::int32_t s) {
   return s > 0 ? v << s : s < 0 ? v >> -s : v;
 }
 
+// a x b in the game's 32-bit registers, which wrap.  Only Uranium's last
+// product can leave 32 bits for values the inputs' types allow, and only
+// for a negative size (a size byte above 127) with a census no map gives.
+inline constexpr std::int32_t wrappedProduct(std::int32_t a, std::int32_t b) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
+}
+
 // The game's "v +½": v + (v >> 1).
 inline constexpr std::int32_t plusHalf(std::int32_t v) { return v + (v >> 1); }
 

@@ -134,7 +134,7 @@ std::int32_t uranium(const Terms& t) {
   if (!t.has(TechFlag::NuclearFission)) return -1;
   std::int32_t v = (t.tun + t.des + 1) * (t.hil + t.river + 1) * (t.mou + 1);
   if (t.c != 0 && t.c % 10 == 0) v = plusHalf(v);
-  return v * std::min(t.k, 6) / 6;
+  return wrappedProduct(v, std::min(t.k, 6)) / 6;
 }
 
 using SupplyRule = std::int32_t (*)(const Terms&);
