@@ -14,7 +14,7 @@ RecomputeSchedule recomputeSchedule(const ScheduleFacts& facts) {
   // says nothing about the past: it may have been turned on just before the
   // save.
   const bool atNextMove = facts.flagged || facts.cheatSwitch;
-  return {age, atNextMove ? nextMove : scheduled};
+  return {movedThisTurn ? age : age + 1, atNextMove ? nextMove : scheduled, age == 0};
 }
 
 }  // namespace ledgerwick

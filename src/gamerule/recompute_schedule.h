@@ -11,15 +11,17 @@
 
 namespace ledgerwick {
 
+// Turns are counted from the saved turn: a city whose owner moves after
+// the human player and was recomputed in its move of the turn before was
+// recomputed 1 turn ago.
 struct RecomputeSchedule {
-  // 0: the lists were recomputed in the city's latest turn ("fresh") and
-  // should match the rule applied to the saved state.
   int turnsSinceRecompute = 0;
-  // Turns from the saved turn to the one in which the game recomputes the
-  // lists next; 0 is later in the saved turn, when the owner moves.
+  // 0 is later in the saved turn, when the owner moves.
   int nextRecomputeIn = 0;
+  // The lists were recomputed in the city's latest move, so they should
+  // match the rule applied to the saved state.
+  bool fresh = false;
 
-  bool fresh() const { return turnsSinceRecompute == 0; }
   bool operator==(const RecomputeSchedule&) const = default;
 };
 

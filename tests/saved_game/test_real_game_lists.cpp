@@ -54,7 +54,7 @@ TEST_P(RealGameSchedule, FindsTheFreshCities) {
   for (std::size_t slot = 0; slot < state.cities.size(); ++slot) {
     const SavedCityTrade& city = state.cities[slot];
     ASSERT_TRUE(city.stored && city.schedule && city.ruleInputs) << "slot " << slot;
-    if (city.schedule->fresh()) fresh.insert(static_cast<int>(slot));
+    if (city.schedule->fresh) fresh.insert(static_cast<int>(slot));
   }
   EXPECT_EQ(fresh, GetParam().freshSlots);
 }

@@ -64,7 +64,7 @@ TEST(SavedTradeState, ReadsStoredListsScheduleAndInputs) {
   EXPECT_EQ(city.owner, 2);
   EXPECT_EQ(city.stored, (GameLists{{3, -9, 0}, {7, -6, 10}}));
   // Player 2 moves after the human player: last in turn 29, flagged for its next move.
-  EXPECT_EQ(city.schedule, (RecomputeSchedule{14, 0}));
+  EXPECT_EQ(city.schedule, (RecomputeSchedule{15, 0, false}));
   const GameRuleInputs expected{
       .terrain = census({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 21}),  // the builder's Ocean, unseen
       .x = 10, .y = 6, .width = 20, .height = 12, .size = 9, .slot = 1, .continent = 5, .continentSize = 321,
@@ -77,7 +77,7 @@ TEST(SavedTradeState, ReadsStoredListsScheduleAndInputs) {
   EXPECT_EQ(city.ruleInputs, expected);
 
   const SavedCityTrade& own = state.cities[0];
-  EXPECT_EQ(own.schedule, (RecomputeSchedule{14, 2}));
+  EXPECT_EQ(own.schedule, (RecomputeSchedule{14, 2, false}));
   ASSERT_TRUE(own.ruleInputs);
   EXPECT_FALSE(own.ruleInputs->michelangelo);
   EXPECT_FALSE(own.ruleInputs->has(ImprovementFlag::Factory));
@@ -214,9 +214,9 @@ TEST(SavedTradeState, WhoseTurnItIs) {
     std::uint8_t mask;
     std::optional<RecomputeSchedule> schedule;
   } cases[] = {
-      {0x02, RecomputeSchedule{1, 15}},  // player 1 has moved in turn 17
-      {0x06, RecomputeSchedule{1, 15}},  // the highest player of the mask
-      {0x01, RecomputeSchedule{0, 15}},  // player 1 moves after player 0: last in turn 16
+      {0x02, RecomputeSchedule{1, 15, false}},  // player 1 has moved in turn 17
+      {0x06, RecomputeSchedule{1, 15, false}},  // the highest player of the mask
+      {0x01, RecomputeSchedule{1, 15, true}},   // player 1 moves after player 0: last in turn 16
       {0x00, std::nullopt},
   };
   for (const auto& c : cases) {
@@ -230,7 +230,7 @@ TEST(SavedTradeState, WhoseTurnItIs) {
   game.turn = 16;
   game.cheatSwitch = 1;
   game.cities = {SavedCity{.owner = 1, .flags = 0xFFFDFFFF}};  // every flag but the pending one
-  EXPECT_EQ(readState(game).cities[0].schedule, (RecomputeSchedule{0, 1}));
+  EXPECT_EQ(readState(game).cities[0].schedule, (RecomputeSchedule{0, 1, true}));
 }
 
 // Slot 1 holds one odd value per case; slots 0 and 2 stay readable unless

@@ -35,7 +35,8 @@ struct SavedCityTrade {
 
 struct SavedTradeState {
   std::int16_t turn = 0;
-  std::vector<SavedCityTrade> cities;  // cities[s] is record s of the city table
+  // cities[s] is record s of the city table, the import's city number s.
+  std::vector<SavedCityTrade> cities;
 };
 
 // Nothing for a layout other than versions 40 to 44.  Throws
