@@ -13,8 +13,11 @@
 namespace ledgerwick::game_rule {
 
 // The game adds the road count to a local it never clears; on its normal
-// path that local holds a large value.  Any value from 14,000 to 2^28 - 1
-// gives the same lists; this one leaves every product inside 32 bits.
+// path that local holds a large value.  On real saves every value from
+// 14,000 to 2^28 - 1 gives the same lists; this one leaves the products of
+// Copper and Dye demand inside 32 bits.  (A city founded or given a route
+// is scored at once with a small, unknowable value there; such lists stay
+// out of reach until the city's next recompute.)
 inline constexpr std::int32_t kStaleAccumulator = 1'000'000;
 
 struct Terms {

@@ -129,7 +129,7 @@ std::optional<SavedTradeState> readSavedTradeState(const ByteReader& bytes, cons
 
   const GameFacts game{
       readOwners(bytes, format),
-      bytes.byte(kAdvanceKnownBy + kAdvanceNumbers[index(TechFlag::Combustion)], "advance table") != 0,
+      bytes.byte(kAdvanceKnownBy + kAdvanceNumbers[index(TechFlag::Combustion)], "header") != 0,
       SavedPlayers(bytes, format, kBarbarians).cathedralOwner(),  // the human player plays no part here
       static_cast<std::uint16_t>(format.doubledWidth),
       static_cast<std::uint16_t>(format.height),
