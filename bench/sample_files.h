@@ -42,16 +42,20 @@ inline TradeStore fullCityList() {
 
 // A version-44 saved game: map header at 13702, 32-byte unit records,
 // 88-byte city records, a 1024-byte block 4.
-// A 150 x 120 map, every tile seen, and 256 cities of the human player.
+// A 150 x 120 map, every tile seen, 256 cities of the human player, each
+// with a trade route to the next and a caravan on its way.
 inline std::vector<std::uint8_t> largeSavedGame() {
   constexpr int kDoubledWidth = 150;
   constexpr int kHeight = 120;
   constexpr int kHalfWidth = kDoubledWidth / 2;
   constexpr int kArea = kHalfWidth * kHeight;
   constexpr int kCities = 256;
+  constexpr int kUnits = kCities;
   constexpr std::size_t kMap = 13702;
   constexpr std::size_t kTiles = kMap + 14 + 7 * kArea;
-  constexpr std::size_t kCityTable = kTiles + 6 * kArea + 1024;
+  constexpr std::size_t kBodies = kTiles + 6 * kArea;
+  constexpr std::size_t kUnitTable = kBodies + 1024;
+  constexpr std::size_t kCityTable = kUnitTable + 32 * kUnits;
 
   std::vector<std::uint8_t> bytes(kCityTable + 88 * kCities, 0);
   auto put16 = [&](std::size_t at, int value) {
@@ -62,6 +66,8 @@ inline std::vector<std::uint8_t> largeSavedGame() {
   std::copy(kHeader, kHeader + 10, bytes.begin());
   put16(10, 44);
   bytes[47] = 0x02;  // player 1
+  put16(28, 200);  // the turn
+  put16(58, kUnits);
   put16(60, kCities);
   for (int p = 1; p < 8; ++p) bytes[266 + 2012 + 1428 * p + 6] = static_cast<std::uint8_t>(p);
   for (int w = 0; w < 28; ++w) put16(266 + 2 * w, -1);
@@ -76,6 +82,14 @@ inline std::vector<std::uint8_t> largeSavedGame() {
     tile[3] = static_cast<std::uint8_t>(1 + t % 40);
     tile[4] = 0x02;
   }
+  for (int body = 0; body < 64; ++body) put16(kBodies + 16 * static_cast<std::size_t>(body), 50 * body);
+  for (int u = 0; u < kUnits; ++u) {
+    std::uint8_t* unit = &bytes[kUnitTable + 32 * static_cast<std::size_t>(u)];
+    unit[6] = 48;  // Caravan
+    unit[13] = static_cast<std::uint8_t>(u % 16);
+    unit[16] = static_cast<std::uint8_t>(u);  // its home
+    unit[26] = 1;
+  }
   for (int c = 0; c < kCities; ++c) {
     const std::size_t record = kCityTable + 88 * static_cast<std::size_t>(c);
     const int y = 2 + (c / 16) * 7;
@@ -85,6 +99,9 @@ inline std::vector<std::uint8_t> largeSavedGame() {
     bytes[record + 9] = static_cast<std::uint8_t>(1 + c % 20);
     bytes[record + 32] = 'C';
     bytes[record + 53] = 0xAE;
+    bytes[record + 58] = 1;
+    bytes[record + 65] = static_cast<std::uint8_t>((c + 3) % 16);
+    put16(record + 68, (c + 1) % kCities);
   }
   return bytes;
 }

@@ -1,15 +1,38 @@
-// The saved-game import: any bytes must import or end in LedgerwickError,
-// never a read outside the buffer, a crash, a hang or a huge allocation.
+// The saved-game import and the read of the game's own lists, with the
+// game's rule over every city read: any bytes must import or end in
+// LedgerwickError, never a read outside the buffer, a crash, a hang or a
+// huge allocation.
 #include <cstdint>
 #include <optional>
 #include <span>
 
 #include "calc/ledgerwick_error.h"
 #include "files/saved_game/import_saved_game.h"
+#include "files/saved_game/saved_trade_state.h"
+
+namespace {
+
+volatile std::int32_t sink;
+
+void scoreEveryCity(std::span<const std::uint8_t> bytes) {
+  const std::optional<ledgerwick::SavedTradeState> state = ledgerwick::readSavedTradeState(bytes);
+  if (!state) return;
+  for (const ledgerwick::SavedCityTrade& city : state->cities) {
+    if (city.ruleInputs) sink = ledgerwick::gameRule(*city.ruleInputs).lists.supply[0];
+    if (city.stored) sink = static_cast<std::int32_t>(ledgerwick::gameListEntryText(city.stored->demand[2]).size());
+  }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::span<const std::uint8_t> bytes(data, size);
   try {
-    ledgerwick::importSavedGame(std::span(data, size), [](std::uint8_t) { return std::optional<int>(3); });
+    ledgerwick::importSavedGame(bytes, [](std::uint8_t) { return std::optional<int>(3); });
+  } catch (const ledgerwick::LedgerwickError&) {
+  }
+  try {
+    scoreEveryCity(bytes);
   } catch (const ledgerwick::LedgerwickError&) {
   }
   return 0;

@@ -1,6 +1,7 @@
 // Writes the seed corpus of the saved-game fuzz target: small synthetic
-// games of every layout class with cities, wonders, roads, rivers and
-// special resources, so that the fuzzer starts from files that import.
+// games of every layout class with cities, wonders, roads, rivers, special
+// resources, stored lists, routes and a caravan, so that the fuzzer starts
+// from files that import and whose cities the game's rule scores.
 //   ledgerwick_saved_game_corpus fuzz/corpus/saved_game
 #include <cstdio>
 #include <filesystem>
@@ -36,8 +37,10 @@ SavedGameBuilder smallGame(std::uint16_t version) {
   game.civs[1].advanceBytes = {0x20, 0x44, 0xC1, 0, 0xA0, 0, 0x01, 0x04, 0x42};
   game.civs[2].visibleTo = 0x02;
   game.civs[2].techCount = 12;
-  SavedCity own{.x = 6, .y = 4, .owner = 1, .size = 9, .name = "Capital", .improvementBytes = {0x20, 0xAE, 0x3E, 0x22}};
-  SavedCity known{.x = 1, .y = 1, .owner = 2, .size = 5, .knownBy = 0x02, .name = std::string("BOB\0epolis", 10)};
+  SavedCity own{.x = 6, .y = 4, .owner = 1, .size = 9, .name = "Capital", .improvementBytes = {0x20, 0xAE, 0x3E, 0x22},
+                .flags = 0x00020000, .storedLists = {2, -4, 13, 6, 10, 0}, .routes = {{4, 1}, {-1, 2}}};
+  SavedCity known{.x = 1, .y = 1, .owner = 2, .size = 5, .knownBy = 0x02, .name = std::string("BOB\0epolis", 10),
+                  .storedLists = {-9, 2, 5, 7, 6, 8}, .routes = {{1, 0}}};
   known.sizeKnownBy[1] = 4;
   SavedCity barbarian{.x = 11, .y = 7, .owner = 0, .size = 2, .knownBy = 0x02, .name = "\xC9vora"};
   SavedCity unknown{.x = 3, .y = 5, .owner = 3, .size = 3, .name = "Hidden"};
@@ -45,6 +48,10 @@ SavedGameBuilder smallGame(std::uint16_t version) {
   game.wonders[9] = 0;
   game.wonders[10] = 0;
   game.wonders[22] = 1;
+  game.turn = 210;
+  game.combustionKnownBy = 0x04;
+  for (std::size_t body = 0; body < game.landBodySizes.size(); ++body) game.landBodySizes[body] = static_cast<std::int16_t>(7 * body);
+  game.units = {{.type = 48, .cargo = 9, .home = 0}};
   return game;
 }
 

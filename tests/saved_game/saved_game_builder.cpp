@@ -65,6 +65,10 @@ std::int64_t SavedGameBuilder::cityTableEnd() const {
          unitCount * l.unitRecordSize + static_cast<std::int64_t>(cities.size()) * l.cityRecordSize;
 }
 
+std::int64_t SavedGameBuilder::cityRecord(std::size_t city) const {
+  return cityTableEnd() - static_cast<std::int64_t>(cities.size() - city) * layout().cityRecordSize;
+}
+
 std::vector<std::uint8_t> SavedGameBuilder::bytes() const {
   const LayoutOfVersion l = layout();
   // Bytes the import must not look at are FF, so that a stray read shows.
@@ -74,7 +78,11 @@ std::vector<std::uint8_t> SavedGameBuilder::bytes() const {
   constexpr std::string_view kHeader("CIVILIZE\0\x1a", 10);
   std::copy(kHeader.begin(), kHeader.end(), out.begin());
   put16(out, 10, static_cast<std::int16_t>(version));
+  put16(out, 12, static_cast<std::int16_t>(flat ? 0x803F : 0x003F));  // the game's other flags as real saves have them
+  put16(out, 28, turn);
+  at(out, 43) = cheatSwitch;
   at(out, 47) = playerMask;
+  if (l.block4Size == 1024) at(out, 166 + 14) = combustionKnownBy;
   put16(out, 58, unitCount);
   put16(out, 60, static_cast<std::int16_t>(cities.size()));
   if (version >= 50) {
@@ -88,7 +96,7 @@ std::vector<std::uint8_t> SavedGameBuilder::bytes() const {
   for (int p = 0; p < 8; ++p) {
     const SavedCiv& civ = civs[static_cast<std::size_t>(p)];
     const std::int64_t record = l.wonderTable + 2012 + p * l.civRecordSize;
-    at(out, record + 6) = civ.tribe;
+    put16(out, record + 6, civ.tribe);
     at(out, record + 16) = civ.techCount;
     for (int viewer = 0; viewer < 8; ++viewer) {
       at(out, record + 30 + 4 * viewer) = (civ.visibleTo & (1 << viewer)) ? 0xFF : 0x7F;  // only bit 7 counts
@@ -101,7 +109,7 @@ std::vector<std::uint8_t> SavedGameBuilder::bytes() const {
   put16(out, m, doubledWidth_);
   put16(out, m + 2, height_);
   put16(out, m + 4, static_cast<std::int16_t>(area));
-  put16(out, m + 6, flat ? 1 : 0);
+  put16(out, m + 6, mapWord6);
   put16(out, m + 8, resourceSeed);
   put16(out, m + 10, block3Columns);
   put16(out, m + 12, block3Rows);
@@ -113,16 +121,33 @@ std::vector<std::uint8_t> SavedGameBuilder::bytes() const {
   for (std::size_t t = 0; t < tiles_.size(); ++t) {
     const std::int64_t position = tileBlock + 6 * static_cast<std::int64_t>(t);
     at(out, position) = tiles_[t].terrain;
+    at(out, position + 1) = tiles_[t].improvements;
     at(out, position + 3) = tiles_[t].continent;
     at(out, position + 4) = tiles_[t].seenBy;
   }
 
-  const std::int64_t cityTable = cityTableEnd() - static_cast<std::int64_t>(cities.size()) * l.cityRecordSize;
+  const std::int64_t block4 = tileBlock + 6 * area + 2 * std::int64_t{block3Columns} * block3Rows;
+  if (l.block4Size == 1024) {
+    for (std::size_t body = 0; body < landBodySizes.size(); ++body) {
+      put16(out, block4 + 16 * static_cast<std::int64_t>(body), landBodySizes[body]);
+    }
+  }
+  const std::int64_t unitTable = block4 + l.block4Size;
+  for (std::size_t u = 0; u < units.size(); ++u) {
+    const SavedUnit& unit = units[u];
+    const std::int64_t record = unitTable + static_cast<std::int64_t>(u) * l.unitRecordSize;
+    at(out, record + 6) = unit.type;
+    at(out, record + 13) = static_cast<std::uint8_t>(unit.cargo);
+    at(out, record + 16) = unit.home;
+    std::fill_n(out.begin() + record + 26, 4, unit.inUse ? 1 : 0);
+  }
+
   for (std::size_t c = 0; c < cities.size(); ++c) {
     const SavedCity& city = cities[c];
-    const std::int64_t record = cityTable + static_cast<std::int64_t>(c) * l.cityRecordSize;
+    const std::int64_t record = cityRecord(c);
     put16(out, record, city.x);
     put16(out, record + 2, city.y);
+    for (int k = 0; k < 4; ++k) at(out, record + 4 + k) = static_cast<std::uint8_t>(city.flags >> (8 * k));
     at(out, record + 8) = city.owner;
     at(out, record + 9) = city.size;
     at(out, record + 12) = city.knownBy;
@@ -131,6 +156,15 @@ std::vector<std::uint8_t> SavedGameBuilder::bytes() const {
     std::fill_n(out.begin() + record + 32, 16, 0);  // the game pads names with NUL
     std::copy_n(city.name.begin(), std::min<std::size_t>(city.name.size(), 16), out.begin() + record + 32);
     std::copy(city.improvementBytes.begin(), city.improvementBytes.end(), out.begin() + record + 52);
+    if (l.cityRecordSize == 88) {
+      at(out, record + 58) = static_cast<std::uint8_t>(city.routes.size());
+      for (int k = 0; k < 6; ++k) at(out, record + 59 + k) = static_cast<std::uint8_t>(city.storedLists[static_cast<std::size_t>(k)]);
+      for (std::size_t r = 0; r < 3; ++r) {
+        const SavedRoute route = r < city.routes.size() ? city.routes[r] : SavedRoute{};
+        at(out, record + 65 + static_cast<std::int64_t>(r)) = static_cast<std::uint8_t>(route.commodity);
+        put16(out, record + 68 + 2 * static_cast<std::int64_t>(r), route.partner);
+      }
+    }
   }
   return out;
 }

@@ -1,10 +1,10 @@
 // Synthetic saved games for the tests: a test names what it needs and
 // bytes() lays it out as the game does for the chosen version.  By default:
 // version 44, player 1 is the human player, a round 20 x 12 map (doubled
-// columns) of unseen Ocean, no city, every wonder unowned.  With the default
-// resource seed no tile around (10, 6) carries a special resource.  The
-// file begins with the game's "CIVILIZE" header; other bytes the import
-// does not read are FF.
+// columns) of unseen Ocean, no city, every wonder unowned, turn 0.  With
+// the default resource seed no tile around (10, 6) carries a special
+// resource.  The file begins with the game's "CIVILIZE" header; other bytes
+// the import does not read are FF.
 #pragma once
 
 #include <array>
@@ -18,6 +18,12 @@ struct SavedTile {
   std::uint8_t terrain = 10;  // byte 0: terrain code, 0x40 resource removed, 0x80 river
   std::uint8_t continent = 0;
   std::uint8_t seenBy = 0;    // bit p: player p has seen the tile
+  std::uint8_t improvements = 0;  // byte 1: 0x10 road
+};
+
+struct SavedRoute {
+  std::int8_t commodity = 0;
+  std::int16_t partner = 0;  // the partner city's slot
 };
 
 struct SavedCity {
@@ -29,6 +35,18 @@ struct SavedCity {
   std::array<std::uint8_t, 8> sizeKnownBy{};  // [p] for players 1-7; [0] the size a human player 0 sees
   std::string name = "City";                  // raw bytes, at most 16
   std::array<std::uint8_t, 4> improvementBytes{};
+  std::uint32_t flags = 0;                    // bit 17: recompute pending
+  std::array<std::int8_t, 6> storedLists{};   // three supplies, three demands
+  std::vector<SavedRoute> routes;             // at most 3
+};
+
+// Written into the first records of the unit table (unitCount must cover
+// them); the other records are FF: in use, of no trade type, homed nowhere.
+struct SavedUnit {
+  std::uint8_t type = 48;  // Caravan
+  std::int8_t cargo = 0;
+  std::uint8_t home = 0;   // the home city's slot, 255 for none
+  bool inUse = true;
 };
 
 struct SavedCiv {
@@ -55,12 +73,18 @@ class SavedGameBuilder {
   std::uint16_t version = 44;
   std::int32_t mapOffset = 258;  // versions 45 and later: added to the map header position
   std::uint8_t playerMask = 0x02;
-  bool flat = false;
+  bool flat = false;              // the game's flag: bit 15 of the word at offset 12
+  std::int16_t mapWord6 = 0;      // the map header's word at M + 6, which the game ignores
   std::int16_t resourceSeed = 1;
   std::int16_t unitCount = 2;
   std::int16_t block3Columns = 3;
   std::int16_t block3Rows = 2;
   std::uint8_t wonderFlag = 0;
+  std::int16_t turn = 0;
+  std::uint8_t cheatSwitch = 0;
+  std::uint8_t combustionKnownBy = 0;      // bit p: player p knows Combustion
+  std::array<std::int16_t, 64> landBodySizes{};  // the continent table of versions 40-44
+  std::vector<SavedUnit> units;
   std::array<std::int16_t, 28> wonders;  // city index per wonder, -1 for none
   std::array<SavedCiv, 8> civs;          // tribes: player p plays civilization p
   std::vector<SavedCity> cities;
@@ -79,6 +103,7 @@ class SavedGameBuilder {
 
   LayoutOfVersion layout() const;
   std::int64_t cityTableEnd() const;
+  std::int64_t cityRecord(std::size_t city) const;
   std::vector<std::uint8_t> bytes() const;
 
  private:

@@ -3,23 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <ostream>
 #include <vector>
 
 #include "calc/ledgerwick_error.h"
+#include "files/saved_game/saved_game_format.h"
+#include "fixture_files.h"
 #include "import_helpers.h"
 
 namespace ledgerwick {
 namespace {
 
-std::vector<std::uint8_t> readFixture(const std::string& name) {
-  const std::filesystem::path path = std::filesystem::path(LEDGERWICK_SAVEGAME_DIR) / name;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using test::readFixture;
 
 struct RealGame {
   const char* file;
@@ -28,15 +23,19 @@ struct RealGame {
   int humanCiv;  // the civilization of the human player
   int owned;
   int known;
+  bool flat;  // the game's flag
 };
 
 const RealGame kRealGames[] = {
-    {"20251012_stubear.sav", 80, 50, index(Civ::Americans), 21, 6},
-    {"research_03_americans_met_romans.sav", 80, 50, index(Civ::Americans), 1, 1},
-    {"Lu_Auto2.SAV", 100, 80, index(Civ::Americans), 15, 18},
-    {"kill_french_8_4_2024.sav", 150, 120, index(Civ::Aztecs), 22, 5},
-    {"Si_Auto2.SAV", 200, 100, index(Civ::Persians), 34, 4},
+    {"20251012_stubear.sav", 80, 50, index(Civ::Americans), 21, 6, false},
+    {"research_03_americans_met_romans.sav", 80, 50, index(Civ::Americans), 1, 1, false},
+    {"Lu_Auto2.SAV", 100, 80, index(Civ::Americans), 15, 18, false},
+    // The map header's word at M + 6 is 1 here, yet the game wraps this map.
+    {"kill_french_8_4_2024.sav", 150, 120, index(Civ::Aztecs), 22, 5, false},
+    {"Si_Auto2.SAV", 200, 100, index(Civ::Persians), 34, 4, false},
 };
+
+void PrintTo(const RealGame& game, std::ostream* out) { *out << game.file; }
 
 class RealSavedGame : public ::testing::TestWithParam<RealGame> {
  protected:
@@ -53,6 +52,7 @@ TEST_P(RealSavedGame, ImportsItsCities) {
   EXPECT_EQ(store.mapSizePosition, index(MapSize::Custom));
   EXPECT_EQ(store.mapWidth, game.width);
   EXPECT_EQ(store.mapHeight, game.height);
+  EXPECT_EQ(readSavedGameFormat(ByteReader(bytes_)).flat, game.flat);
   ASSERT_EQ(store.cityCount(), game.owned + game.known);
   EXPECT_EQ(store.civAdvances[static_cast<std::size_t>(game.humanCiv)].marker, game.humanCiv);
 
@@ -100,11 +100,7 @@ TEST_P(RealSavedGame, TruncatedCopiesFailCleanly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, RealSavedGame, ::testing::ValuesIn(kRealGames),
-                         [](const ::testing::TestParamInfo<RealGame>& info) {
-                           std::string name = info.param.file;
-                           std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-                           return name;
-                         });
+                         [](const ::testing::TestParamInfo<RealGame>& info) { return test::testNameOf(info.param.file); });
 
 TEST(RealSavedGames, NotableCities) {
   const std::vector<std::uint8_t> si = readFixture("Si_Auto2.SAV");

@@ -143,7 +143,8 @@ TEST(SavedGameImport, SpecialResourceTileCountsFour) {
 
 // Rivers on every seen tile (or on a band of columns) show which tiles the
 // radius reached: rows beyond the map count nothing; a round map wraps its
-// columns, a flat one ends at its edges.
+// columns, a flat one ends at its edges.  Only the game's flag makes a map
+// flat: the map header's word at M + 6 does not.
 TEST(SavedGameImport, RadiusAtTheMapEdges) {
   enum Band { All, EastColumns, WestColumns };
   const struct {
@@ -153,6 +154,7 @@ TEST(SavedGameImport, RadiusAtTheMapEdges) {
     bool flat;
     Band rivers;
     int count;
+    std::int16_t mapWord6 = 0;
   } cases[] = {
       {"inside", 10, 6, false, All, 21},
       {"second row", 10, 1, false, All, 16},
@@ -168,10 +170,14 @@ TEST(SavedGameImport, RadiusAtTheMapEdges) {
       {"east edge wraps to the west columns", 19, 7, false, WestColumns, 9},
       {"far outside a flat map", 100, 6, true, All, 0},
       {"far outside a round map", 100, 6, false, All, 21},
+      {"west edge, round though M + 6 is 1", 0, 6, false, All, 21, 1},
+      {"west edge, round though M + 6 is 8000 hex", 0, 6, false, EastColumns, 9, -0x8000},
+      {"west edge, flat with M + 6 at 8000 hex", 0, 6, true, All, 12, -0x8000},
   };
   for (const auto& c : cases) {
     SavedGameBuilder game;
     game.flat = c.flat;
+    game.mapWord6 = c.mapWord6;
     for (int y = 0; y < game.height(); ++y) {
       for (int x = y % 2; x < 20; x += 2) {
         const bool river = c.rivers == All || (c.rivers == EastColumns && x >= 16) || (c.rivers == WestColumns && x < 4);

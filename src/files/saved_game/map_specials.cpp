@@ -14,4 +14,10 @@ bool isSpecialTile(int x, int y, std::int16_t seed) {
   return s == 4 * (shiftedA % 4) + b % 4;
 }
 
+bool hasResourceByGame(int x, int y, std::int16_t seed) {
+  const int u = (x + y) >> 1;
+  const int v = x - u;
+  return (u & 3) + 4 * (v & 3) == ((((x + y) >> 3) * 11 + (v >> 2) * 13 + seed) & 15);
+}
+
 }  // namespace ledgerwick

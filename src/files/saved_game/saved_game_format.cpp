@@ -10,6 +10,10 @@ namespace ledgerwick {
 namespace {
 
 constexpr std::int64_t kVersionWord = 10;
+constexpr std::int64_t kGameFlags = 12;
+// The game wraps the map east-west unless this flag is set; it ignores the
+// map header's word at M + 6 and rewrites it on loading.
+constexpr std::uint16_t kFlatWorld = 0x8000;
 
 struct ClassLayout {
   std::int64_t mapHeader;        // M, or its base when mapOffsetAt is set
@@ -61,6 +65,7 @@ SavedGameFormat readSavedGameFormat(const ByteReader& bytes) {
   const ClassLayout& layout = kClassLayouts[versionClass(version)];
 
   SavedGameFormat format;
+  format.version = version;
   format.mapHeader = layout.mapHeader;
   if (layout.mapOffsetAt != 0) format.mapHeader += bytes.bigEndianLong(layout.mapOffsetAt, "map offset");
   format.wonderTable = layout.wonderTable;
@@ -71,10 +76,11 @@ SavedGameFormat readSavedGameFormat(const ByteReader& bytes) {
 
   const std::int64_t m = format.mapHeader;
   const std::int16_t doubledWidth = bytes.word(m, "map header");
+  format.doubledWidth = doubledWidth;
   format.halfWidth = halveWidth(doubledWidth);
   format.height = bytes.word(m + 2, "map header");
   format.area = bytes.word(m + 4, "map header");
-  format.flat = bytes.word(m + 6, "map header") != 0;
+  format.flat = (static_cast<std::uint16_t>(bytes.word(kGameFlags, "game flags")) & kFlatWorld) != 0;
   format.resourceSeed = bytes.word(m + 8, "map header");
   const std::int64_t block3Columns = nonNegative(bytes.word(m + 10, "map header"), "block-3 width");
   const std::int64_t block3Rows = nonNegative(bytes.word(m + 12, "map header"), "block-3 height");
@@ -95,15 +101,16 @@ SavedGameFormat readSavedGameFormat(const ByteReader& bytes) {
                           std::to_string(format.height));
   }
 
-  const std::int64_t unitCount = nonNegative(bytes.word(58, "unit count"), "unit count");
+  format.unitCount = static_cast<int>(nonNegative(bytes.word(58, "unit count"), "unit count"));
   format.cityCount = static_cast<int>(nonNegative(bytes.word(60, "city count"), "city count"));
 
   format.viewBlock = m + 14;
   format.tileBlock = format.viewBlock + 7 * std::int64_t{format.area};
   const std::int64_t block3 = format.tileBlock + 6 * std::int64_t{format.area};
-  const std::int64_t block4 = block3 + 2 * block3Columns * block3Rows;
-  const std::int64_t unitTable = block4 + layout.block4Size;
-  format.cityTable = unitTable + unitCount * layout.unitRecordSize;
+  format.bodyTable = block3 + 2 * block3Columns * block3Rows;
+  format.unitTable = format.bodyTable + layout.block4Size;
+  format.unitRecordSize = layout.unitRecordSize;
+  format.cityTable = format.unitTable + std::int64_t{format.unitCount} * format.unitRecordSize;
   bytes.require(format.cityTable, std::int64_t{format.cityCount} * format.cityRecordSize, "city table");
   return format;
 }

@@ -3,39 +3,15 @@
 #include <string>
 
 #include "calc/ledgerwick_error.h"
+#include "city_radius.h"
 #include "map_specials.h"
+#include "map_tile_bytes.h"
 
 namespace ledgerwick {
 namespace {
 
-constexpr int kTileBytes = 6;
-constexpr std::uint8_t kTerrainBits = 0x0F;
-constexpr std::uint8_t kResourceRemoved = 0x40;  // the game took the special resource away
-constexpr std::uint8_t kRiver = 0x80;
-constexpr std::uint8_t kRoadBits = 0x12;         // road or railroad
-constexpr int kTerrainByte = 0;
-constexpr int kContinentByte = 3;
-constexpr int kSeenByte = 4;
-
-struct RadiusOffset {
-  int dx;
-  int dy;
-};
-
-// The 21 tiles of a city's radius: i, j from 0 to 4 without the four
-// corners, which in doubled coordinates is the diamond |dx| + |dy| <= 4
-// without its four tips.  The city's own tile is (0, 0).
-constexpr std::array<RadiusOffset, 21> kRadius = [] {
-  std::array<RadiusOffset, 21> offsets{};
-  std::size_t k = 0;
-  for (int i = 0; i <= 4; ++i) {
-    for (int j = 0; j <= 4; ++j) {
-      const bool corner = (i == 0 || i == 4) && (j == 0 || j == 4);
-      if (!corner) offsets[k++] = {j - i, i + j - 4};
-    }
-  }
-  return offsets;
-}();
+// In a player's view layer.
+constexpr std::uint8_t kRoadBits = 0x12;  // road or railroad
 
 int terrainOf(std::uint8_t terrainByte, int tileIndex) {
   const int code = terrainByte & kTerrainBits;
@@ -70,7 +46,7 @@ SavedMap::Tile SavedMap::tile(int index) const {
 }
 
 void SavedMap::countCityRadius(CityRecord& city) const {
-  for (const RadiusOffset& offset : kRadius) {
+  for (const RadiusOffset& offset : kCityRadius) {
     countRadiusTile(city, city.x + offset.dx, city.y + offset.dy, offset.dx == 0 && offset.dy == 0);
   }
 }

@@ -1,0 +1,43 @@
+// The game's own rule for the three goods a city supplies and the three it
+// demands, as the game recomputes and stores them in each city record.  It
+// is not the program's calculation (calc/calculate_trade.h) and shares
+// nothing with it but the names of the goods.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "calc/scores.h"
+#include "game_rule_inputs.h"
+
+namespace ledgerwick {
+
+// A city's two lists as the game keeps them: entry c is commodity c, and
+// -c is commodity c blocked (a route or a caravan already carries it; the
+// game shows it in parentheses).  Hides, 0, can never show blocked.
+struct GameLists {
+  std::array<std::int8_t, 3> supply{};
+  std::array<std::int8_t, 3> demand{};
+
+  bool operator==(const GameLists&) const = default;
+};
+
+struct GameRuleResult {
+  ScoreArray supplyScores{};  // by Commodity, before the lesser side of each is zeroed
+  ScoreArray demandScores{};
+  GameLists lists;
+  bool estimate = false;  // the inputs came from a city's fields, not from the saved game
+
+  bool operator==(const GameRuleResult&) const = default;
+};
+
+// The game's routine for one city: the 32 scores, then the lists with the
+// position-derived entries and the blocked marks.  A pure function.
+GameRuleResult gameRule(const GameRuleInputs& inputs);
+
+// How the game shows a list entry: "Silk", or "(Silk)" when blocked.
+// Throws LedgerwickError for an entry that names no commodity.
+std::string gameListEntryText(std::int8_t entry);
+
+}  // namespace ledgerwick

@@ -1,0 +1,129 @@
+// The game's rule against the lists the game itself stored in the five
+// real saved games: every city the game recomputed in its latest turn
+// ("fresh") must come out as stored, blocked marks included.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "files/saved_game/saved_trade_state.h"
+#include "fixture_files.h"
+#include "game_rule_cities.h"
+
+namespace ledgerwick {
+namespace {
+
+struct RealGameLists {
+  const char* file;
+  std::set<int> freshSlots;
+};
+
+const RealGameLists kRealGames[] = {
+    {"20251012_stubear.sav", {35}},
+    {"research_03_americans_met_romans.sav", {1}},
+    {"Lu_Auto2.SAV", {14, 15, 30, 31, 46}},
+    {"kill_french_8_4_2024.sav", {8, 9, 40}},
+    {"Si_Auto2.SAV", {6, 22, 38, 54}},
+};
+
+void PrintTo(const RealGameLists& game, std::ostream* out) { *out << game.file; }
+
+// Each game read once.
+const std::optional<SavedTradeState>& stateOf(const std::string& file) {
+  static std::map<std::string, std::optional<SavedTradeState>> states;
+  const auto found = states.find(file);
+  if (found != states.end()) return found->second;
+  const std::vector<std::uint8_t> bytes = test::readFixture(file);
+  return states[file] = bytes.empty() ? std::nullopt : readSavedTradeState(bytes);
+}
+
+#define SKIP_WITHOUT(file) \
+  if (!stateOf(file)) GTEST_SKIP() << "no saved game " << (file) << " in " << LEDGERWICK_SAVEGAME_DIR
+
+class RealGameSchedule : public ::testing::TestWithParam<RealGameLists> {};
+
+// Every city of the table is readable, and the schedule finds exactly the
+// fresh cities, among them some of civilizations after the human player.
+TEST_P(RealGameSchedule, FindsTheFreshCities) {
+  SKIP_WITHOUT(GetParam().file);
+  std::set<int> fresh;
+  const SavedTradeState& state = *stateOf(GetParam().file);
+  for (std::size_t slot = 0; slot < state.cities.size(); ++slot) {
+    const SavedCityTrade& city = state.cities[slot];
+    ASSERT_TRUE(city.stored && city.schedule && city.ruleInputs) << "slot " << slot;
+    if (city.schedule->fresh) fresh.insert(static_cast<int>(slot));
+  }
+  EXPECT_EQ(fresh, GetParam().freshSlots);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, RealGameSchedule, ::testing::ValuesIn(kRealGames),
+                         [](const auto& info) { return test::testNameOf(info.param.file); });
+
+struct FreshCity {
+  const char* file;
+  int slot;
+};
+
+void PrintTo(const FreshCity& city, std::ostream* out) { *out << city.file << ", slot " << city.slot; }
+
+std::vector<FreshCity> freshCities() {
+  std::vector<FreshCity> cities;
+  for (const RealGameLists& game : kRealGames) {
+    for (int slot : game.freshSlots) cities.push_back({game.file, slot});
+  }
+  return cities;
+}
+
+class RealFreshCity : public ::testing::TestWithParam<FreshCity> {};
+
+TEST_P(RealFreshCity, RuleGivesTheStoredLists) {
+  SKIP_WITHOUT(GetParam().file);
+  const SavedCityTrade& city = stateOf(GetParam().file)->cities.at(static_cast<std::size_t>(GetParam().slot));
+  ASSERT_TRUE(city.stored && city.ruleInputs);
+  EXPECT_EQ(gameRule(*city.ruleInputs).lists, *city.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, RealFreshCity, ::testing::ValuesIn(freshCities()), [](const auto& info) {
+  return test::testNameOf(info.param.file) + "_slot_" + std::to_string(info.param.slot);
+});
+
+// The worked cities as read from their games: the census of the true map,
+// the continent table, the owner, buildings and carried goods, and so the
+// game's scores.
+TEST(RealGameLists, WorkedCitiesAsRead) {
+  for (const test::WorkedCity& worked : test::kWorkedCities) {
+    SCOPED_TRACE(worked.name);
+    SKIP_WITHOUT(worked.file);
+    const GameRuleInputs& expected = worked.inputs;
+    const SavedCityTrade& city = stateOf(worked.file)->cities.at(static_cast<std::size_t>(expected.slot));
+    ASSERT_TRUE(city.ruleInputs);
+    const GameRuleInputs& read = *city.ruleInputs;
+    EXPECT_EQ(read.terrain, expected.terrain);
+    EXPECT_EQ(read.rivers, expected.rivers);
+    EXPECT_EQ(read.roads, expected.roads);
+    EXPECT_EQ(read.x, expected.x);
+    EXPECT_EQ(read.y, expected.y);
+    EXPECT_EQ(read.width, expected.width);
+    EXPECT_EQ(read.height, expected.height);
+    EXPECT_EQ(read.size, expected.size);
+    EXPECT_EQ(read.continent, expected.continent);
+    EXPECT_EQ(read.continentSize, expected.continentSize);
+    EXPECT_EQ(read.advanceCount, expected.advanceCount);
+    EXPECT_EQ(read.tribe, expected.tribe);
+    EXPECT_EQ(read.buildings, expected.buildings);
+    EXPECT_EQ(read.michelangelo, expected.michelangelo);
+    EXPECT_EQ(read.combustionInGame, expected.combustionInGame);
+    EXPECT_EQ(read.carriedOut, expected.carriedOut);
+    EXPECT_EQ(read.carriedIn, expected.carriedIn);
+    const GameRuleResult result = gameRule(read);
+    EXPECT_EQ(result.supplyScores, worked.supply);
+    EXPECT_EQ(result.demandScores, worked.demand);
+    EXPECT_EQ(*city.stored, worked.lists);
+  }
+}
+
+}  // namespace
+}  // namespace ledgerwick
