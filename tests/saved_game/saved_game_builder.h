@@ -37,7 +37,7 @@ struct SavedCity {
   std::array<std::uint8_t, 4> improvementBytes{};
   std::uint32_t flags = 0;                    // bit 17: recompute pending
   std::array<std::int8_t, 6> storedLists{};   // three supplies, three demands
-  std::vector<SavedRoute> routes;             // at most 3
+  std::vector<SavedRoute> routes{};           // at most 3
 };
 
 // Written into the first records of the unit table (unitCount must cover
