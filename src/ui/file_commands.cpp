@@ -2,7 +2,6 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -14,6 +13,7 @@
 
 #include "calc/ledgerwick_error.h"
 #include "files/city_list/city_list_file.h"
+#include "files/regular_file.h"
 #include "files/saved_game/import_saved_game.h"
 #include "form/trade_form.h"
 #include "ui/file_filter_proxy.h"
@@ -21,15 +21,6 @@
 
 namespace ledgerwick::ui {
 namespace {
-
-QByteArray readWholeFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw LedgerwickError("cannot open the file");
-  if (file.size() > kLargestFileRead) throw LedgerwickError("the file is too large");
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) throw LedgerwickError("cannot read the file");
-  return bytes;
-}
 
 // Written beside the target and renamed over it, so that a failure leaves
 // the old file as it was.
@@ -104,14 +95,13 @@ void FileCommands::load() {
   const auto choice = chooseFile({FileCommand::Load, QStringLiteral("Load Supply and Demand File"), {}});
   if (!choice) return;
   try {
-    const QByteArray bytes = readWholeFile(choice->path);
+    const std::string bytes = readRegularFile(QFileInfo(choice->path).filesystemFilePath());
     // The chosen filter, not the extension, says what the file is.
     if (choice->filterIndex == kCityListFilter) {
-      TradeStore loaded = readCityListFile(std::string_view(bytes.constData(), bytes.size()),
-                                           form_.controls().mapSizePosition);
+      TradeStore loaded = readCityListFile(bytes, form_.controls().mapSizePosition);
       form_.adoptCityListFile(std::move(loaded), QFileInfo(choice->path).fileName().toStdString());
     } else {
-      const std::span<const std::uint8_t> game(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+      const std::span<const std::uint8_t> game(reinterpret_cast<const std::uint8_t*>(bytes.data()),
                                                static_cast<std::size_t>(bytes.size()));
       form_.adoptSavedGame(importSavedGame(game, choosePlayer_));
     }

@@ -25,8 +25,6 @@ namespace ledgerwick::ui {
 
 class FileFilterProxy;
 
-inline constexpr qint64 kLargestFileRead = 64 * 1024 * 1024;  // far beyond any saved game
-
 enum class FileCommand { Load, Save };
 
 struct FileRequest {

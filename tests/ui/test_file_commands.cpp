@@ -9,9 +9,19 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <condition_variable>
 #include <deque>
 #include <memory>
+#include <mutex>
+#include <thread>
 
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include "files/regular_file.h"
 #include "saved_game_builder.h"
 #include "ui/file_commands.h"
 #include "ui/main_window.h"
@@ -186,11 +196,47 @@ class FileCommandsTest : public QObject {
   void oversizedFileIsRefused() {
     QFile big(path("big.SAV"));
     QVERIFY(big.open(QIODevice::WriteOnly));
-    QVERIFY(big.resize(ledgerwick::ui::kLargestFileRead + 1));  // sparse: nothing is really written
+    QVERIFY(big.resize(ledgerwick::kLargestFile + 1));  // sparse: nothing is really written
     big.close();
     scriptChoices({FileChoice{big.fileName(), 1}});
     files().load();
     QCOMPARE(messages_, QStringList{"Error'd!"});
+  }
+
+  // A FIFO and a folder are refused at once and change nothing.  Should
+  // opening the FIFO wait for a writer, one comes after a while and closes it
+  // at once, so that the test fails instead of hanging.
+  void specialFilesAreRefusedAtOnce() {
+#ifdef Q_OS_WIN
+    QSKIP("no FIFOs here");
+#else
+    const QByteArray fifo = QFile::encodeName(path("pipe.KVT"));
+    QCOMPARE(mkfifo(fifo.constData(), 0600), 0);
+    QVERIFY(QDir(dir_->path()).mkdir("folder.KVT"));
+    std::mutex mutex;
+    std::condition_variable loaded;
+    bool done = false;
+    std::thread lateWriter([&] {
+      std::unique_lock lock(mutex);
+      if (!loaded.wait_for(lock, std::chrono::seconds(3), [&] { return done; })) {
+        ::close(::open(fifo.constData(), O_WRONLY));
+      }
+    });
+    addCity("Rome", "5");
+    const TradeStore before = store();
+    for (const QString& name : {QStringLiteral("pipe.KVT"), QStringLiteral("folder.KVT")}) {
+      scriptChoices({FileChoice{path(name), 0}});
+      files().load();
+    }
+    {
+      const std::lock_guard lock(mutex);
+      done = true;
+    }
+    loaded.notify_one();
+    lateWriter.join();
+    QCOMPARE(messages_, (QStringList{"Error'd!", "Error'd!"}));
+    QVERIFY(store() == before);
+#endif
   }
 
   void saveThatCannotWriteShowsError() {
