@@ -162,6 +162,48 @@ TEST(CalculateJsonLine, FailingLineGivesOnlyAnError) {
   }
 }
 
+// Whatever a line holds, its error line is short, valid UTF-8 JSON and
+// quotes the start of the bad value with nothing cut by a NUL.
+TEST(CalculateJsonLine, ErrorLinesAreShortValidJson) {
+  const std::string longValue(1'000'000, 'x');
+  const struct {
+    std::string line;
+    std::string quoted;  // part of the message, "" when any message will do
+  } cases[] = {
+      {R"({"CitySize":"\u0000abc"})", "\"<U+0000>abc\" is not a whole number"},
+      {R"({"CitySize":"8\u0001"})", "\"8<U+0001>\""},
+      {R"({"CitySize":")" + longValue + R"("})", '"' + longValue.substr(0, 40) + "...\""},
+      {R"({"CitySize":")" + longValue, '"' + longValue.substr(0, 39) + "...\""},  // no closing quote
+      {"{\"CitySize\":\"\xFF\xFE\"}", "\xEF\xBF\xBD"},
+      {"{\"\xC3\x28\":2}", ""},
+      {"{\"CitySize\":\"\xC3", ""},
+      {"\xFF", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line.substr(0, 60));
+    std::string out;
+    EXPECT_FALSE(calculateJsonLine(c.line, out));
+    ASSERT_TRUE(json::accept(out)) << out.substr(0, 200);
+    EXPECT_LT(out.size(), 300u);
+    EXPECT_NE(errorOf(out).find(c.quoted), std::string::npos) << out;
+  }
+}
+
+TEST(CalculateJsonLine, RandomBytesGiveValidJson) {
+  std::uint32_t seed = 12345;
+  const auto nextByte = [&] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<char>(seed >> 24);
+  };
+  for (int lineNumber = 0; lineNumber < 2000; ++lineNumber) {
+    std::string line = lineNumber % 2 ? "{\"CitySize\":\"" : "";
+    for (int i = 0; i < 20 + lineNumber % 50; ++i) line += nextByte();
+    std::string out;
+    calculateJsonLine(line, out);
+    ASSERT_TRUE(json::accept(out)) << lineNumber << ": " << out;
+  }
+}
+
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);

@@ -185,5 +185,28 @@ TEST(CityListReader, FailsNamingTheLineAndTheField) {
   }
 }
 
+// A bad value is quoted short and readable, a NUL in it included.
+TEST(CityListReader, MessagesQuoteTheStartOfTheValue) {
+  const struct {
+    std::string file;
+    std::string message;
+  } cases[] = {
+      {std::string("CityName:A\r\nX:\0abc", 18),
+       "Line 2, field X: \"<U+0000>abc\" is not a whole number from -32768 to 32767."},
+      {"CityName:A\r\nX:1\x81\x7F",
+       "Line 2, field X: \"1<U+0081><U+007F>\" is not a whole number from -32768 to 32767."},
+      {"CityName:A\r\nX:\xC9" + std::string(100, '9'),
+       "Line 2, field X: \"\xC3\x89" + std::string(39, '9') + "...\" is not a whole number from -32768 to 32767."},
+  };
+  for (const auto& c : cases) {
+    try {
+      readCityListFile(c.file, index(MapSize::Medium));
+      ADD_FAILURE() << "read without error";
+    } catch (const LedgerwickError& error) {
+      EXPECT_EQ(std::string(error.what()), c.message);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace ledgerwick
