@@ -31,7 +31,8 @@ top three and final lists.
                  ("civ" is the civilization's list position, 0 Romans .. 21
                  Barbarians; "labels" as in the output of "calc")
 
-Exit status: 0 on success, 1 when the file cannot be read, 2 on wrong usage.
+Exit status: 0 on success, 1 when the file cannot be read or the output
+written, 2 on wrong usage.
 )";
 
 namespace {

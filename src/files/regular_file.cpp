@@ -61,8 +61,8 @@ class OpenFile {
   int handle_;
 };
 
-// Once a short read has shown that the file's size is not what it claims
-// (files under /proc claim 0), the buffer grows by doubling from here.
+// The buffer starts at the size the file claims plus one byte, or at this
+// when that is less (files under /proc claim 0), and grows by doubling.
 constexpr std::size_t kFirstGrowth = std::size_t{64} << 10;
 
 std::string shownName(const std::filesystem::path& path) {
@@ -104,7 +104,7 @@ std::string readRegularFile(const std::filesystem::path& path, std::size_t large
   // Reading stops one byte past the limit, which is enough to tell a file
   // that holds more than it claimed.
   const std::size_t limit = largest + 1;
-  std::string bytes(static_cast<std::size_t>(claimed) + 1, '\0');
+  std::string bytes(std::min(limit, std::max(static_cast<std::size_t>(claimed) + 1, kFirstGrowth)), '\0');
   std::size_t filled = 0;
   for (;;) {
     if (filled == bytes.size()) {
