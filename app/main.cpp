@@ -1,8 +1,8 @@
 // The desktop program: one window, no command line of its own (Qt's own
 // options such as -platform still apply).
-#include <QApplication>
 #include <cstdio>
 
+#include "ui/guarded_application.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -28,10 +28,18 @@ int main(int argc, char* argv[]) {
         stderr);
     return 1;
   }
-  QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("ledgerwick"));
-  ledgerwick::ui::useWindowStyle();
-  ledgerwick::ui::MainWindow window;
-  window.show();
-  return QApplication::exec();
+  // Failures inside the event loop are handled by the application object;
+  // this catches the rest, so that nothing ends in an abort.
+  try {
+    ledgerwick::ui::GuardedApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ledgerwick"));
+    ledgerwick::ui::useWindowStyle();
+    ledgerwick::ui::MainWindow window;
+    window.show();
+    return QApplication::exec();
+  } catch (...) {
+    std::fprintf(stderr, "ledgerwick: an unexpected failure ends the program: %s\n",
+                 ledgerwick::ui::describeCurrentException().toLocal8Bit().constData());
+  }
+  return 1;
 }
