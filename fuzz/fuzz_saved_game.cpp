@@ -2,25 +2,33 @@
 // never a read outside the buffer, a crash, a hang or a huge allocation.
 // What imports holds only possible cities: on a tile of the map, with a
 // name free of control characters.
-#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "calc/ledgerwick_error.h"
 #include "files/saved_game/import_saved_game.h"
 
 namespace {
 
-bool isControl(unsigned char byte) { return byte < 0x20 || byte == 0x7F; }
+// C0 and DEL are single bytes; C1 controls are C2 80 to C2 9F in UTF-8.
+bool hasControl(const std::string& name) {
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(name[i]);
+    const auto next = i + 1 < name.size() ? static_cast<unsigned char>(name[i + 1]) : 0;
+    if (byte < 0x20 || byte == 0x7F || (byte == 0xC2 && next >= 0x80 && next <= 0x9F)) return true;
+  }
+  return false;
+}
 
 bool possible(const ledgerwick::TradeStore& store) {
   for (int k = 0; k < store.cityCount(); ++k) {
     const ledgerwick::CityRecord& city = store.cityStore[static_cast<std::size_t>(k)];
     const std::string& name = store.cityNames[static_cast<std::size_t>(k)];
     const bool onMap = city.x >= 0 && city.x < store.mapWidth && city.y >= 0 && city.y < store.mapHeight;
-    if (!onMap || (city.x + city.y) % 2 != 0 || std::any_of(name.begin(), name.end(), isControl)) return false;
+    if (!onMap || (city.x + city.y) % 2 != 0 || hasControl(name)) return false;
   }
   return true;
 }
