@@ -208,5 +208,18 @@ TEST(CityListReader, MessagesQuoteTheStartOfTheValue) {
   }
 }
 
+// A byte-order mark at the very start is skipped; anywhere else it is text
+// like any other.
+TEST(CityListReader, SkipsAByteOrderMarkAtTheStart) {
+  const std::string kMark = "\xEF\xBB\xBF";
+  for (const std::string& file : {std::string("MapSize:Large\r\nCityName:Rome\r\nCitySize:8\r\n"),
+                                  std::string("CityName:Rome;CitySize:8\r\n")}) {
+    EXPECT_EQ(readCityListFile(kMark + file, index(MapSize::Medium)), readCityListFile(file, index(MapSize::Medium)))
+        << file;
+  }
+  const TradeStore marked = readCityListFile("CityName:" + kMark + "Rome\r\n", index(MapSize::Medium));
+  EXPECT_EQ(marked.cityNames, std::vector<std::string>{"\xC3\xAF\xC2\xBB\xC2\xBFRome"});
+}
+
 }  // namespace
 }  // namespace ledgerwick

@@ -227,6 +227,10 @@ void parseField(ReadState& state, const Field& field) {
 }  // namespace
 
 TradeStore readCityListFile(std::string_view bytes, int mapSizeBefore) {
+  // Editors that save UTF-8 put a byte-order mark first; it is no part of the
+  // first key.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
   ReadState state{emptyTradeStore()};
   state.store.mapSizePosition = mapSizeBefore;  // the map fields are cleared to 0
   state.store.currentCity = -1;  // no city yet
