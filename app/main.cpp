@@ -1,7 +1,11 @@
-// The desktop program: one window, no command line of its own (Qt's own
-// options such as -platform still apply).
+// The desktop program: one window, opening the file named on the command
+// line when there is one.  Qt's own options such as -platform also apply.
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QSettings>
 #include <cstdio>
 
+#include "ui/command_line.h"
 #include "ui/guarded_application.h"
 #include "ui/main_window.h"
 
@@ -32,10 +36,18 @@ int main(int argc, char* argv[]) {
   // this catches the rest, so that nothing ends in an abort.
   try {
     ledgerwick::ui::GuardedApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Ledgerwick"));
     QApplication::setApplicationName(QStringLiteral("ledgerwick"));
+    QApplication::setApplicationVersion(QStringLiteral(LEDGERWICK_VERSION));
+    QCommandLineParser parser;
+    ledgerwick::ui::describeCommandLine(parser);
+    parser.process(app);
+
     ledgerwick::ui::useWindowStyle();
-    ledgerwick::ui::MainWindow window;
+    QSettings settings;
+    ledgerwick::ui::MainWindow window(&settings);
     window.show();
+    if (const auto file = ledgerwick::ui::fileArgument(parser)) window.openFile(*file);
     return QApplication::exec();
   } catch (...) {
     std::fprintf(stderr, "ledgerwick: an unexpected failure ends the program: %s\n",

@@ -1,9 +1,11 @@
 // The window's speed, drawn offscreen: start-up to the first shown window
-// (create, show, let the first events run), one keystroke in a numeric
-// field through to the rewritten result labels, and loading a full city
-// list and a large saved game through to the window showing them.
+// (create, show, let the first events run), also with a file named on the
+// command line; one keystroke in a numeric field through to the rewritten
+// result labels; one undo; and loading a full city list and a large saved
+// game through to the window showing them.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -85,56 +87,128 @@ void BM_KeystrokeToLabels(benchmark::State& state) {
 }
 BENCHMARK(BM_KeystrokeToLabels)->Unit(benchmark::kMicrosecond);
 
+// Writes the sample files the loading benchmarks read into a folder of
+// their own.
+class SampleFiles {
+ public:
+  SampleFiles() {
+    const std::string list = ledgerwick::writeCityListFile(ledgerwick::bench::fullCityList());
+    const std::vector<std::uint8_t> game = ledgerwick::bench::largeSavedGame();
+    const std::string empty = ledgerwick::writeCityListFile(ledgerwick::emptyTradeStore());
+    written_ = write(kCityList, QByteArray(list.data(), static_cast<qsizetype>(list.size()))) &&
+               write(kSavedGame, QByteArray(reinterpret_cast<const char*>(game.data()),
+                                            static_cast<qsizetype>(game.size()))) &&
+               write(kEmptyList, QByteArray::fromStdString(empty));
+  }
+  bool written() const { return written_; }
+  QString path(const QString& name) const { return folder_.filePath(name); }
+
+  static inline const QString kCityList = QStringLiteral("K\u00f6ln 7.KVT");  // 256 cities
+  static inline const QString kSavedGame = QStringLiteral("GAME.SAV");        // 150 x 120, 256 cities
+  static inline const QString kEmptyList = QStringLiteral("empty.KVT");
+
+ private:
+  bool write(const QString& name, const QByteArray& content) {
+    QSaveFile file(folder_.filePath(name));
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
+  }
+
+  QTemporaryDir folder_;
+  bool written_ = false;
+};
+
 // File > Load from the file on disk through to the window showing the
 // loaded list, with the dialog answered at once.  Between two loads the
 // window goes back to an empty list, so that each load fills it anew.
-void loadThroughWindow(benchmark::State& state, const QByteArray& bytes, const QString& fileName,
-                       int filterIndex) {
-  QTemporaryDir folder;
-  const auto writeFile = [&](const QString& name, const QByteArray& content) {
-    QSaveFile file(folder.filePath(name));
-    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() && file.commit();
-  };
-  const std::string empty = ledgerwick::writeCityListFile(ledgerwick::emptyTradeStore());
-  if (!writeFile(fileName, bytes) || !writeFile("empty.KVT", QByteArray::fromStdString(empty))) {
+void loadThroughWindow(benchmark::State& state, const QString& fileName) {
+  const SampleFiles files;
+  if (!files.written()) {
     state.SkipWithError("cannot write the sample files");
     return;
   }
   MainWindow window;
   window.show();
   QApplication::processEvents();
-  auto& files = window.fileCommands();
-  ledgerwick::ui::FileChoice next;
-  files.setFileChooser([&](const ledgerwick::ui::FileRequest&) { return std::optional(next); });
-  files.setMessageSink([&](const QString&) { state.SkipWithError("the load failed"); });
+  auto& commands = window.fileCommands();
+  QString next;
+  commands.setFileChooser([&](const ledgerwick::ui::FileRequest&) { return std::optional(next); });
+  commands.setMessageSink([&](const QString&) { state.SkipWithError("the load failed"); });
   int cities = 0;
   for (auto _ : state) {
-    next = {folder.filePath(fileName), filterIndex};
-    files.load();
+    next = files.path(fileName);
+    commands.load();
     QApplication::processEvents();
     state.PauseTiming();
     cities = window.findChild<QComboBox*>("cboName")->count();
-    next = {folder.filePath("empty.KVT"), 0};
-    files.load();
+    next = files.path(SampleFiles::kEmptyList);
+    commands.load();
     QApplication::processEvents();
     state.ResumeTiming();
   }
   state.counters["cities"] = cities;
 }
 
-void BM_LoadCityListFile(benchmark::State& state) {
-  const std::string list = ledgerwick::writeCityListFile(ledgerwick::bench::fullCityList());
-  loadThroughWindow(state, QByteArray(list.data(), static_cast<qsizetype>(list.size())),
-                    QStringLiteral("K\u00f6ln 7.KVT"), 0);
-}
+void BM_LoadCityListFile(benchmark::State& state) { loadThroughWindow(state, SampleFiles::kCityList); }
 BENCHMARK(BM_LoadCityListFile)->Unit(benchmark::kMillisecond);
 
-void BM_ImportSavedGame(benchmark::State& state) {
-  const std::vector<std::uint8_t> game = ledgerwick::bench::largeSavedGame();
-  loadThroughWindow(state, QByteArray(reinterpret_cast<const char*>(game.data()), static_cast<qsizetype>(game.size())),
-                    QStringLiteral("GAME.SAV"), 1);
-}
+void BM_ImportSavedGame(benchmark::State& state) { loadThroughWindow(state, SampleFiles::kSavedGame); }
 BENCHMARK(BM_ImportSavedGame)->Unit(benchmark::kMillisecond);
+
+// `ledgerwick FILE`: the window created, the file named on the command
+// line read into it, and the window shown and drawn.
+void startUpWithFile(benchmark::State& state, const QString& fileName) {
+  const SampleFiles files;
+  if (!files.written()) {
+    state.SkipWithError("cannot write the sample files");
+    return;
+  }
+  for (auto _ : state) {
+    auto window = std::make_unique<MainWindow>();
+    window->openFile(files.path(fileName));
+    window->show();
+    QApplication::processEvents();
+    state.PauseTiming();
+    if (window->form().store().cityCount() != 256) state.SkipWithError("the file was not opened");
+    window.reset();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+
+void BM_StartUpWithCityList(benchmark::State& state) { startUpWithFile(state, SampleFiles::kCityList); }
+BENCHMARK(BM_StartUpWithCityList)->Unit(benchmark::kMillisecond);
+
+void BM_StartUpWithSavedGame(benchmark::State& state) { startUpWithFile(state, SampleFiles::kSavedGame); }
+BENCHMARK(BM_StartUpWithSavedGame)->Unit(benchmark::kMillisecond);
+
+// Edit > Undo of one edit of a city in a 256-city list, through to the
+// window showing the field and the labels as they were; redone between
+// the undos.
+void BM_UndoInFullList(benchmark::State& state) {
+  const SampleFiles files;
+  MainWindow window;
+  window.openFile(files.path(SampleFiles::kCityList));
+  window.show();
+  QApplication::processEvents();
+  auto* size = window.findChild<QLineEdit*>("numCitySize");
+  size->setFocus();
+  size->selectAll();
+  QKeyEvent press(QEvent::KeyPress, Qt::Key_9, Qt::NoModifier, QStringLiteral("9"));
+  QApplication::sendEvent(size, &press);
+  auto* undo = window.findChild<QAction*>("mnuUndo");
+  auto* redo = window.findChild<QAction*>("mnuRedo");
+  const QString edited = size->text();
+  for (auto _ : state) {
+    undo->trigger();
+    QApplication::processEvents();
+    state.PauseTiming();
+    if (size->text() == edited) state.SkipWithError("the undo did not reach the field");
+    redo->trigger();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_UndoInFullList)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

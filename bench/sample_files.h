@@ -1,6 +1,7 @@
 // Large files for the benchmarks: a full city list and a big saved game.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -57,6 +58,8 @@ inline std::vector<std::uint8_t> largeSavedGame() {
     bytes[at] = static_cast<std::uint8_t>(value & 0xFF);
     bytes[at + 1] = static_cast<std::uint8_t>((value >> 8) & 0xFF);
   };
+  constexpr char kHeader[] = "CIVILIZE\0\x1a";  // every saved game begins so
+  std::copy(kHeader, kHeader + 10, bytes.begin());
   put16(10, 44);
   bytes[47] = 0x02;  // player 1
   put16(60, kCities);

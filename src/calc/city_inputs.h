@@ -66,6 +66,7 @@ struct CityInputs {
   const std::string& operator[](NumericField f) const { return text[index(f)]; }
   bool has(TechFlag t) const { return techs[index(t)] != 0; }
   bool has(ImprovementFlag i) const { return improvements[index(i)] != 0; }
+  bool operator==(const CityInputs&) const = default;
 };
 
 // A field whose text is empty apart from spaces reads "0" afterwards; any

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "calc/utf8_text.h"
 
@@ -19,12 +20,12 @@ char32_t characterOf(unsigned char byte) {
   return byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : char32_t{byte};
 }
 
-char byteOf(char32_t c) {
+std::optional<char> byteOf(char32_t c) {
   if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
   for (std::size_t i = 0; i < kHighControls.size(); ++i) {
     if (kHighControls[i] == c) return static_cast<char>(0x80 + i);
   }
-  return '?';
+  return std::nullopt;
 }
 
 // The next character of UTF-8 text at i, advancing i; nothing valid gives U+FFFD.
@@ -53,8 +54,16 @@ std::string cp1252ToUtf8(std::string_view bytes) {
 std::string utf8ToCp1252(std::string_view text) {
   std::string bytes;
   bytes.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) bytes += byteOf(nextCharacter(text, i));
+  for (std::size_t i = 0; i < text.size();) bytes += byteOf(nextCharacter(text, i)).value_or('?');
   return bytes;
+}
+
+std::optional<std::string_view> firstCharacterNotInCp1252(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t start = i;
+    if (!byteOf(nextCharacter(text, i))) return text.substr(start, i - start);
+  }
+  return std::nullopt;
 }
 
 }  // namespace ledgerwick

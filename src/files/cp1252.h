@@ -3,6 +3,7 @@
 // the program.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,9 @@ std::string cp1252ToUtf8(std::string_view bytes);
 
 // A character the code page cannot hold becomes '?'; invalid UTF-8 bytes too.
 std::string utf8ToCp1252(std::string_view text);
+
+// The bytes of the first character of UTF-8 text that the code page cannot
+// hold (or of the first invalid sequence), or nothing when all of it fits.
+std::optional<std::string_view> firstCharacterNotInCp1252(std::string_view text);
 
 }  // namespace ledgerwick

@@ -2,6 +2,7 @@
 // over a whole list read from a file.
 #include <algorithm>
 
+#include "files/city_list/city_list_file.h"
 #include "form/city_fields.h"
 #include "form/name_matching.h"
 #include "form/trade_form.h"
@@ -12,12 +13,14 @@ void TradeForm::chooseCity(int position) {
   userAction([&] { selectCity(position); });
 }
 
-void TradeForm::typeCityName(std::string_view text) {
+std::string TradeForm::typeCityName(std::string_view text) {
+  if (std::string problem = cityNameProblem(text); !problem.empty()) return problem;
   userAction([&] {
     controls_.cityNameText = std::string(text);
     controls_.selectedCity = -1;  // typed text is no entry of the list
     nameTyped_ = true;
   });
+  return {};
 }
 
 void TradeForm::pressEnterInCityName() {
@@ -31,10 +34,12 @@ void TradeForm::leaveCityName() {
   if (nameTyped_) pressEnterInCityName();
 }
 
-void TradeForm::addCity(std::string_view name) {
+std::string TradeForm::addCity(std::string_view name) {
+  if (std::string problem = cityNameProblem(name); !problem.empty()) return problem;
   // The prompt asks again until the name holds more than blanks.
-  if (name.find_first_not_of(' ') == std::string_view::npos) return;
+  if (name.find_first_not_of(' ') == std::string_view::npos) return {};
   userAction([&] { AddCity(std::string(name)); });
+  return {};
 }
 
 void TradeForm::removeCity() {
@@ -156,28 +161,32 @@ void TradeForm::adoptStore(TradeStore loaded) {
   requestCalculation();
 }
 
-void TradeForm::adoptCityListFile(TradeStore loaded, std::string_view fileTitle) {
-  userAction([&] {
-    adoptStore(std::move(loaded));
-    // The file is named after one of its cities: show that one (".KVT" is
-    // the last four characters of the title), else the first.
-    int shown = store_.cityCount() > 0 ? 0 : -1;
-    if (const auto cityName = withoutLastCharacters(fileTitle, 4)) {
-      const auto& names = store_.cityNames;
-      const auto match = std::find_if(names.begin(), names.end(), [&](const std::string& name) {
-        return sameNameIgnoringCase(name, *cityName);
-      });
-      if (match != names.end()) shown = static_cast<int>(match - names.begin());
-    }
-    selectCity(shown);
-  });
+void TradeForm::adoptCityListFile(TradeStore loaded, std::string_view fileName) {
+  // The file is named after one of its cities: show that one (".KVT" is
+  // the last four characters of the name), else the first.
+  int shown = loaded.cityCount() > 0 ? 0 : -1;
+  if (const auto cityName = withoutLastCharacters(fileName, 4)) {
+    const auto& names = loaded.cityNames;
+    const auto match = std::find_if(names.begin(), names.end(), [&](const std::string& name) {
+      return sameNameIgnoringCase(name, *cityName);
+    });
+    if (match != names.end()) shown = static_cast<int>(match - names.begin());
+  }
+  adoptFile(std::move(loaded), fileName, shown);
 }
 
-void TradeForm::adoptSavedGame(TradeStore imported) {
+void TradeForm::adoptSavedGame(TradeStore imported, std::string_view fileName) {
+  adoptFile(std::move(imported), fileName, 0);
+}
+
+// The list now belongs to the file it came from, as it stands once shown.
+void TradeForm::adoptFile(TradeStore loaded, std::string_view fileName, int shownCity) {
   userAction([&] {
-    adoptStore(std::move(imported));
-    selectCity(0);
+    document_ = std::make_shared<Document>(Document{std::string(fileName), {}});
+    adoptStore(std::move(loaded));
+    selectCity(shownCity);
   });
+  document_->savedList = store_;
 }
 
 }  // namespace ledgerwick

@@ -21,17 +21,17 @@ bool onlyDigits(std::string_view text) {
 
 bool TradeForm::editField(NumericField field, std::string_view text) {
   if (!onlyDigits(text)) return false;
-  userAction([&] { setFieldText(field, std::string(text)); });
+  userAction([&] { setFieldText(field, std::string(text)); }, index(field));
   return true;
 }
 
 void TradeForm::stepSpinner(NumericField field, int valueChange) {
   const int position = controls_.spinnerPositions[index(field)] - valueChange;
-  userAction([&] { setSpinner(field, std::clamp(position, 0, maximumOf(field))); });
+  userAction([&] { setSpinner(field, std::clamp(position, 0, maximumOf(field))); }, index(field));
 }
 
 void TradeForm::moveSpinner(NumericField field, int position) {
-  userAction([&] { setSpinner(field, std::clamp(position, 0, maximumOf(field))); });
+  userAction([&] { setSpinner(field, std::clamp(position, 0, maximumOf(field))); }, index(field));
 }
 
 void TradeForm::setFieldText(NumericField field, std::string text) {

@@ -13,6 +13,8 @@ TradeForm::TradeForm() {
     selectCiv(index(Civ::Romans));
     selectMapSize(index(MapSize::Medium));
   });
+  undoSteps_.clear();
+  document_->savedList = store_;
 }
 
 void TradeForm::requestCalculation() {
@@ -35,6 +37,10 @@ void TradeForm::runCalculation() {
   fillBlankFields();
   --actionDepth_;
   calculationPending_ = false;
+  showResults();
+}
+
+void TradeForm::showResults() {
   ++calculationCount_;
   try {
     controls_.labels = CalculateTrade(controls_.inputs).labels;
@@ -88,13 +94,21 @@ void TradeForm::selectCiv(int position) {
 }
 
 // The shown city now belongs to the chosen civilization, whose advances
-// later edits change, and its own values start again from 0.
+// are shown and edited from now on, and its own values start again from 0.
 void TradeForm::SelectCivilization() {
   const int civ = controls_.inputs.civ;
   store_.currentCiv = civ;
   currentRecord().civ = static_cast<std::int16_t>(civ);
   store_.civAdvances[civ].marker = static_cast<std::int16_t>(civ);
   ClearCityInputs();
+  // The results must rest on what this civilization has, not on what the
+  // boxes showed for the last one.  Showing stores nothing.  While a city
+  // is being shown, the city's own showing does this.
+  if (!loadingCity_) {
+    loadingCity_ = true;
+    ShowCivAdvances();
+    loadingCity_ = false;
+  }
   requestCalculation();  // the civilization itself weighs in some rules
 }
 

@@ -11,8 +11,15 @@
 // Blank fields are set to 0 as soon as a calculation is asked for, as that
 // calculation would have done then: a later step of the same action may
 // read them (Continent Size is stored under the continent shown then).
+//
+// Every action that changes the list or a field can be undone; the form
+// also knows the file the list belongs to and whether it has changed since
+// that file was loaded or saved.
 #pragma once
 
+#include <deque>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,7 +30,8 @@ namespace ledgerwick {
 
 class TradeForm {
  public:
-  // Start-up: Romans, a Medium map, every field 0, one calculation.
+  // Start-up: Romans, a Medium map, every field 0, one calculation; an
+  // untitled, unmodified list with nothing to undo.
   TradeForm();
 
   const TradeStore& store() const { return store_; }
@@ -31,6 +39,25 @@ class TradeForm {
   int calculationCount() const { return calculationCount_; }
   // A name was typed into the city list since a city was last shown.
   bool nameTyped() const { return nameTyped_; }
+
+  // The name of the file the list was loaded from or last saved to, empty
+  // for a list never saved.
+  const std::string& fileName() const { return document_->fileName; }
+  // The list differs from the file it was loaded from or last saved to.
+  bool modified() const;
+  // The list has just been written to the file of that name.
+  void markSaved(std::string_view fileName);
+
+  // Undo brings back the list and every field as they were before the last
+  // action that changed them (a run of edits of one field counts as one),
+  // with the results of a fresh calculation over them.
+  bool canUndo() const { return !undoSteps_.empty(); }
+  bool canRedo() const { return !redoSteps_.empty(); }
+  void undo();
+  void redo();
+  // The user is done with the field being edited: its next edit starts a
+  // new undo step.
+  void endEditRun() { lastMergeKey_ = kNoMerge; }
 
   // Numeric fields.  editField takes the field's whole text after a
   // keystroke or paste; text other than digits is refused (returns false)
@@ -47,30 +74,56 @@ class TradeForm {
 
   // The city list.
   void chooseCity(int position);
-  void typeCityName(std::string_view text);
+  // The box's whole text after a keystroke or paste.  A name the city-list
+  // file could not hold is refused and changes nothing; the result says
+  // why (empty when the text was taken).
+  std::string typeCityName(std::string_view text);
   void pressEnterInCityName();  // adds a city named by the text
   void leaveCityName();         // the same as Enter when a name was typed
-  void addCity(std::string_view name);  // the hidden "Add City" button, after its prompt
+  // The hidden "Add City" button, after its prompt; refuses a name as
+  // typeCityName does.
+  std::string addCity(std::string_view name);
   void removeCity();
 
-  // A list read from a city-list file titled fileTitle: the city named like
-  // the file (its title without the extension, ignoring case) is shown, or
-  // the first city when none is.
-  void adoptCityListFile(TradeStore loaded, std::string_view fileTitle);
-  // The cities of a saved game; the first of them is shown.
-  void adoptSavedGame(TradeStore imported);
+  // A list read from the city-list file named fileName (without folder):
+  // the city named like the file (its name without the extension, ignoring
+  // case) is shown, or the first city when none is.
+  void adoptCityListFile(TradeStore loaded, std::string_view fileName);
+  // The cities of the saved game named fileName; the first of them is shown.
+  void adoptSavedGame(TradeStore imported, std::string_view fileName);
 
  private:
-  // Runs one user action; the outermost ends with the calculation asked for.
+  struct Document {
+    std::string fileName;
+    TradeStore savedList;  // the list as the file holds it
+  };
+  // What an undo brings back.
+  struct Snapshot {
+    TradeStore store;
+    FormControls controls;
+    bool nameTyped = false;
+    std::shared_ptr<Document> document;
+  };
+  static constexpr int kNoMerge = -1;
+
+  // Runs one user action; the outermost ends with the calculation asked for
+  // and becomes an undo step when it changed anything.  Actions with the
+  // same merge key in a row make one step.
   template <typename Body>
-  void userAction(Body&& body) {
+  void userAction(Body&& body, int mergeKey = kNoMerge) {
+    if (actionDepth_ == 0) actionStart_ = snapshot();
     ++actionDepth_;
     body();
-    if (--actionDepth_ == 0 && calculationPending_) runCalculation();
+    if (--actionDepth_ == 0) endAction(mergeKey);
   }
+  void endAction(int mergeKey);
+  Snapshot snapshot() const;
+  void restore(Snapshot state);
   void requestCalculation();
   void fillBlankFields();
   void runCalculation();
+  void showResults();
+  void adoptFile(TradeStore loaded, std::string_view fileName, int shownCity);
 
   // Setting a control from code; each runs the control's handling when the
   // value changes.
@@ -109,6 +162,14 @@ class TradeForm {
   int actionDepth_ = 0;
   bool calculationPending_ = false;
   int calculationCount_ = 0;
+
+  // Shared by the undo steps that belong to the same file, so that saving
+  // marks all of them saved under the new name.
+  std::shared_ptr<Document> document_ = std::make_shared<Document>();
+  std::optional<Snapshot> actionStart_;
+  std::deque<Snapshot> undoSteps_;
+  std::deque<Snapshot> redoSteps_;
+  int lastMergeKey_ = kNoMerge;
 };
 
 }  // namespace ledgerwick

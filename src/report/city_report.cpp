@@ -60,7 +60,7 @@ ListReport reportFile(const std::string& bytes, const std::string& fileTitle, Re
   if (source == ReportSource::CityListFile) {
     form.adoptCityListFile(std::move(store), fileTitle);
   } else {
-    form.adoptSavedGame(std::move(store));
+    form.adoptSavedGame(std::move(store), fileTitle);
   }
   ListReport report;
   report.mapWidth = shownNumber(form, NumericField::MapWidth);

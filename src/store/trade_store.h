@@ -4,6 +4,7 @@
 // saved-game import produce a fresh one, which the form adopts whole.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -36,6 +37,16 @@ struct TradeStore {
   int cityCount() const { return static_cast<int>(cityNames.size()); }
   bool operator==(const TradeStore&) const = default;
 };
+
+// Whether two stores hold the same list as a city-list file keeps it: the
+// map, the advances, the continent sizes and the cities of the list.  Which
+// city and civilization are shown, and the values typed while no city of
+// the list is shown, do not count.
+inline bool sameList(const TradeStore& a, const TradeStore& b) {
+  return a.mapSizePosition == b.mapSizePosition && a.mapWidth == b.mapWidth && a.mapHeight == b.mapHeight &&
+         a.cityNames == b.cityNames && a.continentSizes == b.continentSizes && a.civAdvances == b.civAdvances &&
+         std::equal(a.cityStore.begin(), a.cityStore.begin() + a.cityCount(), b.cityStore.begin());
+}
 
 // The store as ResetCityStore leaves it: no city, no continent sizes, every
 // civilization but the Barbarians out of use with no advances.

@@ -11,6 +11,8 @@ namespace ledgerwick::ui {
 CityNameBox::CityNameBox(QWidget* parent) : QComboBox(parent) {
   setObjectName(QStringLiteral("cboName"));
   setEditable(true);
+  // A dropped file opens in the window; it is never typed in as a name.
+  lineEdit()->setAcceptDrops(false);
   setInsertPolicy(QComboBox::NoInsert);
   setDuplicatesEnabled(true);  // names may repeat
   setCompleter(nullptr);       // what is typed stays as typed

@@ -2,10 +2,14 @@
 
 #include <QAbstractItemView>
 #include <QCompleter>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSaveFile>
+#include <QSettings>
 #include <cstdint>
 #include <exception>
 #include <span>
@@ -18,9 +22,28 @@
 #include "form/trade_form.h"
 #include "ui/file_filter_proxy.h"
 #include "ui/pick_civ_dialog.h"
+#include "ui/recent_files.h"
 
 namespace ledgerwick::ui {
 namespace {
+
+constexpr auto kLastFolderKey = "lastFolder";
+
+std::span<const std::uint8_t> bytesOf(const QByteArray& bytes) {
+  return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
+}
+
+// A city list is never written over a saved game, whatever its name.
+void refuseSavedGame(const QString& path) {
+  if (!QFileInfo(path).isFile()) return;  // nothing there yet, or nothing a game could be
+  QFile target(path);
+  if (!target.open(QIODevice::ReadOnly)) return;  // writing will say why it cannot
+  if (startsLikeSavedGame(bytesOf(target.read(16)))) {
+    throw LedgerwickError(
+        "it is a saved game of Civilization II, and a city list is never written over a saved game; "
+        "choose another name");
+  }
+}
 
 // Written beside the target and renamed over it, so that a failure leaves
 // the old file as it was.
@@ -28,100 +51,172 @@ void writeWholeFile(const QString& path, const std::string& bytes) {
   QSaveFile file(path);
   const auto size = static_cast<qint64>(bytes.size());
   if (!file.open(QIODevice::WriteOnly) || file.write(bytes.data(), size) != size || !file.commit()) {
-    throw LedgerwickError("cannot write the file");
+    throw LedgerwickError(file.errorString().toStdString());
+  }
+}
+
+// The reason as a sentence of its own: a capital first, a full stop last.
+QString asSentence(const char* reason) {
+  QString text = QString::fromUtf8(reason).trimmed();
+  if (text.isEmpty()) return QStringLiteral("No reason was given.");
+  text[0] = text[0].toUpper();
+  if (!text.endsWith(u'.') && !text.endsWith(u'!') && !text.endsWith(u'?')) text += u'.';
+  return text;
+}
+
+UnsavedChoice askWithMessageBox(QWidget& window, const QString& listName) {
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Ledgerwick"),
+                  QStringLiteral("\"%1\" has changes that are not saved.").arg(listName),
+                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &window);
+  box.setInformativeText(QStringLiteral("Save them first?"));
+  box.setDefaultButton(QMessageBox::Save);
+  switch (box.exec()) {
+    case QMessageBox::Save: return UnsavedChoice::Save;
+    case QMessageBox::Discard: return UnsavedChoice::Discard;
+    default: return UnsavedChoice::Cancel;
   }
 }
 
 }  // namespace
 
-FileCommands::FileCommands(QWidget& window, TradeForm& form, std::function<void()> formChanged)
+QString listName(const TradeForm& form) {
+  return form.fileName().empty() ? QStringLiteral("Untitled") : QString::fromStdString(form.fileName());
+}
+
+FileCommands::FileCommands(QWidget& window, TradeForm& form, std::function<void()> formChanged,
+                           QSettings* settings)
     : QObject(&window),
       window_(window),
       form_(form),
       formChanged_(std::move(formChanged)),
-      dialog_(new QFileDialog(&window)) {
+      settings_(settings),
+      dialog_(new QFileDialog(&window)),
+      recent_(new RecentFiles(settings)),
+      loadFilter_(QString::fromLatin1(kCityListFiles.caption)),
+      saveFilter_(loadFilter_) {
   dialog_->setObjectName(QStringLiteral("cdl"));
   // The same dialog on every system, and the same matching of names.
   dialog_->setOption(QFileDialog::DontUseNativeDialog);
-  dialog_->setOption(QFileDialog::DontConfirmOverwrite);
-  dialog_->setNameFilters(fileFilterCaptions());
-  dialog_->selectNameFilter(fileFilterCaptions().first());
+  dialog_->setNameFilters(filterCaptions(kLoadFilters));
+  if (settings_) dialog_->setDirectory(settings_->value(kLastFolderKey, QDir::currentPath()).toString());
   proxy_ = new FileFilterProxy(*dialog_);
 
   setFileChooser({});
   showMessage_ = [this](const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Ledgerwick"), text, QMessageBox::Ok, &window_);
+    QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kErrorTitle), text, QMessageBox::Ok, &window_);
     box.exec();
   };
   choosePlayer_ = [this](std::uint8_t mask) { return PickCivDialog::choose(&window_, mask); };
+  askAboutUnsaved_ = [this](const QString& name) { return askWithMessageBox(window_, name); };
 }
 
-FileCommands::~FileCommands() = default;
+FileCommands::~FileCommands() { delete recent_; }
 
 void FileCommands::setFileChooser(FileChooser chooser) {
   if (!chooser) chooser = [this](const FileRequest& request) { return chooseWithDialog(request); };
   chooseFile_ = std::move(chooser);
 }
 
-std::optional<FileChoice> FileCommands::chooseWithDialog(const FileRequest& request) {
+std::optional<QString> FileCommands::chooseWithDialog(const FileRequest& request) {
   const bool saving = request.command == FileCommand::Save;
+  QString& lastFilter = saving ? saveFilter_ : loadFilter_;
   dialog_->setWindowTitle(request.title);
   dialog_->setAcceptMode(saving ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog_->setFileMode(saving ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog_->setDefaultSuffix(saving ? QStringLiteral("KVT") : QString());
+  dialog_->setNameFilters(saving ? filterCaptions(kSaveFilters) : filterCaptions(kLoadFilters));
+  dialog_->selectNameFilter(lastFilter);
   dialog_->selectFile(request.suggestedName);
   proxy_->followDialog();
   const int answer = dialog_->exec();
   // The dialog is kept for the next command; a completion list still open
   // when the user pressed Enter must not stay behind over the window.
   for (QCompleter* completer : dialog_->findChildren<QCompleter*>()) completer->popup()->hide();
+  lastFilter = dialog_->selectedNameFilter();
   if (answer != QDialog::Accepted) return std::nullopt;
   const QStringList chosen = dialog_->selectedFiles();
-  // The next dialog opens where this file was.
-  if (!chosen.isEmpty()) dialog_->setDirectory(QFileInfo(chosen.front()).absolutePath());
-  const auto filter = fileFilterCaptions().indexOf(dialog_->selectedNameFilter());
-  return FileChoice{chosen.value(0), static_cast<int>(filter)};
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen.front();
 }
 
-std::optional<FileChoice> FileCommands::chooseFile(const FileRequest& request) {
+// The file was opened or saved: it is the most recent, and the next dialog
+// opens where it is, in this run and the next.
+void FileCommands::remember(const QString& path) {
+  recent_->add(path);
+  const QString folder = QFileInfo(path).absolutePath();
+  dialog_->setDirectory(folder);
+  if (settings_) settings_->setValue(kLastFolderKey, folder);
+}
+
+std::optional<QString> FileCommands::chooseFile(const FileRequest& request) {
   for (;;) {
-    std::optional<FileChoice> choice = chooseFile_(request);
-    if (!choice || !QFileInfo(choice->path).fileName().trimmed().isEmpty()) return choice;
+    std::optional<QString> path = chooseFile_(request);
+    if (!path || !QFileInfo(*path).fileName().trimmed().isEmpty()) return path;
   }
 }
 
-void FileCommands::fail() { showMessage_(QStringLiteral("Error'd!")); }
+void FileCommands::fail(const QString& doing, const QString& path, const char* reason) {
+  showMessage_(QStringLiteral("%1 could not be %2.\n\n%3")
+                   .arg(QDir::toNativeSeparators(path), doing, asSentence(reason)));
+}
+
+bool FileCommands::allowReplacingList() {
+  if (!form_.modified()) return true;
+  switch (askAboutUnsaved_(listName(form_))) {
+    case UnsavedChoice::Save: return save();
+    case UnsavedChoice::Discard: return true;
+    case UnsavedChoice::Cancel: return false;
+  }
+  return false;
+}
 
 void FileCommands::load() {
-  const auto choice = chooseFile({FileCommand::Load, QStringLiteral("Load Supply and Demand File"), {}});
-  if (!choice) return;
+  if (!allowReplacingList()) return;
+  if (const auto path = chooseFile({FileCommand::Load, QStringLiteral("Load Supply and Demand File"), {}})) {
+    openChosenFile(*path);
+  }
+}
+
+void FileCommands::open(const QString& path) {
+  if (allowReplacingList()) openChosenFile(path);
+}
+
+void FileCommands::openChosenFile(const QString& path) {
   try {
-    const std::string bytes = readRegularFile(QFileInfo(choice->path).filesystemFilePath());
-    // The chosen filter, not the extension, says what the file is.
-    if (choice->filterIndex == kCityListFilter) {
-      TradeStore loaded = readCityListFile(bytes, form_.controls().mapSizePosition);
-      form_.adoptCityListFile(std::move(loaded), QFileInfo(choice->path).fileName().toStdString());
+    const std::string bytes = readRegularFile(QFileInfo(path).filesystemFilePath());
+    const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    const std::string name = QFileInfo(path).fileName().toStdString();
+    // The content, not the name or the filter chosen, says what the file is.
+    if (startsLikeSavedGame(data)) {
+      form_.adoptSavedGame(importSavedGame(data, choosePlayer_), name);
     } else {
-      const std::span<const std::uint8_t> game(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                               static_cast<std::size_t>(bytes.size()));
-      form_.adoptSavedGame(importSavedGame(game, choosePlayer_));
+      form_.adoptCityListFile(readCityListFile(bytes, form_.controls().mapSizePosition), name);
     }
-  } catch (const std::exception&) {
-    fail();
+    remember(path);
+  } catch (const std::exception& e) {
+    if (!QFileInfo::exists(path)) recent_->remove(path);
+    fail(QStringLiteral("loaded"), path, e.what());
   }
   formChanged_();
 }
 
-void FileCommands::save() {
+bool FileCommands::save() {
   const auto& names = form_.store().cityNames;
   const QString firstCity = names.empty() ? QString() : QString::fromStdString(names.front());
-  const auto choice =
+  const auto path =
       chooseFile({FileCommand::Save, QStringLiteral("Save Supply and Demand File"), firstCity + ".KVT"});
-  if (!choice) return;
+  if (!path) return false;
   try {
-    writeWholeFile(choice->path, writeCityListFile(form_.store()));
-  } catch (const std::exception&) {
-    fail();
+    refuseSavedGame(*path);
+    writeWholeFile(*path, writeCityListFile(form_.store()));
+  } catch (const std::exception& e) {
+    fail(QStringLiteral("saved"), *path, e.what());
+    return false;
   }
+  form_.markSaved(QFileInfo(*path).fileName().toStdString());
+  remember(*path);
+  formChanged_();
+  return true;
 }
 
 }  // namespace ledgerwick::ui

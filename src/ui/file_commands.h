@@ -1,9 +1,15 @@
-// File > Load and File > Save: choosing a file in the one file dialog both
-// commands share, reading a city-list file or importing a saved game, and
-// writing the city list.  Any failure shows "Error'd!" and leaves the form
-// as it was; a cancelled dialog ends the command silently.
+// The file commands: File > Load, a file named elsewhere (the command line,
+// a drop, the recent files), File > Save, and the question about unsaved
+// changes that comes before anything replaces the list.
 //
-// The dialog, the message box and the colour question are replaceable so
+// What a file is, its content decides: a saved game of the game is
+// imported, anything else is read as a city list.  A failure shows
+// "Error'd!" with the file's name and the reason, and leaves the form as it
+// was; a cancelled dialog ends the command silently.  Save writes city
+// lists only, asks before replacing a file, and never writes over a saved
+// game.
+//
+// The dialog, the message box and the two questions are replaceable so
 // that tests can run the commands without a person.
 #pragma once
 
@@ -15,6 +21,7 @@
 #include "files/saved_game/human_player.h"
 
 class QFileDialog;
+class QSettings;
 class QWidget;
 
 namespace ledgerwick {
@@ -24,6 +31,9 @@ class TradeForm;
 namespace ledgerwick::ui {
 
 class FileFilterProxy;
+class RecentFiles;
+
+inline constexpr auto kErrorTitle = "Error'd!";
 
 enum class FileCommand { Load, Save };
 
@@ -33,46 +43,67 @@ struct FileRequest {
   QString suggestedName;  // saving: the first city's name and ".KVT"
 };
 
-struct FileChoice {
-  QString path;
-  int filterIndex = 0;  // position of the chosen filter (kFileFilters)
-};
-
-// The file the user chose, or nothing when the dialog was cancelled.
-using FileChooser = std::function<std::optional<FileChoice>(const FileRequest&)>;
+// The path chosen, or nothing when the dialog was cancelled.
+using FileChooser = std::function<std::optional<QString>(const FileRequest&)>;
+// Shows a failure: the message box's text (its title is kErrorTitle).
 using MessageSink = std::function<void(const QString&)>;
+
+enum class UnsavedChoice { Save, Discard, Cancel };
+// Asked when the list has changes not yet saved; the argument is the name
+// shown for the list ("Untitled" when it has none).
+using UnsavedQuestion = std::function<UnsavedChoice(const QString& listName)>;
 
 class FileCommands : public QObject {
  public:
   // formChanged runs after every command that got past the file choice.
-  FileCommands(QWidget& window, TradeForm& form, std::function<void()> formChanged);
+  // The recent files and the last folder are kept in settings, when given.
+  FileCommands(QWidget& window, TradeForm& form, std::function<void()> formChanged, QSettings* settings);
   ~FileCommands() override;
 
   void load();
-  void save();
+  void open(const QString& path);
+  // Whether the list was written.
+  bool save();
+  // Asks about unsaved changes (saving them when the user says so); false
+  // when what was about to replace the list must not go on.
+  bool allowReplacingList();
+
+  RecentFiles& recentFiles() { return *recent_; }
 
   // An empty chooser brings back the dialog.
   void setFileChooser(FileChooser chooser);
   void setMessageSink(MessageSink sink) { showMessage_ = std::move(sink); }
   void setPlayerChooser(PlayerChooser chooser) { choosePlayer_ = std::move(chooser); }
+  void setUnsavedQuestion(UnsavedQuestion question) { askAboutUnsaved_ = std::move(question); }
 
-  // The dialog both commands share; it keeps the filter last chosen.
+  // The dialog both commands share; it keeps the filter last chosen for each.
   QFileDialog& dialog() { return *dialog_; }
 
  private:
-  std::optional<FileChoice> chooseWithDialog(const FileRequest& request);
+  std::optional<QString> chooseWithDialog(const FileRequest& request);
   // Asks until the user names a file or cancels.
-  std::optional<FileChoice> chooseFile(const FileRequest& request);
-  void fail();
+  std::optional<QString> chooseFile(const FileRequest& request);
+  void openChosenFile(const QString& path);
+  void remember(const QString& path);
+  void fail(const QString& doing, const QString& path, const char* reason);
 
   QWidget& window_;
   TradeForm& form_;
   std::function<void()> formChanged_;
+  QSettings* settings_;
   QFileDialog* dialog_;
   FileFilterProxy* proxy_;
+  RecentFiles* recent_;
+  QString loadFilter_;
+  QString saveFilter_;
   FileChooser chooseFile_;
   MessageSink showMessage_;
   PlayerChooser choosePlayer_;
+  UnsavedQuestion askAboutUnsaved_;
 };
+
+// The name the title shows for the form's list: its file's name, or
+// "Untitled".
+QString listName(const TradeForm& form);
 
 }  // namespace ledgerwick::ui

@@ -5,15 +5,15 @@
 
 namespace ledgerwick::ui {
 
-QStringList fileFilterCaptions() {
+QStringList filterCaptions(std::span<const FileFilter* const> filters) {
   QStringList captions;
-  for (const FileFilter& filter : kFileFilters) captions << QString::fromLatin1(filter.caption);
+  for (const FileFilter* filter : filters) captions << QString::fromLatin1(filter->caption);
   return captions;
 }
 
-bool matchesFileFilter(const QString& fileName, int filterIndex) {
-  if (filterIndex < 0 || filterIndex >= static_cast<int>(std::size(kFileFilters))) return false;
-  for (const char* extension : kFileFilters[filterIndex].extensions) {
+bool matchesFileFilter(const QString& fileName, const FileFilter& filter) {
+  if (filter.extensions.empty()) return true;
+  for (const char* extension : filter.extensions) {
     const QString suffix = QLatin1Char('.') + QLatin1String(extension);
     if (fileName.size() > suffix.size() && fileName.endsWith(suffix, Qt::CaseInsensitive)) return true;
   }
@@ -30,15 +30,19 @@ FileFilterProxy::FileFilterProxy(QFileDialog& dialog) : QSortFilterProxyModel(&d
 }
 
 void FileFilterProxy::followDialog() {
-  const int chosen = fileFilterCaptions().indexOf(dialog_.selectedNameFilter());
-  if (chosen == filterIndex_ || chosen < 0) return;
-  filterIndex_ = chosen;
-  invalidateFilter();
+  const QString chosen = dialog_.selectedNameFilter();
+  for (const FileFilter* filter : kLoadFilters) {
+    if (chosen != QLatin1String(filter->caption)) continue;
+    if (filter == filter_) return;
+    filter_ = filter;
+    invalidateFilter();
+    return;
+  }
 }
 
 bool FileFilterProxy::isListedFile(const QModelIndex& sourceIndex) const {
   const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-  return files && !files->isDir(sourceIndex) && matchesFileFilter(files->fileName(sourceIndex), filterIndex_);
+  return files && !files->isDir(sourceIndex) && matchesFileFilter(files->fileName(sourceIndex), *filter_);
 }
 
 bool FileFilterProxy::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {

@@ -14,28 +14,27 @@ class QFileDialog;
 namespace ledgerwick::ui {
 
 struct FileFilter {
-  const char* caption;                  // shown in the dialog's list of filters
-  std::span<const char* const> extensions;  // without the dot
+  const char* caption;                      // shown in the dialog's list of filters
+  std::span<const char* const> extensions;  // without the dot; none lists every file
 };
 
 inline constexpr const char* kCityListExtensions[] = {"KVT"};
 inline constexpr const char* kSavedGameExtensions[] = {"SAV", "NET", "HOT"};
-// The filter index a command is given is the position in this list.
-inline constexpr FileFilter kFileFilters[] = {
-    {"Supply and Demand Files (*.KVT)", kCityListExtensions},
-    {"Civ 2 Sav Files(*.SAV,*.NET,*.HOT)", kSavedGameExtensions},
-};
-inline constexpr int kCityListFilter = 0;
-inline constexpr int kSavedGameFilter = 1;
+inline constexpr FileFilter kCityListFiles{"Supply and Demand Files (*.KVT)", kCityListExtensions};
+inline constexpr FileFilter kSavedGameFiles{"Civ 2 Sav Files(*.SAV,*.NET,*.HOT)", kSavedGameExtensions};
+inline constexpr FileFilter kAllFiles{"All Files (*)", {}};
 
-QStringList fileFilterCaptions();
+// Loading reads either kind of file; saving writes city lists only.
+inline constexpr const FileFilter* kLoadFilters[] = {&kCityListFiles, &kSavedGameFiles, &kAllFiles};
+inline constexpr const FileFilter* kSaveFilters[] = {&kCityListFiles, &kAllFiles};
+
+QStringList filterCaptions(std::span<const FileFilter* const> filters);
 // Whether a file name belongs to a filter: its extension, ignoring case.
-bool matchesFileFilter(const QString& fileName, int filterIndex);
+bool matchesFileFilter(const QString& fileName, const FileFilter& filter);
 
 class FileFilterProxy : public QSortFilterProxyModel {
  public:
-  // Installs itself in the dialog, which must already hold the filter
-  // captions, and follows the filter chosen there.
+  // Installs itself in the dialog and follows the filter chosen there.
   explicit FileFilterProxy(QFileDialog& dialog);
 
   // The dialog's chosen filter changed from code.
@@ -50,7 +49,7 @@ class FileFilterProxy : public QSortFilterProxyModel {
   bool isListedFile(const QModelIndex& sourceIndex) const;
 
   QFileDialog& dialog_;
-  int filterIndex_ = kCityListFilter;
+  const FileFilter* filter_ = &kCityListFiles;
 };
 
 }  // namespace ledgerwick::ui

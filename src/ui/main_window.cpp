@@ -9,7 +9,11 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
+#include <QStatusBar>
 #include <QSignalBlocker>
 #include <QStyleFactory>
 #include <QTimer>
@@ -30,6 +34,8 @@ void setQuietly(Widget* widget, const Value& value, Getter get, Setter set) {
   (widget->*set)(value);
 }
 
+constexpr int kStatusMessageMs = 6000;
+
 bool onlySpaces(const QString& text) {
   return std::all_of(text.begin(), text.end(), [](QChar c) { return c == u' '; });
 }
@@ -38,20 +44,29 @@ bool onlySpaces(const QString& text) {
 
 void useWindowStyle() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QSettings* settings, QWidget* parent) : QMainWindow(parent), settings_(settings) {
   setObjectName(QStringLiteral("frmTrade"));
-  setWindowTitle(QString::fromLatin1(kWindowCaption));
-  auto* contents = new QWidget(this);
+  auto* contents = new QWidget;
   buildWindowContents(*contents, controls_);
-  setCentralWidget(contents);
+  // On a small screen, or at a large scale, the window scrolls rather than
+  // insisting on a size the screen does not have.
+  auto* scroll = new QScrollArea(this);
+  scroll->setObjectName(QStringLiteral("scrollArea"));
+  scroll->setWidgetResizable(true);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidget(contents);
+  setCentralWidget(scroll);
   setFocusOrder(controls_);
+  setAcceptDrops(true);
 
   for (int i = 0; i < kNumericFieldCount; ++i) connectSpinField(static_cast<NumericField>(i));
   connectCheckBoxes();
   connectChoices();
   connectCityList();
-  files_ = new FileCommands(*this, form_, [this] { render(); });
-  buildMenu();
+  files_ = new FileCommands(*this, form_, [this] { render(); }, settings_);
+  buildMenus();
+  statusBar()->setObjectName(QStringLiteral("statusBar"));
+  if (!settings_ || !restoreGeometry(settings_->value(kGeometryKey).toByteArray())) fitToScreen();
   render();
 }
 
@@ -62,6 +77,9 @@ void MainWindow::connectSpinField(NumericField field) {
   // A refused text (a paste that is not digits) is put back by render().
   connect(w.edit, &QLineEdit::textEdited, this,
           [this, field](const QString& text) { act([&] { form_.editField(field, text.toStdString()); }); });
+  connect(w.edit, &NumericEdit::stepRequested, this,
+          [this, field](int steps) { act([&] { form_.stepSpinner(field, steps); }); });
+  connect(w.edit, &NumericEdit::editingLeft, this, [this] { form_.endEditRun(); });
   QScrollBar* spinner = w.spinner;
   connect(spinner, &QAbstractSlider::actionTriggered, this, [this, field, spinner](int action) {
     act([&] {
@@ -105,8 +123,11 @@ void MainWindow::connectChoices() {
 void MainWindow::connectCityList() {
   CityNameBox* names = controls_.cboName;
   QLineEdit* cityNumber = controls_.field(NumericField::CityNumber).edit;
-  connect(names->lineEdit(), &QLineEdit::textEdited, this,
-          [this](const QString& text) { act([&] { form_.typeCityName(text.toStdString()); }); });
+  connect(names->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
+    std::string problem;
+    act([&] { problem = form_.typeCityName(text.toStdString()); });  // a refused name is put back
+    if (!problem.empty()) refuseName(problem);
+  });
   connect(names, &QComboBox::activated, this,
           [this](int position) { act([&] { form_.chooseCity(position); }); });
   connect(names, &CityNameBox::enterPressed, this, [this, cityNumber] {
@@ -123,31 +144,38 @@ void MainWindow::connectCityList() {
   connect(controls_.cmdAdd, &QPushButton::clicked, this, [this] { askForNewCity(); });
 }
 
-// The prompt cannot be left without a name: a blank answer, or a cancel,
-// asks again.
+// The prompt cannot be left without a name the list can hold: a blank
+// answer, or a cancel, asks again.
 void MainWindow::askForNewCity() {
-  QString name;
-  do {
-    name = QInputDialog::getText(this, QStringLiteral("New City"),
-                                 QStringLiteral("Enter the Name of the New City"));
-  } while (onlySpaces(name));
-  act([&] { form_.addCity(name.toStdString()); });
+  const QString question = QStringLiteral("Enter the Name of the New City");
+  QString label = question;
+  for (;;) {
+    const QString name = QInputDialog::getText(this, QStringLiteral("New City"), label);
+    if (onlySpaces(name)) continue;
+    std::string problem;
+    act([&] { problem = form_.addCity(name.toStdString()); });
+    if (problem.empty()) return;
+    label = QString::fromStdString(problem) + QStringLiteral("\n\n") + question;
+  }
 }
 
-void MainWindow::buildMenu() {
-  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-  file->setObjectName(QStringLiteral("mnuFile"));
-  QAction* load = file->addAction(QStringLiteral("&Load"));
-  load->setObjectName(QStringLiteral("mnuLoad"));
-  load->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::CTRL | Qt::Key_O)});
-  QAction* save = file->addAction(QStringLiteral("&Save"));
-  save->setObjectName(QStringLiteral("mnuSave"));
-  save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  connect(load, &QAction::triggered, files_, [this] { files_->load(); });
-  connect(save, &QAction::triggered, files_, [this] { files_->save(); });
+void MainWindow::refuseName(const std::string& problem) {
+  statusBar()->showMessage(QString::fromStdString(problem), kStatusMessageMs);
+}
+
+// As large as the contents want, within the screen it opens on.
+void MainWindow::fitToScreen() {
+  const QWidget* contents = static_cast<QScrollArea*>(centralWidget())->widget();
+  QSize wanted = contents->sizeHint() + QSize(0, menuBar()->sizeHint().height() + statusBar()->sizeHint().height());
+  if (const QScreen* shown = screen()) wanted = wanted.boundedTo(shown->availableGeometry().size() * 9 / 10);
+  resize(wanted);
 }
 
 void MainWindow::render() {
+  setWindowTitle(QStringLiteral("%1[*] - %2").arg(listName(form_), QString::fromLatin1(kWindowCaption)));
+  setWindowModified(form_.modified());
+  undo_->setEnabled(form_.canUndo());
+  redo_->setEnabled(form_.canRedo());
   const FormControls& shown = form_.controls();
   for (int i = 0; i < kNumericFieldCount; ++i) {
     showSpinField(controls_.fields[i], shown.inputs.text[i], shown.spinnerPositions[i]);

@@ -9,19 +9,33 @@
 #include "form/trade_form.h"
 #include "ui/window_layout.h"
 
+class QAction;
+class QMenu;
+class QSettings;
+
 namespace ledgerwick::ui {
 
 class FileCommands;
 
 inline constexpr const char* kWindowCaption = "Zentrop's Ledgerwick v1.012";
+inline constexpr const char* kGeometryKey = "windowGeometry";
 
 class MainWindow : public QMainWindow {
  public:
-  explicit MainWindow(QWidget* parent = nullptr);
+  // With settings, the window keeps its geometry, the recent files and the
+  // last folder there; without, it starts the same every time.
+  explicit MainWindow(QSettings* settings = nullptr, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   const TradeForm& form() const { return form_; }
   FileCommands& fileCommands() { return *files_; }
+  // Opens a city list or a saved game, as a drop or File > Open Recent does.
+  void openFile(const QString& path);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
  private:
   template <typename Action>
@@ -33,13 +47,21 @@ class MainWindow : public QMainWindow {
   void connectCheckBoxes();
   void connectChoices();
   void connectCityList();
-  void buildMenu();
+  void buildMenus();
+  void fillRecentMenu();
+  void showAbout();
   void askForNewCity();
+  void refuseName(const std::string& problem);
+  void fitToScreen();
   void render();
 
   TradeForm form_;
   WindowControls controls_;
+  QSettings* settings_;
   FileCommands* files_ = nullptr;
+  QMenu* recentMenu_ = nullptr;
+  QAction* undo_ = nullptr;
+  QAction* redo_ = nullptr;
 };
 
 // Qt's Fusion style everywhere, so the window's colours look the same on

@@ -16,6 +16,23 @@ namespace {
 constexpr int kSlack = 4;           // kerning and rounding
 constexpr int kUsualScoreChars = 7;  // "-999999": wider scores widen their label
 
+// What each line of results means, for the player who points at it.
+const QString kFinalTip = QStringLiteral(
+    "Final: the three goods the city is expected to %1. They are the top three, with the wildcard in "
+    "second place when no top-three list holds it already; Oil (after Industrialization) or Uranium "
+    "(after Nuclear Fission) may stand in for a wildcard that is dropped.");
+const QString kTop3Tip = QStringLiteral(
+    "Top 3: the three highest scores among the goods the city would rather %1 than %2 (a good whose "
+    "two scores are equal counts as supplied).");
+const QString kWildcardTip = QStringLiteral(
+    "WildCard: a good picked by the city's position on the map, and by whether its civilization "
+    "knows 32 advances or more. It takes second place in the final %1 list unless a top-three list "
+    "holds it already.");
+const QString kScoreTip = QStringLiteral(
+    "How strongly the city would %1 %2. -999 means it cannot trade this good at all: Oil needs "
+    "Industrialization, Uranium needs Nuclear Fission, and Gems and Gold occur only in some places "
+    "of the map.");
+
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 int widestCharacter(const QFontMetrics& metrics, QStringView characters) {
@@ -61,20 +78,27 @@ ResultLabelWidgets::ResultLabelWidgets(QWidget* parent) {
     const char* top3;
     const char* wildcard;
     const char* scores;
+    const char* verb;   // "supply" or "demand"
+    const char* other;  // the other side's
   };
-  for (const SideNames& n : {SideNames{supply_, "lblFinalSup", "lblTop3Sup", "lblSupWc", "lblSupCom(%1)"},
-                             SideNames{demand_, "lblFinalDem", "lblTop3Dem", "lblDemWC", "lblDemCom(%1)"}}) {
+  for (const SideNames& n :
+       {SideNames{supply_, "lblFinalSup", "lblTop3Sup", "lblSupWc", "lblSupCom(%1)", "supply", "demand"},
+        SideNames{demand_, "lblFinalDem", "lblTop3Dem", "lblDemWC", "lblDemCom(%1)", "demand", "supply"}}) {
     n.side.final = listLabel(n.final, "Final:");
     setTextColour(*n.side.final.label, kFinalText);
+    n.side.final.label->setToolTip(kFinalTip.arg(QLatin1String(n.verb)));
     n.side.top3 = listLabel(n.top3, "Top 3:");
+    n.side.top3.label->setToolTip(kTop3Tip.arg(QLatin1String(n.verb), QLatin1String(n.other)));
     const QString wildcard = QStringLiteral("WildCard:");
     n.side.wildcard = Label{
         resultLabel(parent, n.wildcard, wildcard, metrics.horizontalAdvance(wildcard + ' ' + widest)), kAnyText, {}};
+    n.side.wildcard.label->setToolTip(kWildcardTip.arg(QLatin1String(n.verb)));
     for (int c = 0; c < kCommodityCount; ++c) {
       const QString caption = qs(CommodityNames[c]) + ':';
       const int width = metrics.horizontalAdvance(caption + ' ') + kUsualScoreChars * digit;
       n.side.scores[c] = Label{resultLabel(parent, QString(n.scores).arg(c), caption, width),
                                caption.size() + 1 + kUsualScoreChars, {}};
+      n.side.scores[c].label->setToolTip(kScoreTip.arg(QLatin1String(n.verb), qs(CommodityNames[c])));
     }
   }
 }

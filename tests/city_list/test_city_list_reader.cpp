@@ -118,7 +118,7 @@ TEST(CityListReader, ReadsEachFieldAsTheWindowWould) {
       {"a blank XSize or YSize is 0, a fraction rounds",
        "MapSize:Custom\r\nXSize:12.5;YSize:",
        [](TradeStore& s) { s.mapSizePosition = index(MapSize::Custom); s.mapWidth = 12; s.mapHeight = 0; }},
-      {"no MapSize field keeps the choice made before", "", [](TradeStore&) {}, MapSize::Small},
+      {"no MapSize field keeps the choice made before", "Ver:1.0\r\n", [](TradeStore&) {}, MapSize::Small},
       {"loading clears the map fields: Custom keeps only the dimensions the file gives",
        "XSize:70;MapSize:Custom\r\n",
        [](TradeStore& s) { s.mapSizePosition = index(MapSize::Custom); s.mapWidth = 70; s.mapHeight = 0; }},
@@ -173,6 +173,10 @@ TEST(CityListReader, FailsNamingTheLineAndTheField) {
       {cityNames(257), "Line 257, field CityName:"},
       {"XSize:abc", "Line 1, field XSize:"},
       {"YSize:&H10", "Line 1, field YSize:"},
+      // Nothing a city list holds: never read as an empty list.
+      {"", "nothing in it is a field of a city list"},
+      {"Dear diary,\r\nit rained: a lot; Version: 2", "nothing in it is a field of a city list"},
+      {std::string("\x93\x01z\xffq\x00:\x7f;", 10), "nothing in it is a field of a city list"},
   };
   for (const FailCase& c : cases) {
     SCOPED_TRACE(c.file.substr(0, 40));

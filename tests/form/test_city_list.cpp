@@ -266,7 +266,7 @@ TEST(CityList, ASavedGameShowsItsFirstCity) {
   imported.cityStore[1].citySize = 7;
   imported.currentCity = 2;  // one past the last city: must not stay so
   TradeForm form;
-  form.adoptSavedGame(imported);
+  form.adoptSavedGame(imported, "game.sav");
   EXPECT_EQ(form.controls().selectedCity, 0);
   EXPECT_EQ(form.store().currentCity, 0);
   form.chooseCity(1);

@@ -9,7 +9,6 @@ TEST(FormChoices, AnotherCivilizationClearsTheShownCityAndKeepsItsName) {
   addCity(form, "A");
   type(form, NumericField::CitySize, "6");
   type(form, NumericField::Tile4, "3");
-  type(form, NumericField::Techs, "20");
   form.tickImprovement(ImprovementFlag::Bank, true);
   form.chooseCiv(index(Civ::Persians));
   EXPECT_EQ(currentCity(form).citySize, 0);
@@ -19,8 +18,32 @@ TEST(FormChoices, AnotherCivilizationClearsTheShownCityAndKeepsItsName) {
   EXPECT_EQ(shown(form, NumericField::CitySize), "0");
   EXPECT_EQ(form.store().cityNames[0], "A");
   EXPECT_EQ(form.store().civAdvances[index(Civ::Persians)].marker, index(Civ::Persians));
-  // The advances shown are not reloaded: they go on showing what they showed.
-  EXPECT_EQ(shown(form, NumericField::Techs), "20");
+  expectConsistent(form);
+}
+
+// The results rest on the advances of the civilization the city now
+// belongs to, never on what the boxes showed for the one before; and
+// switching away and back gives the same results as before.
+TEST(FormChoices, AnotherCivilizationShowsItsOwnAdvances) {
+  TradeForm form;
+  addCity(form, "A");
+  type(form, NumericField::Techs, "40");
+  form.tickTech(TechFlag::Industrialization, true);
+  form.chooseCiv(index(Civ::Greeks));
+  EXPECT_EQ(shown(form, NumericField::Techs), "0");
+  EXPECT_FALSE(form.controls().inputs.has(TechFlag::Industrialization));
+  // Showing them stored nothing: the Romans keep theirs.
+  EXPECT_EQ(form.store().civAdvances[index(Civ::Romans)].techCount, 40);
+  expectConsistent(form);
+
+  type(form, NumericField::Techs, "7");
+  const ResultLabels greekResults = form.controls().labels;
+  form.chooseCiv(index(Civ::Romans));
+  EXPECT_EQ(shown(form, NumericField::Techs), "40");
+  EXPECT_TRUE(form.controls().inputs.has(TechFlag::Industrialization));
+  form.chooseCiv(index(Civ::Greeks));
+  EXPECT_EQ(shown(form, NumericField::Techs), "7");
+  EXPECT_EQ(form.controls().labels, greekResults);
   expectConsistent(form);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace ledgerwick::test {
 namespace {
@@ -69,6 +70,9 @@ std::vector<std::uint8_t> SavedGameBuilder::bytes() const {
   // Bytes the import must not look at are FF, so that a stray read shows.
   std::vector<std::uint8_t> out(static_cast<std::size_t>(cityTableEnd()), 0xFF);
   std::memcpy(out.data(), "CIVILIZE\0\x1A", 10);
+  // Every saved game begins so; it is how the window knows one whatever its name.
+  constexpr std::string_view kHeader("CIVILIZE\0\x1a", 10);
+  std::copy(kHeader.begin(), kHeader.end(), out.begin());
   put16(out, 10, static_cast<std::int16_t>(version));
   at(out, 47) = playerMask;
   put16(out, 58, unitCount);

@@ -2,8 +2,9 @@
 // bytes() lays it out as the game does for the chosen version.  By default:
 // version 44, player 1 is the human player, a round 20 x 12 map (doubled
 // columns) of unseen Ocean, no city, every wonder unowned.  With the default
-// resource seed no tile around (10, 6) carries a special resource.  Bytes
-// the import does not read are FF.
+// resource seed no tile around (10, 6) carries a special resource.  The
+// file begins with the game's "CIVILIZE" header; other bytes the import
+// does not read are FF.
 #pragma once
 
 #include <array>

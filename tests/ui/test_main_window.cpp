@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QVBoxLayout>
 #include <QtTest>
 #include <memory>
@@ -85,7 +87,8 @@ class MainWindowTest : public QObject {
   void cleanup() { window_.reset(); }
 
   void controlsCarryTheirNames() {
-    QCOMPARE(window_->windowTitle(), QStringLiteral("Zentrop's Ledgerwick v1.012"));
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Untitled[*] - Zentrop's Ledgerwick v1.012"));
+    QVERIFY(!window_->isWindowModified());
     QStringList missing;
     const auto expect = [&](const QString& name, auto* found) {
       if (!found) missing << name;
@@ -110,7 +113,9 @@ class MainWindowTest : public QObject {
                              "lblCity", "lblRoad", "lblRiver", "lblCont(1)", "lblCont(7)", "lblLoc(0)", "lblLoc(3)"}) {
       expect(name, control<QLabel>(name));
     }
-    for (const char* name : {"mnuLoad", "mnuSave"}) expect(name, window_->findChild<QAction*>(name));
+    for (const char* name : {"mnuLoad", "mnuSave", "mnuQuit", "mnuUndo", "mnuRedo", "mnuAbout"}) {
+      expect(name, window_->findChild<QAction*>(name));
+    }
     QVERIFY2(missing.isEmpty(), qPrintable("missing: " + missing.join(", ")));
 
     // Only "Remove City" is there to press.
@@ -120,6 +125,15 @@ class MainWindowTest : public QObject {
     QCOMPARE(window_->findChild<QAction*>("mnuLoad")->shortcuts(),
              (QList<QKeySequence>{QKeySequence("Ctrl+L"), QKeySequence("Ctrl+O")}));
     QCOMPARE(window_->findChild<QAction*>("mnuSave")->shortcut(), QKeySequence("Ctrl+S"));
+    QCOMPARE(window_->findChild<QAction*>("mnuQuit")->shortcut(), QKeySequence("Ctrl+Q"));
+    QCOMPARE(window_->findChild<QAction*>("mnuUndo")->shortcut(), QKeySequence("Ctrl+Z"));
+    QCOMPARE(window_->findChild<QAction*>("mnuRedo")->shortcuts(),
+             (QList<QKeySequence>{QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
+    // The result lines say what they mean.
+    for (const char* name : {"lblFinalSup", "lblTop3Dem", "lblSupWc", "lblDemCom(14)"}) {
+      QVERIFY2(!control(name)->toolTip().isEmpty(), name);
+    }
+    QVERIFY(control("lblSupCom(15)")->toolTip().contains("-999"));
   }
 
   void spinnersAreInvertedScrollBars() {
@@ -162,7 +176,7 @@ class MainWindowTest : public QObject {
   }
 
   void coloursAndFaces() {
-    const QPalette window = window_->centralWidget()->palette();
+    const QPalette window = window_->findChild<QScrollArea*>("scrollArea")->widget()->palette();
     QCOMPARE(window.color(QPalette::Window), QColor(0, 0, 64));
     QCOMPARE(control("chkTech(0)")->palette().color(QPalette::WindowText), QColor(224, 224, 199));
     QCOMPARE(control("lblFinalSup")->palette().color(QPalette::WindowText), QColor(255, 128, 0));
@@ -216,15 +230,74 @@ class MainWindowTest : public QObject {
     QCOMPARE(formLabels(), shownLabels());
   }
 
-  void enterAndClipboardShortcutsAreDropped() {
+  void editingShortcutsWorkAndEnterIsDropped() {
     QLineEdit* edit = field("numRoads");
     typeInto(edit, "12");
-    QApplication::clipboard()->setText("5");
-    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
     QTest::keyClick(edit, Qt::Key_Return);
     QCOMPARE(edit->text(), QStringLiteral("12"));
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(edit->selectedText(), QStringLiteral("12"));
+    QTest::keyClick(edit, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("12"));
+    QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QString());
+    QApplication::clipboard()->setText("5");
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QStringLiteral("5"));
+    QCOMPARE(window_->form().store().cityStore[0].roads, 5);
     QCOMPARE(focused(), QStringLiteral("numRoads"));
+    // Ctrl+Z undoes the edits of the field through the window's history,
+    // which also knows the value stored.
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QStringLiteral("0"));
+    QCOMPARE(window_->form().store().cityStore[0].roads, 0);
+    QTest::keyClick(edit, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QStringLiteral("5"));
+    QCOMPARE(formLabels(), shownLabels());
+  }
+
+  void keysAndWheelStepAField_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("wheel");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("up") << "numRoads" << int(Qt::Key_Up) << 0 << "13";
+    QTest::newRow("down") << "numRoads" << int(Qt::Key_Down) << 0 << "11";
+    QTest::newRow("page up, kept to the maximum") << "numRoads" << int(Qt::Key_PageUp) << 0 << "21";
+    QTest::newRow("page down") << "numCitySize" << int(Qt::Key_PageDown) << 0 << "2";
+    QTest::newRow("wheel up") << "numCitySize" << 0 << 120 << "13";
+    QTest::newRow("wheel down two notches") << "numCitySize" << 0 << -240 << "10";
+    QTest::newRow("half a notch does nothing") << "numCitySize" << 0 << 60 << "12";
+  }
+  void keysAndWheelStepAField() {
+    QFETCH(QString, name);
+    QFETCH(int, key);
+    QFETCH(int, wheel);
+    QFETCH(QString, shown);
+    QLineEdit* edit = control<QLineEdit>(name);
+    typeInto(edit, "12");
+    if (key != 0) {
+      QTest::keyClick(edit, static_cast<Qt::Key>(key));
+    } else {
+      const QPointF at(edit->width() / 2.0, edit->height() / 2.0);
+      QWheelEvent event(at, edit->mapToGlobal(at), {}, QPoint(0, wheel), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+      QApplication::sendEvent(edit, &event);
+    }
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(formLabels(), shownLabels());
+  }
+
+  void theWindowFitsASmallScreen() {
+    // At a scale of 2 a 1600 x 1000 screen holds 800 x 500 of the window's
+    // pixels; what does not fit scrolls.
+    QVERIFY(window_->findChild<QScrollArea*>("scrollArea"));
+    const QSize least = window_->minimumSizeHint().expandedTo(window_->minimumSize());
+    QVERIFY2(least.width() <= 800 && least.height() <= 500,
+             qPrintable(QStringLiteral("%1 x %2").arg(least.width()).arg(least.height())));
+    window_->resize(800, 500);
+    QCOMPARE(window_->size(), QSize(800, 500));
   }
 
   void pasteThatIsNotDigitsIsPutBack() {
@@ -337,6 +410,23 @@ class MainWindowTest : public QObject {
     QCOMPARE(nameBox()->currentText(), QStringLiteral("Romxe"));
     QTest::keyClicks(nameBox(), "y");
     QCOMPARE(nameBox()->currentText(), QStringLiteral("Romxye"));
+  }
+
+  void namesTheFileCannotHoldAreRefused() {
+    nameBox()->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(nameBox(), "Foo;Bar:Baz");
+    QCOMPARE(nameBox()->currentText(), QStringLiteral("FooBarBaz"));
+    QVERIFY(window_->statusBar()->currentMessage().contains(QStringLiteral("\";\"")));
+    nameBox()->lineEdit()->selectAll();
+    QTest::keyClick(nameBox(), Qt::Key_Backspace);
+    for (const QChar c : QStringLiteral("Łódź")) {  // keyClicks takes ASCII only
+      QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+      QApplication::sendEvent(nameBox()->lineEdit(), &press);
+    }
+    QCOMPARE(nameBox()->currentText(), QStringLiteral("ód"));
+    QVERIFY(window_->statusBar()->currentMessage().contains(QStringLiteral("Windows-1252")));
+    QTest::keyClick(nameBox(), Qt::Key_Return);
+    QCOMPARE(nameBox()->itemText(0), QStringLiteral("ód"));
   }
 
   void choosingAnEntryShowsThatCity() {

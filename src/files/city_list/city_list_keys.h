@@ -10,6 +10,7 @@
 
 namespace ledgerwick::city_list {
 
+inline constexpr std::string_view kVersionKey = "Ver";
 inline constexpr std::string_view kVersionLine = "Ver:1.0";
 inline constexpr std::string_view kMapSizeKey = "MapSize";
 inline constexpr std::string_view kWidthKey = "XSize";

@@ -201,27 +201,30 @@ void require(const ReadState& state, const Field& field, bool cityField) {
   if (cityField && !state.hasCity()) fail(field, "a city field before the first CityName");
 }
 
-// Unknown keys, the empty key and "Ver" do nothing.
-void parseField(ReadState& state, const Field& field) {
+// Unknown keys, the empty key and "Ver" do nothing.  Says whether the key
+// is one a city list has ("Ver" included).
+bool parseField(ReadState& state, const Field& field) {
   const auto keyOfEntry = [](const auto& entry) { return entry.key; };
   if (const auto rule = findByKey(kRules, field.key, keyOfEntry); rule != kRules.end()) {
     require(state, field, rule->cityField);
     rule->apply(state, field);
-    return;
+    return true;
   }
   for (const auto& table : {std::span<const CityNumberKey>(kCityNumberKeys),
                             std::span<const CityNumberKey>(kCityCountKeys)}) {
     if (const auto entry = findByKey(table, field.key, keyOfEntry); entry != table.end()) {
       require(state, field, true);
       state.city().*(entry->field) = number(field);
-      return;
+      return true;
     }
   }
   if (const auto terrain = findByKey(kTerrainCaptions, field.key, captionItself);
       terrain != kTerrainCaptions.end()) {
     require(state, field, true);
     state.city().terrain[terrain - kTerrainCaptions.begin()] = number(field);
+    return true;
   }
+  return equalsIgnoringCase(field.key, kVersionKey);
 }
 
 }  // namespace
@@ -234,7 +237,16 @@ TradeStore readCityListFile(std::string_view bytes, int mapSizeBefore) {
   ReadState state{emptyTradeStore()};
   state.store.mapSizePosition = mapSizeBefore;  // the map fields are cleared to 0
   state.store.currentCity = -1;  // no city yet
-  forEachField(bytes, [&](int line, std::string_view text) { parseField(state, splitField(line, text)); });
+  bool anyCityListField = false;
+  forEachField(bytes, [&](int line, std::string_view text) {
+    anyCityListField |= parseField(state, splitField(line, text));
+  });
+  // Random bytes, an empty file or text of another kind must not pass for
+  // an empty list: loading it would throw the player's list away.
+  if (!anyCityListField) {
+    throw LedgerwickError(
+        "nothing in it is a field of a city list (such as \"MapSize:Medium;\" or \"CityName:Rome;\")");
+  }
   keepMapSizeBefore(state, mapSizeBefore);
   state.store.currentCity = std::max(state.store.currentCity, 0);
   return std::move(state.store);

@@ -1,5 +1,8 @@
 #include "import_saved_game.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include "byte_reader.h"
 #include "saved_cities.h"
 #include "saved_game_format.h"
@@ -10,8 +13,15 @@ namespace ledgerwick {
 namespace {
 
 constexpr std::int64_t kPlayerMask = 47;
+constexpr std::string_view kSavedGameHeader = "CIVILIZE";
 
 }  // namespace
+
+bool startsLikeSavedGame(std::span<const std::uint8_t> bytes) {
+  return bytes.size() >= kSavedGameHeader.size() &&
+         std::equal(kSavedGameHeader.begin(), kSavedGameHeader.end(), bytes.begin(),
+                    [](char expected, std::uint8_t byte) { return static_cast<std::uint8_t>(expected) == byte; });
+}
 
 TradeStore importSavedGame(std::span<const std::uint8_t> bytes, const PlayerChooser& choosePlayer) {
   const ByteReader reader(bytes);

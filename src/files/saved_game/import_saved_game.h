@@ -12,6 +12,10 @@
 
 namespace ledgerwick {
 
+// Whether the bytes begin as every saved game of the game does ("CIVILIZE").
+// The content, not the file's name, says what a file is.
+bool startsLikeSavedGame(std::span<const std::uint8_t> bytes);
+
 // A fresh store holding the saved game.  choosePlayer is asked only when
 // the game's player mask does not name exactly one player.  Throws
 // LedgerwickError for a file that is short, truncated or malformed.

@@ -1,0 +1,120 @@
+// The window's menus and what a desktop program does besides its form:
+// the recent files, undo and redo, About, dropped files, and the question
+// about unsaved changes before the window closes.
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QSettings>
+#include <QUrl>
+
+#include "ui/file_commands.h"
+#include "ui/main_window.h"
+#include "ui/recent_files.h"
+
+namespace ledgerwick::ui {
+namespace {
+
+// The first local file of a drag, or nothing.
+QString droppedFile(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return {};
+  for (const QUrl& url : data->urls()) {
+    if (url.isLocalFile() && QFileInfo(url.toLocalFile()).isFile()) return url.toLocalFile();
+  }
+  return {};
+}
+
+QAction* menuEntry(QMenu* menu, const char* name, const QString& caption, QList<QKeySequence> shortcuts) {
+  QAction* action = menu->addAction(caption);
+  action->setObjectName(QString::fromLatin1(name));
+  action->setShortcuts(shortcuts);
+  return action;
+}
+
+}  // namespace
+
+void MainWindow::buildMenus() {
+  QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("mnuFile"));
+  QAction* load = menuEntry(file, "mnuLoad", QStringLiteral("&Load"),
+                            {QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::CTRL | Qt::Key_O)});
+  recentMenu_ = file->addMenu(QStringLiteral("Open &Recent"));
+  recentMenu_->setObjectName(QStringLiteral("mnuRecent"));
+  QAction* save = menuEntry(file, "mnuSave", QStringLiteral("&Save"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
+  file->addSeparator();
+  QAction* quit = menuEntry(file, "mnuQuit", QStringLiteral("&Quit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
+  connect(load, &QAction::triggered, files_, [this] { files_->load(); });
+  connect(save, &QAction::triggered, files_, [this] { files_->save(); });
+  connect(quit, &QAction::triggered, this, &QWidget::close);
+  connect(recentMenu_, &QMenu::aboutToShow, this, [this] { fillRecentMenu(); });
+  fillRecentMenu();  // so that its shortcuts work before it was first opened
+
+  QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
+  edit->setObjectName(QStringLiteral("mnuEdit"));
+  undo_ = menuEntry(edit, "mnuUndo", QStringLiteral("&Undo"), {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+  redo_ = menuEntry(edit, "mnuRedo", QStringLiteral("&Redo"),
+                    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  connect(undo_, &QAction::triggered, this, [this] { act([&] { form_.undo(); }); });
+  connect(redo_, &QAction::triggered, this, [this] { act([&] { form_.redo(); }); });
+
+  QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  QAction* about = menuEntry(help, "mnuAbout", QStringLiteral("&About Ledgerwick"), {});
+  connect(about, &QAction::triggered, this, [this] { showAbout(); });
+}
+
+void MainWindow::fillRecentMenu() {
+  recentMenu_->clear();
+  const QStringList& paths = files_->recentFiles().paths();
+  for (int i = 0; i < paths.size(); ++i) {
+    const QString& path = paths[i];
+    QAction* entry = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+    entry->setToolTip(path);
+    entry->setStatusTip(path);
+    connect(entry, &QAction::triggered, this, [this, path] { openFile(path); });
+  }
+  if (!paths.isEmpty()) recentMenu_->addSeparator();
+  QAction* clear = recentMenu_->addAction(QStringLiteral("&Clear Menu"));
+  clear->setEnabled(!paths.isEmpty());
+  connect(clear, &QAction::triggered, this, [this] { files_->recentFiles().clear(); });
+}
+
+void MainWindow::showAbout() {
+  QMessageBox::about(
+      this, QStringLiteral("About Ledgerwick"),
+      QStringLiteral("<h3>Ledgerwick %1</h3>"
+                     "<p>Scores how much a city of Civilization II supplies and demands of each of the "
+                     "game's sixteen trade goods, keeps lists of cities, and imports every city of a "
+                     "saved game.</p>"
+                     "<p>Free software under the GNU General Public License, version 3 or (at your "
+                     "option) any later version. It comes with no warranty.</p>")
+          .arg(QStringLiteral(LEDGERWICK_VERSION)));
+}
+
+void MainWindow::openFile(const QString& path) { files_->open(path); }
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!files_->allowReplacingList()) {
+    event->ignore();
+    return;
+  }
+  if (settings_) settings_->setValue(kGeometryKey, saveGeometry());
+  event->accept();
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+  if (!droppedFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+  const QString path = droppedFile(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  // Opened once the drop is over: the file may ask questions of its own.
+  QMetaObject::invokeMethod(this, [this, path] { openFile(path); }, Qt::QueuedConnection);
+}
+
+}  // namespace ledgerwick::ui
