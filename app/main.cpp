@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "ui/command_line.h"
+#include "ui/guarded_application.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -31,18 +32,26 @@ int main(int argc, char* argv[]) {
         stderr);
     return 1;
   }
-  QApplication app(argc, argv);
-  QApplication::setOrganizationName(QStringLiteral("Ledgerwick"));
-  QApplication::setApplicationName(QStringLiteral("ledgerwick"));
-  QApplication::setApplicationVersion(QStringLiteral(LEDGERWICK_VERSION));
-  QCommandLineParser parser;
-  ledgerwick::ui::describeCommandLine(parser);
-  parser.process(app);
+  // Failures inside the event loop are handled by the application object;
+  // this catches the rest, so that nothing ends in an abort.
+  try {
+    ledgerwick::ui::GuardedApplication app(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Ledgerwick"));
+    QApplication::setApplicationName(QStringLiteral("ledgerwick"));
+    QApplication::setApplicationVersion(QStringLiteral(LEDGERWICK_VERSION));
+    QCommandLineParser parser;
+    ledgerwick::ui::describeCommandLine(parser);
+    parser.process(app);
 
-  ledgerwick::ui::useWindowStyle();
-  QSettings settings;
-  ledgerwick::ui::MainWindow window(&settings);
-  window.show();
-  if (const auto file = ledgerwick::ui::fileArgument(parser)) window.openFile(*file);
-  return QApplication::exec();
+    ledgerwick::ui::useWindowStyle();
+    QSettings settings;
+    ledgerwick::ui::MainWindow window(&settings);
+    window.show();
+    if (const auto file = ledgerwick::ui::fileArgument(parser)) window.openFile(*file);
+    return QApplication::exec();
+  } catch (...) {
+    std::fprintf(stderr, "ledgerwick: an unexpected failure ends the program: %s\n",
+                 ledgerwick::ui::describeCurrentException().toLocal8Bit().constData());
+  }
+  return 1;
 }

@@ -1,8 +1,14 @@
 // ledgerwick-cli: the calculation for scripts.
+#include <cerrno>
+#include <exception>
 #include <iostream>
+#include <new>
+#include <string>
 #include <string_view>
+#include <system_error>
 
 #include "batch/batch_calculator.h"
+#include "calc/ledgerwick_error.h"
 #include "report_command.h"
 
 namespace {
@@ -58,8 +64,9 @@ A line that is not valid JSON, or whose calculation fails (a text that is
 not a number, an overflow), gives {"error":"<message>"} on its own line;
 the other lines are still calculated.
 
-Exit status: 0 when every line was calculated, 1 when any line failed,
-2 on wrong usage.
+Exit status: 0 when every line was calculated, 1 when any line failed or
+the input cannot be read or the output written (a message on standard
+error says which), 2 on wrong usage.
 )";
 
 bool isHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
@@ -77,9 +84,7 @@ int runCalc(int argc, char** argv) {
   return ledgerwick::runBatchCalculation(std::cin, std::cout) ? 0 : 1;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int runCommand(int argc, char** argv) {
   if (argc < 2) {
     std::cerr << kUsage;
     return 2;
@@ -93,4 +98,32 @@ int main(int argc, char** argv) {
   if (command == "report") return ledgerwick::runReportCommand(argc - 1, argv + 1);
   std::cerr << "ledgerwick-cli: unknown command \"" << command << "\"\n" << kUsage;
   return 2;
+}
+
+// A write that failed (a full disk, a closed pipe) may show only once the
+// output is flushed.
+int withOutputFlushed(int status) {
+  errno = 0;
+  std::cout.flush();
+  if (!std::cout) {
+    throw ledgerwick::LedgerwickError("cannot write the output" +
+                                      (errno ? ": " + std::generic_category().message(errno) : std::string()));
+  }
+  return status;
+}
+
+}  // namespace
+
+// Whatever goes wrong ends in one message and status 1, never in an abort.
+int main(int argc, char** argv) {
+  try {
+    return withOutputFlushed(runCommand(argc, argv));
+  } catch (const std::bad_alloc&) {
+    std::cerr << "ledgerwick-cli: not enough memory\n";
+  } catch (const std::exception& e) {
+    std::cerr << "ledgerwick-cli: " << e.what() << "\n";
+  } catch (...) {
+    std::cerr << "ledgerwick-cli: an unexpected failure\n";
+  }
+  return 1;
 }

@@ -1,14 +1,13 @@
 #include "report_command.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "calc/ledgerwick_error.h"
+#include "files/regular_file.h"
 #include "report/report_formats.h"
 
 namespace ledgerwick {
@@ -32,7 +31,8 @@ top three and final lists.
                  ("civ" is the civilization's list position, 0 Romans .. 21
                  Barbarians; "labels" as in the output of "calc")
 
-Exit status: 0 on success, 1 when the file cannot be read, 2 on wrong usage.
+Exit status: 0 on success, 1 when the file cannot be read or the output
+written, 2 on wrong usage.
 )";
 
 namespace {
@@ -79,20 +79,6 @@ std::optional<ReportOptions> parseOptions(int argc, char** argv) {
   return options;
 }
 
-// Files larger than any city list or saved game are refused unread.
-constexpr std::uintmax_t kLargestFile = 64u << 20;
-
-std::string readBytes(const std::string& file) {
-  std::error_code error;
-  const auto size = std::filesystem::file_size(file, error);
-  if (error) throw LedgerwickError("cannot read \"" + file + "\": " + error.message());
-  if (size > kLargestFile) throw LedgerwickError("\"" + file + "\" is too large to be a city list or a saved game");
-  std::ifstream in(file, std::ios::binary);
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (!in && !in.eof()) throw LedgerwickError("cannot read \"" + file + "\"");
-  return bytes;
-}
-
 }  // namespace
 
 int runReportCommand(int argc, char** argv) {
@@ -109,7 +95,7 @@ int runReportCommand(int argc, char** argv) {
   }
   try {
     const std::string title = std::filesystem::path(options->file).filename().string();
-    const ListReport report = reportFile(readBytes(options->file), title, options->source, options->player);
+    const ListReport report = reportFile(readRegularFile(options->file), title, options->source, options->player);
     if (options->format == "json") {
       std::cout << formatReportJson(report);
     } else if (options->format == "csv") {

@@ -1,10 +1,13 @@
 // The saved-game import and the read of the game's own lists, with the
 // game's rule over every city read: any bytes must import or end in
 // LedgerwickError, never a read outside the buffer, a crash, a hang or a
-// huge allocation.
+// huge allocation.  What imports holds only possible cities: on a tile of
+// the map, with a name free of control characters.
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 #include <span>
+#include <string>
 
 #include "calc/ledgerwick_error.h"
 #include "files/saved_game/import_saved_game.h"
@@ -23,12 +26,33 @@ void scoreEveryCity(std::span<const std::uint8_t> bytes) {
   }
 }
 
+// C0 and DEL are single bytes; C1 controls are C2 80 to C2 9F in UTF-8.
+bool hasControl(const std::string& name) {
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(name[i]);
+    const auto next = i + 1 < name.size() ? static_cast<unsigned char>(name[i + 1]) : 0;
+    if (byte < 0x20 || byte == 0x7F || (byte == 0xC2 && next >= 0x80 && next <= 0x9F)) return true;
+  }
+  return false;
+}
+
+bool possible(const ledgerwick::TradeStore& store) {
+  for (int k = 0; k < store.cityCount(); ++k) {
+    const ledgerwick::CityRecord& city = store.cityStore[static_cast<std::size_t>(k)];
+    const std::string& name = store.cityNames[static_cast<std::size_t>(k)];
+    const bool onMap = city.x >= 0 && city.x < store.mapWidth && city.y >= 0 && city.y < store.mapHeight;
+    if (!onMap || (city.x + city.y) % 2 != 0 || hasControl(name)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> bytes(data, size);
   try {
-    ledgerwick::importSavedGame(bytes, [](std::uint8_t) { return std::optional<int>(3); });
+    const auto store = ledgerwick::importSavedGame(bytes, [](std::uint8_t) { return std::optional<int>(3); });
+    if (!possible(store)) std::abort();
   } catch (const ledgerwick::LedgerwickError&) {
   }
   try {

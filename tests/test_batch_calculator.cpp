@@ -1,5 +1,7 @@
 // JSON Lines in, one result or error line out per line in.
+#include <algorithm>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 
 #include "batch/batch_calculator.h"
 #include "calc/calculate_trade.h"
+#include "calc/ledgerwick_error.h"
 #include "city_builder.h"
 
 namespace ledgerwick {
@@ -162,6 +165,48 @@ TEST(CalculateJsonLine, FailingLineGivesOnlyAnError) {
   }
 }
 
+// Whatever a line holds, its error line is short, valid UTF-8 JSON and
+// quotes the start of the bad value with nothing cut by a NUL.
+TEST(CalculateJsonLine, ErrorLinesAreShortValidJson) {
+  const std::string longValue(1'000'000, 'x');
+  const struct {
+    std::string line;
+    std::string quoted;  // part of the message, "" when any message will do
+  } cases[] = {
+      {R"({"CitySize":"\u0000abc"})", "\"<U+0000>abc\" is not a whole number"},
+      {R"({"CitySize":"8\u0001"})", "\"8<U+0001>\""},
+      {R"({"CitySize":")" + longValue + R"("})", '"' + longValue.substr(0, 40) + "...\""},
+      {R"({"CitySize":")" + longValue, '"' + longValue.substr(0, 39) + "...\""},  // no closing quote
+      {"{\"CitySize\":\"\xFF\xFE\"}", "\xEF\xBF\xBD"},
+      {"{\"\xC3\x28\":2}", ""},
+      {"{\"CitySize\":\"\xC3", ""},
+      {"\xFF", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.line.substr(0, 60));
+    std::string out;
+    EXPECT_FALSE(calculateJsonLine(c.line, out));
+    ASSERT_TRUE(json::accept(out)) << out.substr(0, 200);
+    EXPECT_LT(out.size(), 300u);
+    EXPECT_NE(errorOf(out).find(c.quoted), std::string::npos) << out;
+  }
+}
+
+TEST(CalculateJsonLine, RandomBytesGiveValidJson) {
+  std::uint32_t seed = 12345;
+  const auto nextByte = [&] {
+    seed = seed * 1664525u + 1013904223u;
+    return static_cast<char>(seed >> 24);
+  };
+  for (int lineNumber = 0; lineNumber < 2000; ++lineNumber) {
+    std::string line = lineNumber % 2 ? "{\"CitySize\":\"" : "";
+    for (int i = 0; i < 20 + lineNumber % 50; ++i) line += nextByte();
+    std::string out;
+    calculateJsonLine(line, out);
+    ASSERT_TRUE(json::accept(out)) << lineNumber << ": " << out;
+  }
+}
+
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;
   std::istringstream in(text);
@@ -218,6 +263,120 @@ TEST(RunBatchCalculation, EmptyInputGivesNothing) {
   std::ostringstream out;
   EXPECT_TRUE(runBatchCalculation(in, out));
   EXPECT_EQ(out.str(), "");
+}
+
+// Input served in chunks, as a file is, saying how much more is waiting.
+// It records how far reading ran ahead of the answers written, and can fail
+// like a disk after a given number of bytes.
+class ChunkedInput : public std::streambuf {
+ public:
+  static constexpr std::size_t kChunk = 4096;
+
+  ChunkedInput(const std::vector<std::string>& lines, const std::ostringstream& answers,
+               std::size_t failAfter = std::string::npos)
+      : answers_(answers), failAfter_(failAfter) {
+    for (const std::string& line : lines) {
+      text_ += line + "\n";
+      lineEnds_.push_back(text_.size());
+    }
+  }
+
+  std::size_t mostReadAhead() const { return mostReadAhead_; }
+  std::size_t position() const { return position_; }
+
+ protected:
+  int_type underflow() override {
+    if (position_ >= text_.size()) return traits_type::eof();
+    if (position_ >= failAfter_) throw std::runtime_error("the disk failed");
+    const std::string answers = answers_.str();
+    const auto answered = static_cast<std::size_t>(std::count(answers.begin(), answers.end(), '\n'));
+    const std::size_t firstUnanswered = answered == 0 ? 0 : lineEnds_[answered - 1];
+    mostReadAhead_ = std::max(mostReadAhead_, position_ - firstUnanswered);
+    const std::size_t size = std::min(kChunk, text_.size() - position_);
+    char* start = text_.data() + position_;
+    setg(start, start, start + size);
+    position_ += size;
+    return traits_type::to_int_type(*start);
+  }
+  std::streamsize showmanyc() override { return static_cast<std::streamsize>(text_.size() - position_); }
+
+ private:
+  std::string text_;
+  std::vector<std::size_t> lineEnds_;
+  const std::ostringstream& answers_;
+  std::size_t failAfter_;
+  std::size_t position_ = 0;
+  std::size_t mostReadAhead_ = 0;
+};
+
+// Long lines that are all waiting at once: a block holds them only up to
+// its byte budget (plus the line that fills it), however few they are, and
+// every line, the longest too, is still answered in order.
+TEST(RunBatchCalculation, MemoryIsBoundedByBytes) {
+  constexpr std::size_t kBlockBytes = 10000;
+  std::vector<std::string> input;
+  for (int i = 0; i < 100; ++i) {
+    const std::size_t padding = i == 50 ? 50000 : 3000;  // one line longer than a block
+    input.push_back(R"({"Pad":")" + std::string(padding, 'x') + R"(","CitySize":)" + std::to_string(i % 30) + "}");
+  }
+  std::ostringstream out;
+  ChunkedInput file(input, out);
+  std::istream in(&file);
+  EXPECT_TRUE(runBatchCalculation(in, out, kBlockBytes));
+  EXPECT_LE(file.mostReadAhead(), kBlockBytes + input[50].size() + ChunkedInput::kChunk);
+
+  const std::vector<std::string> output = linesOf(out.str());
+  ASSERT_EQ(output.size(), input.size());
+  for (std::size_t i = 0; i < input.size(); ++i) EXPECT_EQ(output[i], calculateLine(input[i])) << i;
+}
+
+// Takes so many bytes, then fails every write.
+class FullDisk : public std::streambuf {
+ public:
+  explicit FullDisk(std::streamsize room) : room_(room) {}
+
+ protected:
+  std::streamsize xsputn(const char*, std::streamsize count) override {
+    const std::streamsize taken = std::min(count, room_);
+    room_ -= taken;
+    return taken;
+  }
+  int_type overflow(int_type c) override {
+    if (room_ == 0) return traits_type::eof();
+    --room_;
+    return c;
+  }
+
+ private:
+  std::streamsize room_;
+};
+
+// A read that fails ends the run with a message once the lines read before
+// it are answered; a write that fails ends it before the rest is read.
+TEST(RunBatchCalculation, FailedReadsAndWritesThrow) {
+  const std::vector<std::string> input(100, cityJson(exampleCity()).dump());
+  {
+    std::ostringstream out;
+    ChunkedInput failing(input, out, 2 * ChunkedInput::kChunk);
+    std::istream in(&failing);
+    try {
+      runBatchCalculation(in, out);
+      ADD_FAILURE() << "the failed read went unnoticed";
+    } catch (const LedgerwickError& e) {
+      EXPECT_EQ(std::string(e.what()).rfind("cannot read the input", 0), 0u) << e.what();
+    }
+    const std::size_t wholeLinesRead = 2 * ChunkedInput::kChunk / (input[0].size() + 1);
+    EXPECT_EQ(linesOf(out.str()).size(), wholeLinesRead);
+  }
+  {
+    std::ostringstream answers;
+    ChunkedInput file(input, answers);
+    std::istream in(&file);
+    FullDisk disk(3000);
+    std::ostream full(&disk);
+    EXPECT_THROW(runBatchCalculation(in, full, 1), LedgerwickError);
+    EXPECT_LT(file.position(), input.size() * (input[0].size() + 1));
+  }
 }
 
 }  // namespace

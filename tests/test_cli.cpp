@@ -1,5 +1,6 @@
-// The real ledgerwick-cli program on a small input: its exit status tells a
-// script whether every line was calculated.
+// The real ledgerwick-cli program: its exit status tells a script whether
+// every line was calculated, and whether its input could be read and its
+// output written.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
+#include <sys/stat.h>
 #include <sys/wait.h>
 #endif
 
@@ -19,34 +21,60 @@ namespace fs = std::filesystem;
 struct CliRun {
   int status;
   std::string output;
+  std::string errors;
 };
 
-CliRun runCalc(const std::string& input) {
-  const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-  const fs::path dir = fs::temp_directory_path();
-  const fs::path in = dir / ("ledgerwick_cli_" + name + ".in.jsonl");
-  const fs::path out = dir / ("ledgerwick_cli_" + name + ".out.jsonl");
-  std::ofstream(in, std::ios::binary) << input;
-  const std::string command = std::string("\"") + LEDGERWICK_CLI_PATH + "\" calc < \"" +
-                              in.string() + "\" > \"" + out.string() + "\"";
-  int status = std::system(command.c_str());
+// A folder of its own for each test, removed with it.
+class Cli : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() /
+           ("ledgerwick_cli_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  fs::path write(const std::string& name, const std::string& bytes) {
+    const fs::path path = dir_ / name;
+    std::ofstream(path, std::ios::binary) << bytes;
+    return path;
+  }
+
+  // Runs the program through the shell with the given arguments and
+  // redirections; standard output and error are captured unless the
+  // redirections send standard output elsewhere.
+  CliRun run(const std::string& arguments, const std::string& redirections = "",
+             const std::string& shellPrefix = "") {
+    const fs::path out = dir_ / "stdout";
+    const fs::path err = dir_ / "stderr";
+    const std::string command = shellPrefix + "\"" + LEDGERWICK_CLI_PATH + "\" " + arguments + " > \"" +
+                                out.string() + "\" " + redirections + " 2> \"" + err.string() + "\"";
+    int status = std::system(command.c_str());
 #ifndef _WIN32
-  status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 #endif
-  std::ostringstream output;
-  output << std::ifstream(out, std::ios::binary).rdbuf();
-  fs::remove(in);
-  fs::remove(out);
-  return {status, output.str()};
-}
+    return {status, contents(out), contents(err)};
+  }
+
+  CliRun runCalc(const std::string& input) { return run("calc", "< \"" + write("in.jsonl", input).string() + "\""); }
+
+  static std::string contents(const fs::path& path) {
+    std::ostringstream bytes;
+    bytes << std::ifstream(path, std::ios::binary).rdbuf();
+    return bytes.str();
+  }
+
+  fs::path dir_;
+};
 
 const char* const kCity =
-    R"({"W":80,"H":50,"X":10,"Y":5,"CitySize":8,"Techs":30,"Terrain":[2,3,4,2,1,1,0,0,1,2,5]})";
+    R"({"W":80,"H":50,"X":10,"Y":6,"CitySize":8,"Techs":30,"Terrain":[2,3,4,2,1,1,0,0,1,2,5]})";
 
-TEST(LedgerwickCli, ExitsZeroWhenEveryLineIsCalculated) {
-  const CliRun run = runCalc(std::string(kCity) + "\n" + kCity + "\n");
-  EXPECT_EQ(run.status, 0);
-  std::istringstream lines(run.output);
+TEST_F(Cli, ExitsZeroWhenEveryLineIsCalculated) {
+  const CliRun calc = runCalc(std::string(kCity) + "\n" + kCity + "\n");
+  EXPECT_EQ(calc.status, 0);
+  std::istringstream lines(calc.output);
   int count = 0;
   for (std::string line; std::getline(lines, line); ++count) {
     EXPECT_EQ(line.rfind("{\"supply\":", 0), 0u) << line;
@@ -54,10 +82,10 @@ TEST(LedgerwickCli, ExitsZeroWhenEveryLineIsCalculated) {
   EXPECT_EQ(count, 2);
 }
 
-TEST(LedgerwickCli, ExitsOneWithABadLine) {
-  const CliRun run = runCalc(std::string(kCity) + "\n{bad\n" + kCity + "\n");
-  EXPECT_EQ(run.status, 1);
-  std::istringstream lines(run.output);
+TEST_F(Cli, ExitsOneWithABadLine) {
+  const CliRun calc = runCalc(std::string(kCity) + "\n{bad\n" + kCity + "\n");
+  EXPECT_EQ(calc.status, 1);
+  std::istringstream lines(calc.output);
   std::string first, second, third;
   std::getline(lines, first);
   std::getline(lines, second);
@@ -66,5 +94,57 @@ TEST(LedgerwickCli, ExitsOneWithABadLine) {
   EXPECT_EQ(second.rfind("{\"error\":", 0), 0u) << second;
   EXPECT_EQ(third, first);
 }
+
+#ifndef _WIN32
+// Input that cannot be read and output that cannot be written (a full disk
+// is /dev/full) end in one message on standard error and status 1, never in
+// an abort or a success.  Cases need what their paths name and skip without.
+TEST_F(Cli, FailedReadsAndWritesAreReported) {
+  std::string manyLines;
+  for (int i = 0; i < 2000; ++i) manyLines += std::string(kCity) + "\n";
+  const std::string cities = write("cities.jsonl", manyLines).string();
+  const std::string list = write("rome.kvt", "CityName:Rome\r\nX:10\r\nY:6\r\nCitySize:8\r\n").string();
+  const fs::path fifo = dir_ / "pipe.kvt";
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+  const std::string folder = dir_.string();
+
+  const struct {
+    const char* what;
+    std::string arguments;
+    std::string redirections;
+    const char* needs;    // a path the case needs, or ""
+    std::string message;  // part of the one line on standard error
+  } cases[] = {
+      {"calc from a folder", "calc", "< \"" + folder + "\"", "", "cannot read the input"},
+      {"calc to a full disk", "calc", "< \"" + cities + "\" > /dev/full", "/dev/full", "cannot write the output"},
+      {"calc to a closed output", "calc", "< \"" + cities + "\" >&-", "", "cannot write the output"},
+      {"report to a full disk", "report \"" + list + "\"", "> /dev/full", "/dev/full", "cannot write the output"},
+      {"help to a full disk", "--help", "> /dev/full", "/dev/full", "cannot write the output"},
+      {"report of a read that fails", "report /proc/self/mem", "", "/proc/self/mem", "cannot read \"/proc/self/mem\""},
+      {"report of a FIFO", "report \"" + fifo.string() + "\"", "", "", "not a regular file"},
+      {"report of a device", "report /dev/zero", "", "/dev/zero", "not a regular file"},
+      {"report of a folder", "report \"" + folder + "\"", "", "", "is a folder"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (*c.needs && !fs::exists(c.needs)) continue;
+    const CliRun failed = run(c.arguments, c.redirections);
+    EXPECT_EQ(failed.status, 1);
+    EXPECT_NE(failed.errors.find(c.message), std::string::npos) << failed.errors;
+    EXPECT_EQ(failed.errors.find('\n'), failed.errors.size() - 1) << "one line: " << failed.errors;
+  }
+}
+
+// Running out of memory is nothing the program checks for: the last-resort
+// handler still turns it into a message and status 1.
+TEST_F(Cli, UnforeseenFailureEndsInAMessage) {
+  const fs::path big = dir_ / "big.kvt";
+  std::ofstream(big, std::ios::binary).close();
+  fs::resize_file(big, 60 << 20);  // sparse: nothing is really written
+  const CliRun failed = run("report \"" + big.string() + "\"", "", "ulimit -v 32768 && ");
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_EQ(failed.errors, "ledgerwick-cli: not enough memory\n");
+}
+#endif
 
 }  // namespace

@@ -1,8 +1,12 @@
 #include "batch_calculator.h"
 
+#include <cerrno>
+#include <future>
 #include <istream>
+#include <optional>
 #include <ostream>
-#include <thread>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "batch/city_json.h"
@@ -10,11 +14,22 @@
 namespace ledgerwick {
 namespace {
 
-// Lines are read in blocks of at most this many, each block shared out
-// between two threads.
+// A block also ends at this many lines, which bounds its output.
 constexpr std::size_t kBlockLines = 4096;
-// Below this a second thread costs more than it saves.
+// Below both of these a second thread costs more than it saves.
 constexpr std::size_t kLinesWorthAThread = 64;
+constexpr std::size_t kBytesWorthAThread = std::size_t{1} << 20;
+
+struct Block {
+  std::vector<std::string> lines;
+  std::size_t bytes = 0;               // memory the lines take
+  std::optional<std::string> failure;  // a read failed after these lines
+};
+
+// What the system said about the last failed call, when it said anything.
+std::string systemReason() {
+  return errno == 0 ? std::string() : ": " + std::generic_category().message(errno);
+}
 
 void appendError(std::string& out, std::string_view message) {
   out += "{\"error\":";
@@ -35,15 +50,34 @@ bool calculateLines(const std::vector<std::string>& lines, std::size_t first, st
 }
 
 // Reads lines while more input is already waiting, so that a script that
-// writes one line and waits for its answer is answered at once.
-std::size_t readBlock(std::istream& in, std::vector<std::string>& lines) {
-  std::size_t count = 0;
-  while (count < lines.size() && std::getline(in, lines[count])) {
-    std::string& line = lines[count++];
+// writes one line and waits for its answer is answered at once.  Each line
+// gets a string of its own, freed with the block: a long line leaves no
+// large buffer behind.
+void readBlock(std::istream& in, Block& block, std::size_t blockBytes) {
+  block.lines.clear();
+  block.bytes = 0;
+  errno = 0;
+  std::string line;
+  while (block.lines.size() < kBlockLines && block.bytes < blockBytes && std::getline(in, line)) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
+    block.bytes += line.capacity();
+    block.lines.push_back(std::exchange(line, std::string()));
     if (in.rdbuf()->in_avail() <= 0) break;
   }
-  return count;
+  if (in.bad()) block.failure = "cannot read the input" + systemReason();
+}
+
+// The results of the block's lines, shared out between two threads when
+// the block is worth it.
+bool calculateBlock(const Block& block, std::string& firstHalf, std::string& secondHalf) {
+  const std::size_t count = block.lines.size();
+  if (count < 2 || (count < kLinesWorthAThread && block.bytes < kBytesWorthAThread)) {
+    return calculateLines(block.lines, 0, count, firstHalf);
+  }
+  const std::size_t middle = count / 2;
+  auto first = std::async(std::launch::async, [&] { return calculateLines(block.lines, 0, middle, firstHalf); });
+  const bool secondCalculated = calculateLines(block.lines, middle, count, secondHalf);
+  return first.get() && secondCalculated;
 }
 
 }  // namespace
@@ -60,29 +94,24 @@ bool calculateJsonLine(std::string_view line, std::string& out) {
   return false;
 }
 
-bool runBatchCalculation(std::istream& in, std::ostream& out) {
+bool runBatchCalculation(std::istream& in, std::ostream& out, std::size_t blockBytes) {
   bool allCalculated = true;
-  std::vector<std::string> lines(kBlockLines);
+  Block block;
   std::string firstHalf;
   std::string secondHalf;
-  while (const std::size_t count = readBlock(in, lines)) {
-    if (count < kLinesWorthAThread) {
-      allCalculated &= calculateLines(lines, 0, count, firstHalf);
-    } else {
-      const std::size_t middle = count / 2;
-      bool firstHalfCalculated = true;
-      std::thread worker([&] { firstHalfCalculated = calculateLines(lines, 0, middle, firstHalf); });
-      const bool secondHalfCalculated = calculateLines(lines, middle, count, secondHalf);
-      worker.join();
-      allCalculated &= firstHalfCalculated && secondHalfCalculated;
-    }
+  for (;;) {
+    readBlock(in, block, blockBytes);
+    if (block.lines.empty() && !block.failure) return allCalculated;
+    allCalculated &= calculateBlock(block, firstHalf, secondHalf);
+    errno = 0;
     for (std::string* part : {&firstHalf, &secondHalf}) {
       out.write(part->data(), static_cast<std::streamsize>(part->size()));
       part->clear();
     }
     out.flush();
+    if (!out) throw LedgerwickError("cannot write the output" + systemReason());
+    if (block.failure) throw LedgerwickError(*block.failure);
   }
-  return allCalculated;
 }
 
 }  // namespace ledgerwick

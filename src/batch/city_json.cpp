@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
 
 namespace ledgerwick {
 namespace {
@@ -36,30 +37,19 @@ void appendArray(std::string& out, const std::array<std::string, N>& values) {
 }  // namespace
 
 void appendJsonString(std::string& out, std::string_view text) {
-  static constexpr char kHex[] = "0123456789abcdef";
-  const auto needsEscape = [](char c) {
-    return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+  const auto plain = [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
   };
-  out += '"';
-  if (std::none_of(text.begin(), text.end(), needsEscape)) {  // the usual case
+  if (std::all_of(text.begin(), text.end(), plain)) {  // the usual case: labels
+    out += '"';
     out += text;
     out += '"';
     return;
   }
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += c;
-    } else if (byte < 0x20) {
-      out += "\\u00";
-      out += kHex[byte >> 4];
-      out += kHex[byte & 15];
-    } else {
-      out += c;
-    }
-  }
-  out += '"';
+  // Whatever the text holds, the line stays valid UTF-8 JSON: bytes that are
+  // not UTF-8 become U+FFFD.
+  out += nlohmann::json(std::string(text)).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void appendLabelsJson(std::string& out, const ResultLabels& labels) {

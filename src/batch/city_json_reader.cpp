@@ -9,6 +9,7 @@
 
 #include "batch/city_json.h"
 #include "calc/number_text.h"
+#include "calc/utf8_text.h"
 
 namespace ledgerwick {
 namespace {
@@ -87,14 +88,20 @@ class CityHandler : public nlohmann::json_sax<json> {
     return true;
   }
 
-  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
-    std::string_view message = e.what();
+  bool parse_error(std::size_t, const std::string& lastToken, const nlohmann::detail::exception& e) override {
+    std::string message = e.what();
     // nlohmann starts its messages with a tag like "[json.exception.parse_error.101] ".
     if (const auto tagEnd = message.find("] "); !message.empty() && message.front() == '[' &&
-                                                tagEnd != std::string_view::npos) {
-      message.remove_prefix(tagEnd + 2);
+                                                tagEnd != std::string::npos) {
+      message.erase(0, tagEnd + 2);
     }
-    error = "not valid JSON: " + std::string(message);
+    // It also quotes the token it stopped at whole and raw, which may be
+    // megabytes long or not UTF-8: the message shows only its start.
+    const std::string rawToken = "last read: '" + lastToken + "'";
+    if (const auto at = message.find(rawToken); at != std::string::npos) {
+      message.replace(at, rawToken.size(), "last read: " + quotedForMessage(lastToken));
+    }
+    error = "not valid JSON: " + message;
     return false;
   }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "number_text.h"
+#include "utf8_text.h"
 
 namespace ledgerwick {
 namespace {
@@ -12,8 +13,8 @@ std::string_view textOrZero(const std::string& text) {
 }
 
 [[noreturn]] void throwNotANumber(NumericField f, std::string_view text) {
-  throw LedgerwickError(std::string(fieldInfo(f).description) + ": \"" + std::string(text) +
-                        "\" is not a whole number in the 32-bit range");
+  throw LedgerwickError(std::string(fieldInfo(f).description) + ": " + quotedForMessage(text) +
+                        " is not a whole number in the 32-bit range");
 }
 
 // Beads and Coal read Ocean and Jungle as floating-point numbers; that

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "calc/utf8_text.h"
+
 namespace ledgerwick {
 namespace {
 
@@ -16,19 +18,6 @@ constexpr std::array<char32_t, 32> kHighControls = {
 
 char32_t characterOf(unsigned char byte) {
   return byte >= 0x80 && byte < 0xA0 ? kHighControls[byte - 0x80] : char32_t{byte};
-}
-
-void appendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
 }
 
 std::optional<char> byteOf(char32_t c) {

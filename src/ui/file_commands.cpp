@@ -17,6 +17,7 @@
 
 #include "calc/ledgerwick_error.h"
 #include "files/city_list/city_list_file.h"
+#include "files/regular_file.h"
 #include "files/saved_game/import_saved_game.h"
 #include "form/trade_form.h"
 #include "ui/file_filter_proxy.h"
@@ -30,15 +31,6 @@ constexpr auto kLastFolderKey = "lastFolder";
 
 std::span<const std::uint8_t> bytesOf(const QByteArray& bytes) {
   return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
-}
-
-QByteArray readWholeFile(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) throw LedgerwickError(file.errorString().toStdString());
-  if (file.size() > kLargestFileRead) throw LedgerwickError("the file is too large");
-  QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) throw LedgerwickError(file.errorString().toStdString());
-  return bytes;
 }
 
 // A city list is never written over a saved game, whatever its name.
@@ -191,14 +183,14 @@ void FileCommands::open(const QString& path) {
 
 void FileCommands::openChosenFile(const QString& path) {
   try {
-    const QByteArray bytes = readWholeFile(path);
+    const std::string bytes = readRegularFile(QFileInfo(path).filesystemFilePath());
+    const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     const std::string name = QFileInfo(path).fileName().toStdString();
     // The content, not the name or the filter chosen, says what the file is.
-    if (startsLikeSavedGame(bytesOf(bytes))) {
-      form_.adoptSavedGame(importSavedGame(bytesOf(bytes), choosePlayer_), name);
+    if (startsLikeSavedGame(data)) {
+      form_.adoptSavedGame(importSavedGame(data, choosePlayer_), name);
     } else {
-      const std::string_view text(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-      form_.adoptCityListFile(readCityListFile(text, form_.controls().mapSizePosition), name);
+      form_.adoptCityListFile(readCityListFile(bytes, form_.controls().mapSizePosition), name);
     }
     remember(path);
   } catch (const std::exception& e) {

@@ -33,7 +33,6 @@ namespace ledgerwick::ui {
 class FileFilterProxy;
 class RecentFiles;
 
-inline constexpr qint64 kLargestFileRead = 64 * 1024 * 1024;  // far beyond any saved game
 inline constexpr auto kErrorTitle = "Error'd!";
 
 enum class FileCommand { Load, Save };

@@ -189,5 +189,41 @@ TEST(CityListReader, FailsNamingTheLineAndTheField) {
   }
 }
 
+// A bad value is quoted short and readable, a NUL in it included.
+TEST(CityListReader, MessagesQuoteTheStartOfTheValue) {
+  const struct {
+    std::string file;
+    std::string message;
+  } cases[] = {
+      {std::string("CityName:A\r\nX:\0abc", 18),
+       "Line 2, field X: \"<U+0000>abc\" is not a whole number from -32768 to 32767."},
+      {"CityName:A\r\nX:1\x81\x7F",
+       "Line 2, field X: \"1<U+0081><U+007F>\" is not a whole number from -32768 to 32767."},
+      {"CityName:A\r\nX:\xC9" + std::string(100, '9'),
+       "Line 2, field X: \"\xC3\x89" + std::string(39, '9') + "...\" is not a whole number from -32768 to 32767."},
+  };
+  for (const auto& c : cases) {
+    try {
+      readCityListFile(c.file, index(MapSize::Medium));
+      ADD_FAILURE() << "read without error";
+    } catch (const LedgerwickError& error) {
+      EXPECT_EQ(std::string(error.what()), c.message);
+    }
+  }
+}
+
+// A byte-order mark at the very start is skipped; anywhere else it is text
+// like any other.
+TEST(CityListReader, SkipsAByteOrderMarkAtTheStart) {
+  const std::string kMark = "\xEF\xBB\xBF";
+  for (const std::string& file : {std::string("MapSize:Large\r\nCityName:Rome\r\nCitySize:8\r\n"),
+                                  std::string("CityName:Rome;CitySize:8\r\n")}) {
+    EXPECT_EQ(readCityListFile(kMark + file, index(MapSize::Medium)), readCityListFile(file, index(MapSize::Medium)))
+        << file;
+  }
+  const TradeStore marked = readCityListFile("CityName:" + kMark + "Rome\r\n", index(MapSize::Medium));
+  EXPECT_EQ(marked.cityNames, std::vector<std::string>{"\xC3\xAF\xC2\xBB\xC2\xBFRome"});
+}
+
 }  // namespace
 }  // namespace ledgerwick

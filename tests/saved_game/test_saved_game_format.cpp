@@ -194,6 +194,22 @@ TEST(SavedGameFormat, MalformedFilesFailWithAMessage) {
          return g.bytes();
        },
        "civilization 22"},
+      {"own city east of the map", [](SavedGameBuilder& g) { g.cities[0].x = 20; return g.bytes(); },
+       "city 0 of the saved game lies at (20, 6), off the 20 x 12 map"},
+      {"own city west of the map", [](SavedGameBuilder& g) { g.cities[0].x = -2; return g.bytes(); },
+       "city 0 of the saved game lies at (-2, 6), off the 20 x 12 map"},
+      {"own city above the map", [](SavedGameBuilder& g) { g.cities[0].y = -10; return g.bytes(); },
+       "lies at (10, -10), off the"},
+      {"own city below the map", [](SavedGameBuilder& g) { g.cities[0].y = 12; return g.bytes(); },
+       "lies at (10, 12), off the"},
+      {"known city far below the map",
+       [](SavedGameBuilder& g) {
+         g.cities.push_back({.x = 0, .y = 1024, .owner = 2, .size = 255, .knownBy = 0x02, .name = ""});
+         return g.bytes();
+       },
+       "city 1 of the saved game lies at (0, 1024), off the"},
+      {"own city between tiles", [](SavedGameBuilder& g) { g.cities[0].x = 11; return g.bytes(); },
+       "city 0 of the saved game lies at (11, 6), where no tile is"},
       {"257 cities to take",
        [](SavedGameBuilder& g) {
          g.cities.resize(257);
@@ -229,7 +245,7 @@ TEST(SavedGameFormat, ToleratesWhatItDoesNotUse) {
 }
 
 // Odd values count where the import uses them and nowhere else: a city
-// nobody here knows is skipped whoever owns it, a seen land tile away from
+// nobody here knows is skipped whoever owns it and wherever it lies, a seen land tile away from
 // the cities adds to its continent whatever its terrain code, and position
 // 21 (Barbarians) is a civilization like the others.
 TEST(SavedGameFormat, OddValuesAwayFromWhatIsTaken) {
@@ -237,7 +253,7 @@ TEST(SavedGameFormat, OddValuesAwayFromWhatIsTaken) {
   game.civs[2].tribe = index(Civ::Barbarians);
   game.tile(0, 0) = {0x8F, 3, 0x02};
   game.tile(2, 0) = {0x0B, 3, 0x02};
-  game.cities = {{.owner = 9, .knownBy = 0x04, .name = "Lost"}, {.owner = 1, .name = "Own"},
+  game.cities = {{.x = 7, .y = 1000, .owner = 9, .knownBy = 0x04, .name = "Lost"}, {.owner = 1, .name = "Own"},
                  {.owner = 2, .knownBy = 0x02, .name = "Camp"}};
   game.civs[2].visibleTo = 0x02;
   game.civs[2].techCount = 5;

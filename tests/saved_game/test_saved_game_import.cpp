@@ -102,6 +102,23 @@ TEST(SavedGameImport, TakesOwnAndKnownCitiesWithWhatTheHumanKnows) {
   EXPECT_EQ(store.cityStore[1].improvements, (std::array<std::int16_t, kImprovementFlagCount>{}));
 }
 
+// Names are Windows-1252 up to their first NUL; control characters, which
+// only a damaged file holds, are left out.
+TEST(SavedGameImport, NamesLoseControlCharacters) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Ro\x01me", "Rome"},
+      {"\tThebes\x7F", "Thebes"},
+      {"\x81\x8D\x8F\x90\x9DUr", "Ur"},  // the bytes the code page leaves undefined
+      {"\xC9vora", "\xC3\x89vora"},
+      {std::string("A\0\x01B", 4), "A"},
+  };
+  for (const auto& [bytes, name] : cases) {
+    SavedGameBuilder game;
+    game.cities.push_back({.name = bytes});
+    EXPECT_EQ(importGame(game).cityNames, std::vector<std::string>{name});
+  }
+}
+
 TEST(SavedGameImport, UnseenTilesCountNothing) {
   SavedGameBuilder game;
   fillMap(game, kHills | kRiver, kOther, 6);
@@ -157,19 +174,16 @@ TEST(SavedGameImport, RadiusAtTheMapEdges) {
     std::int16_t mapWord6 = 0;
   } cases[] = {
       {"inside", 10, 6, false, All, 21},
-      {"second row", 10, 1, false, All, 16},
+      {"second row", 11, 1, false, All, 16},
       {"first row", 10, 0, false, All, 12},
       {"last but one row", 10, 10, false, All, 16},
       {"last row", 11, 11, true, All, 12},
-      {"above the map", 10, -10, false, All, 0},
       {"west edge, flat", 0, 6, true, All, 12},
       {"west edge, round", 0, 6, false, All, 21},
       {"west edge wraps to the east columns of the same rows", 0, 6, false, EastColumns, 9},
       {"west edge, flat, east columns", 0, 6, true, EastColumns, 0},
       {"east edge, flat", 19, 7, true, All, 12},
       {"east edge wraps to the west columns", 19, 7, false, WestColumns, 9},
-      {"far outside a flat map", 100, 6, true, All, 0},
-      {"far outside a round map", 100, 6, false, All, 21},
       {"west edge, round though M + 6 is 1", 0, 6, false, All, 21, 1},
       {"west edge, round though M + 6 is 8000 hex", 0, 6, false, EastColumns, 9, -0x8000},
       {"west edge, flat with M + 6 at 8000 hex", 0, 6, true, All, 12, -0x8000},

@@ -16,9 +16,19 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <condition_variable>
 #include <deque>
 #include <memory>
+#include <mutex>
+#include <thread>
 
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include "files/regular_file.h"
 #include "saved_game_builder.h"
 #include "ui/command_line.h"
 #include "ui/file_commands.h"
@@ -284,11 +294,53 @@ class FileCommandsTest : public QObject {
   void oversizedFileIsRefused() {
     QFile big(path("big.SAV"));
     QVERIFY(big.open(QIODevice::WriteOnly));
-    QVERIFY(big.resize(ledgerwick::ui::kLargestFileRead + 1));  // sparse: nothing is really written
+    QVERIFY(big.resize(ledgerwick::kLargestFile + 1));  // sparse: nothing is really written
     big.close();
     scriptChoices({big.fileName()});
     files().load();
     expectOneFailure(big.fileName(), "too large");
+  }
+
+  // A FIFO and a folder are refused at once, saying why, and change
+  // nothing.  Should opening the FIFO wait for a writer, one comes after a
+  // while and closes it at once, so that the test fails instead of hanging.
+  void specialFilesAreRefusedAtOnce() {
+#ifdef Q_OS_WIN
+    QSKIP("no FIFOs here");
+#else
+    const QByteArray fifo = QFile::encodeName(path("pipe.KVT"));
+    QCOMPARE(mkfifo(fifo.constData(), 0600), 0);
+    QVERIFY(QDir(dir_->path()).mkdir("folder.KVT"));
+    std::mutex mutex;
+    std::condition_variable loaded;
+    bool done = false;
+    bool writerCame = false;
+    std::thread lateWriter([&] {
+      std::unique_lock lock(mutex);
+      if (!loaded.wait_for(lock, std::chrono::seconds(3), [&] { return done; })) {
+        writerCame = true;
+        ::close(::open(fifo.constData(), O_WRONLY));
+      }
+    });
+    addCity("Rome", "5");
+    const TradeStore before = store();
+    const std::pair<QString, QString> cases[] = {{"pipe.KVT", "not a regular file"}, {"folder.KVT", "a folder"}};
+    for (const auto& [name, reason] : cases) {
+      messages_.clear();
+      unsavedAnswers_ = {UnsavedChoice::Discard};
+      scriptChoices({path(name)});
+      files().load();
+      expectOneFailure(path(name), reason);
+      QVERIFY(store() == before);
+    }
+    {
+      const std::lock_guard lock(mutex);
+      done = true;
+    }
+    loaded.notify_one();
+    lateWriter.join();
+    QVERIFY2(!writerCame, "loading the FIFO waited for a writer");
+#endif
   }
 
   void saveThatCannotWriteSaysWhy() {

@@ -9,6 +9,7 @@
 
 #include "ascii_case.h"
 #include "calc/ledgerwick_error.h"
+#include "calc/utf8_text.h"
 #include "city_list_file.h"
 #include "city_list_keys.h"
 #include "field_splitter.h"
@@ -36,10 +37,10 @@ Field splitField(int line, std::string_view text) {
   return {line, text.substr(0, colon), rest.substr(0, rest.find(':')), true};
 }
 
-// A value as a message shows it: in quotes, UTF-8, cut when long.
+// A value as a message shows it.  One byte more than is shown tells the
+// quoting that the value goes on.
 std::string quoted(std::string_view value) {
-  constexpr std::size_t kShown = 40;
-  return '"' + cp1252ToUtf8(value.substr(0, kShown)) + (value.size() > kShown ? "...\"" : "\"");
+  return quotedForMessage(cp1252ToUtf8(value.substr(0, kQuotedCharacters + 1)));
 }
 
 [[noreturn]] void fail(const Field& field, const std::string& problem) {
@@ -229,6 +230,10 @@ bool parseField(ReadState& state, const Field& field) {
 }  // namespace
 
 TradeStore readCityListFile(std::string_view bytes, int mapSizeBefore) {
+  // Editors that save UTF-8 put a byte-order mark first; it is no part of the
+  // first key.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
   ReadState state{emptyTradeStore()};
   state.store.mapSizePosition = mapSizeBefore;  // the map fields are cleared to 0
   state.store.currentCity = -1;  // no city yet

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "calc/ledgerwick_error.h"
+#include "calc/utf8_text.h"
 #include "files/cp1252.h"
 #include "game_numbers.h"
 
@@ -24,11 +25,28 @@ constexpr int kNameBytes = 16;
 constexpr int kImprovementBits = 52;
 constexpr int kImprovementBitBytes = 4;
 
-// The name ends at its first NUL; the game leaves old bytes after it.
+// The name ends at its first NUL; the game leaves old bytes after it.  The
+// game offers no way to type a control character, so one comes from a
+// damaged file and is left out.
 std::string cityName(std::span<const std::uint8_t> bytes) {
   const auto end = std::find(bytes.begin(), bytes.end(), std::uint8_t{0});
-  return cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()),
-                                       static_cast<std::size_t>(end - bytes.begin())));
+  return withoutControlCharacters(cp1252ToUtf8(std::string_view(
+      reinterpret_cast<const char*>(bytes.data()), static_cast<std::size_t>(end - bytes.begin()))));
+}
+
+// A city stands on a tile of the map, and in the game's doubled coordinates
+// a tile has x + y even; anything else comes from a damaged file.
+void checkPosition(int number, const CityRecord& city, const SavedGameFormat& format) {
+  const auto where = [&] {
+    return "city " + std::to_string(number) + " of the saved game lies at (" + std::to_string(city.x) + ", " +
+           std::to_string(city.y) + ")";
+  };
+  const int width = 2 * format.halfWidth;
+  if (city.x < 0 || city.x >= width || city.y < 0 || city.y >= format.height) {
+    throw LedgerwickError(where() + ", off the " + std::to_string(width) + " x " + std::to_string(format.height) +
+                          " map");
+  }
+  if ((city.x + city.y) % 2 != 0) throw LedgerwickError(where() + ", where no tile is (x + y is odd)");
 }
 
 int sizeSeenBy(int human, int owner, const ByteReader& bytes, std::int64_t record) {
@@ -77,6 +95,7 @@ void readSavedCities(const ByteReader& bytes, const SavedGameFormat& format, con
     city.civ = static_cast<std::int16_t>(players.civOf(owner));
     city.x = bytes.word(record + kX, "city table");
     city.y = bytes.word(record + kY, "city table");
+    checkPosition(number, city, format);
     // Foreign cities show no improvements: the human player cannot see them.
     if (owner == human) readImprovements(bytes, record, players, city);
     map.countCityRadius(city);
