@@ -94,7 +94,7 @@ class SampleFiles {
   SampleFiles() {
     const std::string list = ledgerwick::writeCityListFile(ledgerwick::bench::fullCityList());
     const std::vector<std::uint8_t> game = ledgerwick::bench::largeSavedGame();
-    const std::string empty = ledgerwick::writeCityListFile(ledgerwick::emptyTradeStore());
+    const std::string empty = ledgerwick::writeCityListFile(ledgerwick::TradeStore{});
     written_ = write(kCityList, QByteArray(list.data(), static_cast<qsizetype>(list.size()))) &&
                write(kSavedGame, QByteArray(reinterpret_cast<const char*>(game.data()),
                                             static_cast<qsizetype>(game.size()))) &&

@@ -13,21 +13,21 @@ namespace ledgerwick::bench {
 // Every civilization in use with advances; every city with terrain, river,
 // roads and improvements, so that every kind of field is in the file.
 inline TradeStore fullCityList() {
-  TradeStore store = emptyTradeStore();
+  TradeStore store = TradeStore{};
   store.mapSizePosition = index(MapSize::Custom);
   store.mapWidth = 120;
   store.mapHeight = 100;
   for (int civ = 0; civ < index(Civ::Barbarians); ++civ) {
-    store.civAdvances[civ].marker = static_cast<std::int16_t>(civ);
+    store.civAdvances[civ].inUse = true;
     store.civAdvances[civ].techCount = static_cast<std::int16_t>(10 + civ);
-    for (int tech = 0; tech < kTechFlagCount; tech += 1 + civ % 3) store.civAdvances[civ].techs[tech] = kFlagSet;
+    for (int tech = 0; tech < kTechFlagCount; tech += 1 + civ % 3) store.civAdvances[civ].techs[tech] = true;
   }
   for (int k = 0; k < kMaxCities; ++k) {
-    store.cityNames.push_back("K\u00f6ln " + std::to_string(k));
-    CityRecord& city = store.cityStore[k];
+    City& city = store.cities.emplace_back();
+    city.name = "K\u00f6ln " + std::to_string(k);
     city.civ = static_cast<std::int16_t>(k % 21);
     city.cityNumber = static_cast<std::int16_t>(k);
-    city.citySize = static_cast<std::int16_t>(1 + k % 30);
+    city.size = static_cast<std::int16_t>(1 + k % 30);
     city.x = static_cast<std::int16_t>(k % 120);
     city.y = static_cast<std::int16_t>(k % 100);
     city.continent = static_cast<std::int16_t>(k % 12);
@@ -35,7 +35,7 @@ inline TradeStore fullCityList() {
     for (int t = 0; t < kTerrainCount; t += 2) city.terrain[t] = static_cast<std::int16_t>(1 + (k + t) % 8);
     city.river = static_cast<std::int16_t>(k % 5);
     city.roads = static_cast<std::int16_t>(k % 7);
-    for (int i = 0; i < kImprovementFlagCount; i += 1 + k % 4) city.improvements[i] = kFlagSet;
+    for (int i = 0; i < kImprovementFlagCount; i += 1 + k % 4) city.improvements[i] = true;
   }
   return store;
 }

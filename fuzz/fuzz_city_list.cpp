@@ -23,8 +23,8 @@ TradeStore normalised(TradeStore store) {
   store.currentCiv = 0;
   for (int civ = 0; civ < index(Civ::Barbarians); ++civ) {
     CivAdvances& advances = store.civAdvances[civ];
-    if (advances.marker == -1) {
-      advances = {-1, 0, {}};
+    if (!advances.inUse) {
+      advances = {};
     } else {
       store.currentCiv = civ;
     }
@@ -35,8 +35,7 @@ TradeStore normalised(TradeStore store) {
     store.mapHeight = static_cast<std::int16_t>(kMapSizes[store.mapSizePosition].height);
   }
   decltype(store.continentSizes) sizes{};
-  for (int slot = 0; slot < store.cityCount(); ++slot) {
-    CityRecord& city = store.cityStore[slot];
+  for (City& city : store.cities) {
     if (city.continent >= 0 && city.continent < kContinentCount) {
       sizes[city.continent] = store.continentSizes[city.continent];
     }

@@ -37,11 +37,9 @@ bool hasControl(const std::string& name) {
 }
 
 bool possible(const ledgerwick::TradeStore& store) {
-  for (int k = 0; k < store.cityCount(); ++k) {
-    const ledgerwick::CityRecord& city = store.cityStore[static_cast<std::size_t>(k)];
-    const std::string& name = store.cityNames[static_cast<std::size_t>(k)];
+  for (const ledgerwick::City& city : store.cities) {
     const bool onMap = city.x >= 0 && city.x < store.mapWidth && city.y >= 0 && city.y < store.mapHeight;
-    if (!onMap || (city.x + city.y) % 2 != 0 || hasControl(name)) return false;
+    if (!onMap || (city.x + city.y) % 2 != 0 || hasControl(city.name)) return false;
   }
   return true;
 }

@@ -25,7 +25,7 @@ std::string TradeForm::typeCityName(std::string_view text) {
 
 void TradeForm::pressEnterInCityName() {
   userAction([&] {
-    AddCity(controls_.cityNameText);
+    appendCity(controls_.cityNameText);
     nameTyped_ = false;
   });
 }
@@ -38,7 +38,7 @@ std::string TradeForm::addCity(std::string_view name) {
   if (std::string problem = cityNameProblem(name); !problem.empty()) return problem;
   // The prompt asks again until the name holds more than blanks.
   if (name.find_first_not_of(' ') == std::string_view::npos) return {};
-  userAction([&] { AddCity(std::string(name)); });
+  userAction([&] { appendCity(std::string(name)); });
   return {};
 }
 
@@ -47,14 +47,11 @@ void TradeForm::removeCity() {
     const int removed = controls_.selectedCity;
     const int count = store_.cityCount();
     if (removed < 0 || removed >= count) return;  // typed text is no city to remove
-    store_.cityNames.erase(store_.cityNames.begin() + removed);
-    auto& cities = store_.cityStore;
-    std::move(cities.begin() + removed + 1, cities.begin() + count, cities.begin() + removed);
-    cities[count - 1] = CityRecord{};
+    store_.cities.erase(store_.cities.begin() + removed);
     controls_.selectedCity = -1;
-    if (store_.cityNames.empty()) {
+    if (store_.cities.empty()) {
       controls_.cityNameText.clear();
-      ClearCityInputs();
+      clearCityFields();
       return;
     }
     selectCity(std::min(removed, store_.cityCount() - 1));
@@ -64,7 +61,7 @@ void TradeForm::removeCity() {
 void TradeForm::selectCity(int position) {
   if (position < 0 || position >= store_.cityCount() || controls_.selectedCity == position) return;
   controls_.selectedCity = position;
-  controls_.cityNameText = store_.cityNames[position];
+  controls_.cityNameText = store_.cities[static_cast<std::size_t>(position)].name;
   onCitySelected();
 }
 
@@ -72,46 +69,50 @@ void TradeForm::onCitySelected() {
   store_.currentCity = controls_.selectedCity;
   nameTyped_ = false;
   loadingCity_ = true;
-  ShowCity();
+  showCity();
   requestCalculation();
 }
 
-void TradeForm::ShowCity() {
-  // The record as it stands before anything of this switch runs: a field
+void TradeForm::showCity() {
+  // The city as it stands before anything of this switch runs: a field
   // the user emptied on the city left behind becomes 0 at the first
   // calculation below, and that 0 must not overwrite this city's values.
-  const CityRecord record = currentRecord();
-  selectCiv(record.civ);  // its clearing stores nothing while the city loads
-  ShowCivAdvances();
+  const City city = shownCity();
+  selectCiv(city.civ);  // its clearing stores nothing while the city loads
+  showCivAdvances();
   loadingCity_ = false;
   // Each value passes through its field's handling, so one beyond the
   // field's range is shown and stored back within it.
   for (const auto& [field, member] : city_fields::kScalarFields) {
-    setFieldText(field, std::to_string(record.*member));
+    setFieldText(field, std::to_string(city.*member));
   }
   for (int t = 0; t < kTerrainCount; ++t) {
-    setFieldText(tileField(static_cast<TerrainType>(t)), std::to_string(record.terrain[t]));
+    setFieldText(tileField(static_cast<TerrainType>(t)), std::to_string(city.terrain[t]));
   }
-  for (int i = 0; i < kImprovementFlagCount; ++i) setImprovementTick(i, record.improvements[i] != 0);
+  for (int i = 0; i < kImprovementFlagCount; ++i) setImprovementTick(i, city.improvements[i]);
   showContinentSize();
 }
 
-void TradeForm::ShowCivAdvances() {
+void TradeForm::showCivAdvances() {
   const CivAdvances& advances = store_.civAdvances[store_.currentCiv];
   const int techs = std::clamp<int>(advances.techCount, 0, fieldInfo(NumericField::Techs).maximum);
   setFieldText(NumericField::Techs, std::to_string(techs));
-  for (int i = 0; i < kTechFlagCount; ++i) setTechTick(i, advances.techs[i] != 0);
+  for (int i = 0; i < kTechFlagCount; ++i) setTechTick(i, advances.techs[i]);
 }
 
-void TradeForm::AddCity(std::string name) {
+// The new city takes over the values typed while no city of the list was
+// shown; a full list changes nothing.
+void TradeForm::appendCity(std::string name) {
+  if (store_.full()) return;
   const int added = store_.cityCount();
-  if (added >= kMaxCities) return;  // the store is full: nothing changes
-  store_.cityNames.push_back(std::move(name));
-  store_.cityStore[added].civ = static_cast<std::int16_t>(store_.currentCiv);
+  City& city = store_.cities.emplace_back(store_.currentCity == added ? store_.unlisted : City{});
+  store_.unlisted = {};
+  city.name = std::move(name);
+  city.civ = static_cast<std::int16_t>(store_.currentCiv);
   selectCity(added);
 }
 
-void TradeForm::ResetInputs() {
+void TradeForm::resetInputs() {
   constexpr NumericField kOrder[] = {
       NumericField::CityNumber, NumericField::CitySize,  NumericField::Continent,
       NumericField::ContinentSize, NumericField::CityX,  NumericField::MapWidth,
@@ -125,29 +126,17 @@ void TradeForm::ResetInputs() {
   for (const NumericField field : kOrder) setFieldText(field, "0");
   for (int i = 0; i < kTechFlagCount; ++i) setTechTick(i, false);
   for (int i = 0; i < kImprovementFlagCount; ++i) setImprovementTick(i, false);
-  store_.cityNames.clear();
   controls_.selectedCity = -1;
   controls_.cityNameText.clear();
-}
-
-void TradeForm::ResetCityStore() {
-  const TradeStore empty = emptyTradeStore();
-  // The Barbarians' entry is left as it is.
-  std::copy_n(empty.civAdvances.begin(), index(Civ::Barbarians), store_.civAdvances.begin());
-  store_.cityStore = empty.cityStore;
-  store_.continentSizes = empty.continentSizes;
-  store_.currentCity = 0;
-  store_.currentCiv = 0;
 }
 
 // Takes over a store read from a file: the inputs are cleared, the map and
 // the civilization shown are those the file chose, and the advances shown
 // are that civilization's.
 void TradeForm::adoptStore(TradeStore loaded) {
-  ResetInputs();
-  ResetCityStore();
+  resetInputs();
   store_ = std::move(loaded);
-  store_.currentCity = std::clamp(store_.currentCity, 0, kMaxCities - 1);
+  store_.currentCity = std::clamp(store_.currentCity, 0, store_.cityCount());
   store_.currentCiv = std::clamp(store_.currentCiv, 0, kCivCount - 1);
   controls_.mapSizePosition = std::clamp(store_.mapSizePosition, 0, kMapSizeCount - 1);
   controls_.mapFieldsVisible = controls_.mapSizePosition == index(MapSize::Custom);
@@ -156,7 +145,7 @@ void TradeForm::adoptStore(TradeStore loaded) {
   store_.mapSizePosition = controls_.mapSizePosition;
   controls_.inputs.civ = store_.currentCiv;
   loadingCity_ = true;
-  ShowCivAdvances();
+  showCivAdvances();
   loadingCity_ = false;
   requestCalculation();
 }
@@ -166,11 +155,11 @@ void TradeForm::adoptCityListFile(TradeStore loaded, std::string_view fileName) 
   // the last four characters of the name), else the first.
   int shown = loaded.cityCount() > 0 ? 0 : -1;
   if (const auto cityName = withoutLastCharacters(fileName, 4)) {
-    const auto& names = loaded.cityNames;
-    const auto match = std::find_if(names.begin(), names.end(), [&](const std::string& name) {
-      return sameNameIgnoringCase(name, *cityName);
+    const auto& cities = loaded.cities;
+    const auto match = std::find_if(cities.begin(), cities.end(), [&](const City& city) {
+      return sameNameIgnoringCase(city.name, *cityName);
     });
-    if (match != names.end()) shown = static_cast<int>(match - names.begin());
+    if (match != cities.end()) shown = static_cast<int>(match - cities.begin());
   }
   adoptFile(std::move(loaded), fileName, shown);
 }

@@ -14,9 +14,9 @@ struct FormControls {
   // The texts of the 22 numeric fields, the tick of every check box and the
   // position selected in the civilization list (cboCiv).
   CityInputs inputs;
-  // Spinner position per numeric field: the top end is 0 and shows the
-  // field's maximum, the bottom end is the maximum and shows 0.
-  std::array<int, kNumericFieldCount> spinnerPositions{};
+  // The value each field's spinner stands at (0 to the field's maximum);
+  // the view turns it upside down, the top end showing the maximum.
+  std::array<int, kNumericFieldCount> spinnerValues{};
   int mapSizePosition = -1;        // cboMapSize, -1 before start-up
   bool mapFieldsVisible = true;    // the map width and height with their captions
   int selectedCity = -1;           // the selected entry of the city list (cboName)

@@ -25,13 +25,13 @@ bool TradeForm::editField(NumericField field, std::string_view text) {
   return true;
 }
 
-void TradeForm::stepSpinner(NumericField field, int valueChange) {
-  const int position = controls_.spinnerPositions[index(field)] - valueChange;
-  userAction([&] { setSpinner(field, std::clamp(position, 0, maximumOf(field))); }, index(field));
+void TradeForm::stepSpinner(NumericField field, int steps) {
+  const int value = controls_.spinnerValues[index(field)] + steps;
+  userAction([&] { setSpinner(field, std::clamp(value, 0, maximumOf(field))); }, index(field));
 }
 
-void TradeForm::moveSpinner(NumericField field, int position) {
-  userAction([&] { setSpinner(field, std::clamp(position, 0, maximumOf(field))); }, index(field));
+void TradeForm::moveSpinner(NumericField field, int value) {
+  userAction([&] { setSpinner(field, std::clamp(value, 0, maximumOf(field))); }, index(field));
 }
 
 void TradeForm::setFieldText(NumericField field, std::string text) {
@@ -40,15 +40,15 @@ void TradeForm::setFieldText(NumericField field, std::string text) {
   onFieldTextChanged(field);
 }
 
-void TradeForm::setSpinner(NumericField field, int position) {
-  int& shown = controls_.spinnerPositions[index(field)];
-  if (shown == position) return;
-  shown = position;
+void TradeForm::setSpinner(NumericField field, int value) {
+  int& shown = controls_.spinnerValues[index(field)];
+  if (shown == value) return;
+  shown = value;
   onSpinnerChanged(field);
 }
 
 void TradeForm::onSpinnerChanged(NumericField field) {
-  setFieldText(field, std::to_string(maximumOf(field) - controls_.spinnerPositions[index(field)]));
+  setFieldText(field, std::to_string(controls_.spinnerValues[index(field)]));
 }
 
 void TradeForm::onFieldTextChanged(NumericField field) {
@@ -66,10 +66,10 @@ void TradeForm::onFieldTextChanged(NumericField field) {
   if (loadingCity_) {
     // While a city is being shown nothing is stored, but the spinner still
     // follows the text, so that its next click counts from the value shown.
-    controls_.spinnerPositions[index(field)] = maximum - value;
+    controls_.spinnerValues[index(field)] = value;
     return;
   }
-  setSpinner(field, maximum - value);  // a move rewrites the text in canonical form
+  setSpinner(field, value);  // a move rewrites the text in canonical form
   const std::string canonical = std::to_string(value);
   if (value != *typed && controls_.text(field) != canonical) setFieldText(field, canonical);
   // The nested handling may have changed the text again (filling a blank
@@ -82,7 +82,7 @@ void TradeForm::onFieldTextChanged(NumericField field) {
 
 void TradeForm::storeFieldValue(NumericField field, int value) {
   const auto stored = static_cast<std::int16_t>(value);
-  if (std::int16_t* slot = city_fields::slotOf(currentRecord(), field)) {
+  if (std::int16_t* slot = city_fields::slotOf(shownCity(), field)) {
     *slot = stored;
     return;
   }
@@ -112,7 +112,7 @@ void TradeForm::showContinentSize() {
   setFieldText(NumericField::ContinentSize, std::to_string(store_.continentSizes[*continent]));
 }
 
-void TradeForm::ClearCityInputs() {
+void TradeForm::clearCityFields() {
   for (const auto& [field, member] : city_fields::kScalarFields) setFieldText(field, "0");
   for (int t = 0; t < kTerrainCount; ++t) setFieldText(tileField(static_cast<TerrainType>(t)), "0");
   for (int i = 0; i < kImprovementFlagCount; ++i) setImprovementTick(i, false);

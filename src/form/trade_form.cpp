@@ -75,7 +75,7 @@ void TradeForm::setTechTick(int tech, bool checked) {
   if ((controls_.inputs.techs[tech] != 0) == checked) return;
   controls_.inputs.techs[tech] = checked ? 1 : 0;
   if (loadingCity_) return;
-  store_.civAdvances[store_.currentCiv].techs[tech] = checked ? kFlagSet : kFlagClear;
+  store_.civAdvances[store_.currentCiv].techs[tech] = checked;
   requestCalculation();
 }
 
@@ -83,30 +83,30 @@ void TradeForm::setImprovementTick(int improvement, bool checked) {
   if ((controls_.inputs.improvements[improvement] != 0) == checked) return;
   controls_.inputs.improvements[improvement] = checked ? 1 : 0;
   if (loadingCity_) return;
-  currentRecord().improvements[improvement] = checked ? kFlagSet : kFlagClear;
+  shownCity().improvements[improvement] = checked;
   requestCalculation();
 }
 
 void TradeForm::selectCiv(int position) {
   if (position < 0 || position >= kCivCount || controls_.inputs.civ == position) return;
   controls_.inputs.civ = position;
-  SelectCivilization();
+  applyCivilization();
 }
 
 // The shown city now belongs to the chosen civilization, whose advances
 // are shown and edited from now on, and its own values start again from 0.
-void TradeForm::SelectCivilization() {
+void TradeForm::applyCivilization() {
   const int civ = controls_.inputs.civ;
   store_.currentCiv = civ;
-  currentRecord().civ = static_cast<std::int16_t>(civ);
-  store_.civAdvances[civ].marker = static_cast<std::int16_t>(civ);
-  ClearCityInputs();
+  shownCity().civ = static_cast<std::int16_t>(civ);
+  store_.civAdvances[civ].inUse = true;
+  clearCityFields();
   // The results must rest on what this civilization has, not on what the
   // boxes showed for the last one.  Showing stores nothing.  While a city
   // is being shown, the city's own showing does this.
   if (!loadingCity_) {
     loadingCity_ = true;
-    ShowCivAdvances();
+    showCivAdvances();
     loadingCity_ = false;
   }
   requestCalculation();  // the civilization itself weighs in some rules
@@ -115,10 +115,10 @@ void TradeForm::SelectCivilization() {
 void TradeForm::selectMapSize(int position) {
   if (position < 0 || position >= kMapSizeCount || controls_.mapSizePosition == position) return;
   controls_.mapSizePosition = position;
-  SelectMapSize();
+  applyMapSize();
 }
 
-void TradeForm::SelectMapSize() {
+void TradeForm::applyMapSize() {
   const int position = controls_.mapSizePosition;
   store_.mapSizePosition = position;
   const MapDimensions& size = kMapSizes[position];

@@ -63,8 +63,8 @@ class TradeForm {
   // keystroke or paste; text other than digits is refused (returns false)
   // and changes nothing.
   bool editField(NumericField field, std::string_view text);
-  void stepSpinner(NumericField field, int valueChange);  // arrows: +1 upper, -1 lower
-  void moveSpinner(NumericField field, int position);     // the thumb released, or a click in the track
+  void stepSpinner(NumericField field, int steps);  // the upper arrow +1, the lower -1
+  void moveSpinner(NumericField field, int value);  // the thumb released, or a click in the track
 
   void tickTech(TechFlag tech, bool checked);
   void tickImprovement(ImprovementFlag improvement, bool checked);
@@ -129,7 +129,7 @@ class TradeForm {
   // Setting a control from code; each runs the control's handling when the
   // value changes.
   void setFieldText(NumericField field, std::string text);
-  void setSpinner(NumericField field, int position);
+  void setSpinner(NumericField field, int value);
   void setTechTick(int tech, bool checked);
   void setImprovementTick(int improvement, bool checked);
   void selectCiv(int position);
@@ -141,22 +141,21 @@ class TradeForm {
   void onSpinnerChanged(NumericField field);
   void storeFieldValue(NumericField field, int value);
   void showContinentSize();
-  void SelectCivilization();
-  void SelectMapSize();
+  void applyCivilization();
+  void applyMapSize();
   void onCitySelected();
 
   // Operations.
-  void ClearCityInputs();
-  void ShowCity();
-  void ShowCivAdvances();
-  void ResetInputs();
-  void ResetCityStore();
-  void AddCity(std::string name);
+  void clearCityFields();
+  void showCity();
+  void showCivAdvances();
+  void resetInputs();
+  void appendCity(std::string name);
   void adoptStore(TradeStore loaded);
 
-  CityRecord& currentRecord() { return store_.cityStore[store_.currentCity]; }
+  City& shownCity() { return store_.shownCity(); }
 
-  TradeStore store_ = emptyTradeStore();
+  TradeStore store_;
   FormControls controls_;
   bool loadingCity_ = false;
   bool nameTyped_ = false;

@@ -17,7 +17,7 @@ int shownNumber(const TradeForm& form, NumericField field) {
 CityReport reportShownCity(const TradeForm& form) {
   const FormControls& shown = form.controls();
   CityReport city;
-  city.name = form.store().cityNames[shown.selectedCity];
+  city.name = form.store().cities[static_cast<std::size_t>(shown.selectedCity)].name;
   city.civ = shown.inputs.civ;
   city.cityNumber = shownNumber(form, NumericField::CityNumber);
   city.citySize = shownNumber(form, NumericField::CitySize);

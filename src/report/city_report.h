@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "calc/calculate_trade.h"
-#include "calc/records.h"
+#include "calc/trade_types.h"
 
 namespace ledgerwick {
 

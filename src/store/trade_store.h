@@ -4,18 +4,16 @@
 // saved-game import produce a fresh one, which the form adopts whole.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <string>
 #include <vector>
 
-#include "calc/records.h"
 #include "calc/trade_types.h"
+#include "store/city.h"
 
 namespace ledgerwick {
 
-inline constexpr int kMaxCities = 256;
+inline constexpr int kMaxCities = 256;  // the list holds no more
 inline constexpr int kContinentCount = 256;
 
 struct TradeStore {
@@ -24,17 +22,25 @@ struct TradeStore {
   std::int16_t mapWidth = 0;
   std::int16_t mapHeight = 0;
 
-  // cityNames[k] is the name of the city in cityStore[k]; names are UTF-8,
-  // may repeat and may be empty.  The number of names is the city count.
-  std::vector<std::string> cityNames;
-  std::array<CityRecord, kMaxCities> cityStore{};
+  std::vector<City> cities;  // in the order they were added; at most kMaxCities
+  // The values typed while no city of the list is shown (at start-up, after
+  // the last city was removed): the next city added takes them over.
+  City unlisted;
   std::array<std::int16_t, kContinentCount> continentSizes{};
   std::array<CivAdvances, kCivCount> civAdvances{};
 
-  int currentCity = 0;  // the city the inputs show and edit
-  int currentCiv = 0;   // the civilization whose advances the inputs edit
+  // The city the inputs show and edit: a position in `cities`, or
+  // cities.size() for `unlisted`.
+  int currentCity = 0;
+  int currentCiv = 0;  // the civilization whose advances the inputs edit
 
-  int cityCount() const { return static_cast<int>(cityNames.size()); }
+  int cityCount() const { return static_cast<int>(cities.size()); }
+  bool full() const { return cityCount() >= kMaxCities; }
+  bool showsListedCity() const { return currentCity >= 0 && currentCity < cityCount(); }
+  City& shownCity() { return showsListedCity() ? cities[static_cast<std::size_t>(currentCity)] : unlisted; }
+  const City& shownCity() const {
+    return showsListedCity() ? cities[static_cast<std::size_t>(currentCity)] : unlisted;
+  }
   bool operator==(const TradeStore&) const = default;
 };
 
@@ -44,16 +50,7 @@ struct TradeStore {
 // the list is shown, do not count.
 inline bool sameList(const TradeStore& a, const TradeStore& b) {
   return a.mapSizePosition == b.mapSizePosition && a.mapWidth == b.mapWidth && a.mapHeight == b.mapHeight &&
-         a.cityNames == b.cityNames && a.continentSizes == b.continentSizes && a.civAdvances == b.civAdvances &&
-         std::equal(a.cityStore.begin(), a.cityStore.begin() + a.cityCount(), b.cityStore.begin());
-}
-
-// The store as ResetCityStore leaves it: no city, no continent sizes, every
-// civilization but the Barbarians out of use with no advances.
-inline TradeStore emptyTradeStore() {
-  TradeStore store;
-  for (int civ = 0; civ < index(Civ::Barbarians); ++civ) store.civAdvances[civ].marker = -1;
-  return store;
+         a.cities == b.cities && a.continentSizes == b.continentSizes && a.civAdvances == b.civAdvances;
 }
 
 }  // namespace ledgerwick

@@ -41,18 +41,22 @@ void CityNameBox::focusOutEvent(QFocusEvent* event) {
   }
 }
 
-void CityNameBox::showCities(const std::vector<std::string>& names, int selected,
-                             const std::string& text) {
+void CityNameBox::showCities(const std::vector<City>& cities, int selected, const std::string& text) {
   const QSignalBlocker blocker(this);
   QLineEdit* edit = lineEdit();
   const int cursor = edit->cursorPosition();
-  if (names != shownNames_) {
+  const bool sameNames = std::equal(cities.begin(), cities.end(), shownNames_.begin(), shownNames_.end(),
+                                    [](const City& city, const std::string& name) { return city.name == name; });
+  if (!sameNames) {
     clear();
     QStringList items;
-    items.reserve(static_cast<qsizetype>(names.size()));
-    for (const std::string& name : names) items << QString::fromStdString(name);
+    items.reserve(static_cast<qsizetype>(cities.size()));
+    shownNames_.clear();
+    for (const City& city : cities) {
+      items << QString::fromStdString(city.name);
+      shownNames_.push_back(city.name);
+    }
     addItems(items);
-    shownNames_ = names;
   }
   if (currentIndex() != selected) setCurrentIndex(selected);
   const QString shown = QString::fromStdString(text);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "store/city.h"
+
 namespace ledgerwick::ui {
 
 class CityNameBox : public QComboBox {
@@ -17,7 +19,7 @@ class CityNameBox : public QComboBox {
 
   // Shows the list, the selected entry (-1 for none) and the text in the
   // box, changing only what differs; the cursor stays where it was.
-  void showCities(const std::vector<std::string>& names, int selected, const std::string& text);
+  void showCities(const std::vector<City>& cities, int selected, const std::string& text);
 
  signals:
   void enterPressed();

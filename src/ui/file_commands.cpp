@@ -201,8 +201,8 @@ void FileCommands::openChosenFile(const QString& path) {
 }
 
 bool FileCommands::save() {
-  const auto& names = form_.store().cityNames;
-  const QString firstCity = names.empty() ? QString() : QString::fromStdString(names.front());
+  const auto& cities = form_.store().cities;
+  const QString firstCity = cities.empty() ? QString() : QString::fromStdString(cities.front().name);
   const auto path =
       chooseFile({FileCommand::Save, QStringLiteral("Save Supply and Demand File"), firstCity + ".KVT"});
   if (!path) return false;

@@ -93,7 +93,7 @@ void MainWindow::connectSpinField(NumericField field) {
           form_.stepSpinner(field, -1);
           return;
         default:  // a click in the track, the wheel, or the thumb let go
-          form_.moveSpinner(field, spinner->sliderPosition());
+          form_.moveSpinner(field, valueAtSpinnerPosition(controls_.field(field), spinner->sliderPosition()));
       }
     });
   });
@@ -178,7 +178,7 @@ void MainWindow::render() {
   redo_->setEnabled(form_.canRedo());
   const FormControls& shown = form_.controls();
   for (int i = 0; i < kNumericFieldCount; ++i) {
-    showSpinField(controls_.fields[i], shown.inputs.text[i], shown.spinnerPositions[i]);
+    showSpinField(controls_.fields[i], shown.inputs.text[i], shown.spinnerValues[i]);
   }
   for (int i = 0; i < kTechFlagCount; ++i) {
     setQuietly(controls_.chkTech[i], shown.inputs.techs[i] != 0, &QCheckBox::isChecked, &QCheckBox::setChecked);
@@ -197,7 +197,7 @@ void MainWindow::render() {
       if (part->isHidden() == shown.mapFieldsVisible) part->setVisible(shown.mapFieldsVisible);
     }
   }
-  controls_.cboName->showCities(form_.store().cityNames, shown.selectedCity, shown.cityNameText);
+  controls_.cboName->showCities(form_.store().cities, shown.selectedCity, shown.cityNameText);
   controls_.results->show(shown.labels);
   const QString error = QString::fromStdString(shown.calculationError);
   if (controls_.calculationError->text() != error) controls_.calculationError->setText(error);

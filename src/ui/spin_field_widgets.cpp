@@ -66,6 +66,12 @@ SpinFieldWidgets makeSpinField(NumericField field, QWidget* parent) {
   return w;
 }
 
+int spinnerPositionOf(const SpinFieldWidgets& widgets, int value) { return widgets.spinner->maximum() - value; }
+
+int valueAtSpinnerPosition(const SpinFieldWidgets& widgets, int position) {
+  return widgets.spinner->maximum() - position;
+}
+
 QHBoxLayout* spinFieldRow(const SpinFieldWidgets& widgets) {
   auto* row = new QHBoxLayout;
   row->setSpacing(3);
@@ -76,7 +82,8 @@ QHBoxLayout* spinFieldRow(const SpinFieldWidgets& widgets) {
   return row;
 }
 
-void showSpinField(const SpinFieldWidgets& widgets, const std::string& text, int spinnerPosition) {
+void showSpinField(const SpinFieldWidgets& widgets, const std::string& text, int value) {
+  const int spinnerPosition = spinnerPositionOf(widgets, value);
   const QString shown = QString::fromStdString(text);
   if (widgets.edit->text() != shown) {
     const QSignalBlocker blocker(widgets.edit);

@@ -28,8 +28,13 @@ SpinFieldWidgets makeSpinField(NumericField field, QWidget* parent);
 // The field, its spinner and its caption in a row.
 QHBoxLayout* spinFieldRow(const SpinFieldWidgets& widgets);
 
+// The spinner stands upside down: its top end, position 0, shows the
+// field's maximum, so that the upper arrow raises the value.
+int spinnerPositionOf(const SpinFieldWidgets& widgets, int value);
+int valueAtSpinnerPosition(const SpinFieldWidgets& widgets, int position);
+
 // Shows what the form says, touching only what differs so that the cursor
 // of a field being typed into stays where it is.  Signals stay blocked.
-void showSpinField(const SpinFieldWidgets& widgets, const std::string& text, int spinnerPosition);
+void showSpinField(const SpinFieldWidgets& widgets, const std::string& text, int value);
 
 }  // namespace ledgerwick::ui

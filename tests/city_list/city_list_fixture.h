@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "files/city_list/city_list_file.h"
+#include "store_helpers.h"
 
 namespace ledgerwick {
 
@@ -29,17 +30,17 @@ inline constexpr std::string_view kExampleFile =
     "Impr:Aqueduct,MarketPlace;\r\n";
 
 inline TradeStore exampleStore() {
-  TradeStore store = emptyTradeStore();
+  TradeStore store = TradeStore{};
   store.mapSizePosition = index(MapSize::Custom);
   store.mapWidth = 70;
   store.mapHeight = 50;
   CivAdvances& romans = store.civAdvances[index(Civ::Romans)];
-  romans.marker = index(Civ::Romans);
+  romans.inUse = true;
   romans.techCount = 12;
-  romans.techs[index(TechFlag::Pottery)] = kFlagSet;
-  store.cityNames = {"Rome"};
-  CityRecord& rome = store.cityStore[0];
-  rome.citySize = 5;
+  romans.techs[index(TechFlag::Pottery)] = true;
+  setCities(store, {"Rome"});
+  City& rome = store.cities[0];
+  rome.size = 5;
   rome.x = 20;
   rome.y = 30;
   rome.continent = 1;
@@ -47,15 +48,15 @@ inline TradeStore exampleStore() {
   rome.terrain[index(TerrainType::Desert)] = 2;
   rome.terrain[index(TerrainType::Hills)] = 3;
   rome.river = 4;
-  rome.improvements[index(ImprovementFlag::Aqueduct)] = kFlagSet;
-  rome.improvements[index(ImprovementFlag::MarketPlace)] = kFlagSet;
+  rome.improvements[index(ImprovementFlag::Aqueduct)] = true;
+  rome.improvements[index(ImprovementFlag::MarketPlace)] = true;
   return store;
 }
 
 // Marks civilizations 0 to last in use and makes the last one current, as
 // reading a file that names them leaves them.
 inline void useCivsUpTo(TradeStore& store, int last) {
-  for (int civ = 0; civ <= last; ++civ) store.civAdvances[civ].marker = static_cast<std::int16_t>(civ);
+  for (int civ = 0; civ <= last; ++civ) store.civAdvances[civ].inUse = true;
   store.currentCiv = last;
 }
 

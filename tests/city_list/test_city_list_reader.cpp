@@ -5,6 +5,7 @@
 
 #include "calc/ledgerwick_error.h"
 #include "city_list_fixture.h"
+#include "store_helpers.h"
 
 namespace ledgerwick {
 namespace {
@@ -12,7 +13,7 @@ namespace {
 // The store a file with nothing in it gives: the map size chosen before
 // with its dimensions, no city.
 TradeStore freshStore(MapSize before) {
-  TradeStore store = emptyTradeStore();
+  TradeStore store = TradeStore{};
   store.mapSizePosition = index(before);
   store.mapWidth = static_cast<std::int16_t>(kMapSizes[index(before)].width);
   store.mapHeight = static_cast<std::int16_t>(kMapSizes[index(before)].height);
@@ -31,21 +32,21 @@ struct ReadCase {
 };
 
 TEST(CityListReader, ReadsEachFieldAsTheWindowWould) {
-  const auto city = [](TradeStore& s) -> CityRecord& { return s.cityStore[s.currentCity]; };
+  const auto city = [](TradeStore& s) -> City& { return s.cities[s.currentCity]; };
   const ReadCase cases[] = {
       {"keys ignore case; ';' separates fields within a line",
        "cityname:A;CITYSIZE:5;x:-3\r\n",
-       [&](TradeStore& s) { s.cityNames = {"A"}; city(s).citySize = 5; city(s).x = -3; }},
+       [&](TradeStore& s) { setCities(s, {"A"}); city(s).size = 5; city(s).x = -3; }},
       {"a key with a leading blank, unknown keys, Ver and a bare unknown word do nothing",
        "Ver:2.0\r\nVer\r\n CitySize:5\r\nColour:red\r\n:7\r\nCityName:A\r\n X:9\r\n",
-       [](TradeStore& s) { s.cityNames = {"A"}; }},
+       [](TradeStore& s) { setCities(s, {"A"}); }},
       {"the value ends at the second ':'; names keep blanks and are Windows-1252",
        "CityName: K\xF6ln :old\r\n",
-       [](TradeStore& s) { s.cityNames = {" K\u00f6ln "}; }},
+       [](TradeStore& s) { setCities(s, {" K\u00f6ln "}); }},
       {"terrain keys are the alphabetical captions, not the terrain names",
        "CityName:A\r\nForest:3\r\nGrass:2\r\nTundra:4\r\nOcean:1\r\n",
        [&](TradeStore& s) {
-         s.cityNames = {"A"};
+         setCities(s, {"A"});
          city(s).terrain[index(TerrainType::Plains)] = 3;
          city(s).terrain[index(TerrainType::Forest)] = 2;
          city(s).terrain[index(TerrainType::Ocean)] = 4;
@@ -54,21 +55,21 @@ TEST(CityListReader, ReadsEachFieldAsTheWindowWould) {
       {"&H values: up to 4 digits are 16-bit, up to 8 digits 32-bit two's complement",
        "CityName:A\r\nX:&HFFFF\r\nY:&h7fff\r\nCity#: &HFFFFFFFF \r\nCitySize:&H0000000A\r\nCont:&H8000\r\n",
        [&](TradeStore& s) {
-         s.cityNames = {"A"};
+         setCities(s, {"A"});
          city(s).x = -1;
          city(s).y = 32767;
          city(s).cityNumber = -1;
-         city(s).citySize = 10;
+         city(s).size = 10;
          city(s).continent = -32768;
        }},
       {"fractions round half to even",
        "CityName:A;X:2.5;Y:3.5;City#:-2.5;CitySize: 7.51 ;Cont:-32768.5",
        [&](TradeStore& s) {
-         s.cityNames = {"A"};
+         setCities(s, {"A"});
          city(s).x = 2;
          city(s).y = 4;
          city(s).cityNumber = -2;
-         city(s).citySize = 8;
+         city(s).size = 8;
          city(s).continent = -32768;
        }},
       {"Techs and Impr match captions ignoring case and only ever set flags",
@@ -78,21 +79,21 @@ TEST(CityListReader, ReadsEachFieldAsTheWindowWould) {
          useCivsUpTo(s, index(Civ::Sioux));
          CivAdvances& sioux = s.civAdvances[index(Civ::Sioux)];
          sioux.techCount = -1;
-         sioux.techs[index(TechFlag::Pottery)] = kFlagSet;
-         sioux.techs[index(TechFlag::IronWorking)] = kFlagSet;
-         sioux.techs[index(TechFlag::Computers)] = kFlagSet;
-         s.cityNames = {"A"};
-         city(s).improvements[index(ImprovementFlag::SDI)] = kFlagSet;
-         city(s).improvements[index(ImprovementFlag::MassTransit)] = kFlagSet;
-         city(s).improvements[index(ImprovementFlag::Aqueduct)] = kFlagSet;
+         sioux.techs[index(TechFlag::Pottery)] = true;
+         sioux.techs[index(TechFlag::IronWorking)] = true;
+         sioux.techs[index(TechFlag::Computers)] = true;
+         setCities(s, {"A"});
+         city(s).improvements[index(ImprovementFlag::SDI)] = true;
+         city(s).improvements[index(ImprovementFlag::MassTransit)] = true;
+         city(s).improvements[index(ImprovementFlag::Aqueduct)] = true;
        }},
       {"a Civ field after a city passes its civilizations to that city",
        "CityName:A\r\nCiv:Greeks\r\nCityName:B\r\nCiv#:21\r\n",
        [](TradeStore& s) {
          useCivsUpTo(s, index(Civ::Greeks));
-         s.cityNames = {"A", "B"};
-         s.cityStore[0].civ = index(Civ::Greeks);
-         s.cityStore[1].civ = index(Civ::Barbarians);
+         setCities(s, {"A", "B"});
+         s.cities[0].civ = index(Civ::Greeks);
+         s.cities[1].civ = index(Civ::Barbarians);
          s.currentCity = 1;
        }},
       {"an unknown civilization passes the whole list and ends on the Barbarians",
@@ -124,10 +125,10 @@ TEST(CityListReader, ReadsEachFieldAsTheWindowWould) {
        [](TradeStore& s) { s.mapSizePosition = index(MapSize::Custom); s.mapWidth = 70; s.mapHeight = 0; }},
       {"LF and a lone CR end lines too",
        "CityName:A\nX:1\rY:2\r\nCitySize:3",
-       [&](TradeStore& s) { s.cityNames = {"A"}; city(s).x = 1; city(s).y = 2; city(s).citySize = 3; }},
+       [&](TradeStore& s) { setCities(s, {"A"}); city(s).x = 1; city(s).y = 2; city(s).size = 3; }},
       {"ContSize belongs to the continent the city is on when it is read",
        "CityName:A;Cont:7;ContSize:40;Cont:8",
-       [&](TradeStore& s) { s.cityNames = {"A"}; s.continentSizes[7] = 40; city(s).continent = 8; }},
+       [&](TradeStore& s) { setCities(s, {"A"}); s.continentSizes[7] = 40; city(s).continent = 8; }},
   };
   for (const ReadCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -222,7 +223,7 @@ TEST(CityListReader, SkipsAByteOrderMarkAtTheStart) {
         << file;
   }
   const TradeStore marked = readCityListFile("CityName:" + kMark + "Rome\r\n", index(MapSize::Medium));
-  EXPECT_EQ(marked.cityNames, std::vector<std::string>{"\xC3\xAF\xC2\xBB\xC2\xBFRome"});
+  EXPECT_EQ(cityNames(marked), std::vector<std::string>{"\xC3\xAF\xC2\xBB\xC2\xBFRome"});
 }
 
 }  // namespace

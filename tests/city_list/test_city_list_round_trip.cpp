@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "city_list_fixture.h"
+#include "store_helpers.h"
 
 namespace ledgerwick {
 namespace {
@@ -14,54 +15,54 @@ TradeStore readBack(const TradeStore& store) {
 }
 
 TradeStore fixedMapNoCities() {
-  TradeStore store = emptyTradeStore();
+  TradeStore store = TradeStore{};
   store.mapSizePosition = index(MapSize::Large);
   store.mapWidth = 150;
   store.mapHeight = 120;
   useCivsUpTo(store, index(Civ::Greeks));
   store.civAdvances[index(Civ::Babylonians)].techCount = -32768;
   store.civAdvances[index(Civ::Greeks)].techCount = 32767;
-  store.civAdvances[index(Civ::Greeks)].techs.fill(kFlagSet);
+  store.civAdvances[index(Civ::Greeks)].techs.fill(true);
   return store;
 }
 
 // One city with the extremes of every field that is always written.
 TradeStore customMapOneCity() {
-  TradeStore store = emptyTradeStore();
+  TradeStore store = TradeStore{};
   store.mapSizePosition = index(MapSize::Custom);
   store.mapWidth = 32767;
   useCivsUpTo(store, index(Civ::Romans));
-  store.cityNames = {"  K\u00f6ln \u00e0 l'\u00c9glise, \u20ac  "};
-  CityRecord& city = store.cityStore[0];
+  setCities(store, {"  K\u00f6ln \u00e0 l'\u00c9glise, \u20ac  "});
+  City& city = store.cities[0];
   city.civ = index(Civ::Barbarians);
   city.cityNumber = -32768;
-  city.citySize = 32767;
+  city.size = 32767;
   city.x = -1;
   city.y = 32767;
   city.continent = -5;  // no size can be stored for it
   city.terrain.fill(32767);
   city.river = 1;
   city.roads = 32767;
-  city.improvements.fill(kFlagSet);
+  city.improvements.fill(true);
   return store;
 }
 
 TradeStore fullList() {
-  TradeStore store = emptyTradeStore();
+  TradeStore store = TradeStore{};
   store.mapSizePosition = index(MapSize::Small);
   store.mapWidth = 80;
   store.mapHeight = 50;
   useCivsUpTo(store, index(Civ::Sioux));
   for (int civ = 0; civ <= index(Civ::Sioux); ++civ) {
     store.civAdvances[civ].techCount = static_cast<std::int16_t>(civ * 17);
-    store.civAdvances[civ].techs[civ % kTechFlagCount] = kFlagSet;
+    store.civAdvances[civ].techs[civ % kTechFlagCount] = true;
   }
   for (int k = 0; k < kMaxCities; ++k) {
-    store.cityNames.push_back(k % 7 == 0 ? "" : "City " + std::to_string(k));
-    CityRecord& city = store.cityStore[k];
+    City& city = store.cities.emplace_back();
+    city.name = k % 7 == 0 ? "" : "City " + std::to_string(k);
     city.civ = static_cast<std::int16_t>(k % kCivCount);
     city.cityNumber = static_cast<std::int16_t>(k);
-    city.citySize = static_cast<std::int16_t>(k % 40);
+    city.size = static_cast<std::int16_t>(k % 40);
     city.x = static_cast<std::int16_t>(k * 100 - 12000);
     city.y = static_cast<std::int16_t>(-k);
     city.continent = static_cast<std::int16_t>(k);
@@ -69,7 +70,7 @@ TradeStore fullList() {
     city.terrain[k % kTerrainCount] = static_cast<std::int16_t>(1 + k % 33);
     city.river = static_cast<std::int16_t>(k % 22);
     city.roads = static_cast<std::int16_t>(k % 3);
-    city.improvements[k % kImprovementFlagCount] = kFlagSet;
+    city.improvements[k % kImprovementFlagCount] = true;
   }
   store.currentCity = kMaxCities - 1;
   return store;
@@ -89,38 +90,38 @@ TEST(CityListRoundTrip, KeepsEveryStoredValue) {
 
 // What a file cannot carry, and what reading it adds.
 TEST(CityListRoundTrip, NormalisesWhatTheFileCannotHold) {
-  TradeStore store = emptyTradeStore();
+  TradeStore store = TradeStore{};
   store.mapSizePosition = index(MapSize::Medium);
   store.mapWidth = 5;  // a fixed size has its own dimensions
-  store.civAdvances[index(Civ::Germans)].marker = index(Civ::Germans);
+  store.civAdvances[index(Civ::Germans)].inUse = true;
   store.civAdvances[index(Civ::Greeks)].techCount = 7;  // out of use
-  store.civAdvances[index(Civ::Barbarians)] = {index(Civ::Barbarians), 9, {kFlagSet}};
+  store.civAdvances[index(Civ::Barbarians)] = {true, 9, {true}};
   store.currentCiv = index(Civ::Romans);
-  store.cityNames = {"A", "B"};
-  store.cityStore[0].continent = 2;
+  setCities(store, {"A", "B"});
+  store.cities[0].continent = 2;
   store.continentSizes[2] = 30;
   store.continentSizes[9] = 50;  // no city on it
-  store.cityStore[1].terrain[0] = -1;
-  store.cityStore[1].river = -1;
-  store.cityStore[1].roads = -1;
-  store.cityStore[1].improvements[0] = 1;
+  store.cities[1].terrain[0] = -1;
+  store.cities[1].river = -1;
+  store.cities[1].roads = -1;
+  store.cities[1].improvements[0] = 1;
 
-  TradeStore expected = emptyTradeStore();
+  TradeStore expected = TradeStore{};
   expected.mapWidth = 100;
   expected.mapHeight = 80;
   // Finding "Germans" passes the Romans and Babylonians, marking them in use.
   useCivsUpTo(expected, index(Civ::Germans));
-  expected.cityNames = {"A", "B"};
-  expected.cityStore[0].continent = 2;
+  setCities(expected, {"A", "B"});
+  expected.cities[0].continent = 2;
   expected.continentSizes[2] = 30;
-  expected.cityStore[1].improvements[0] = kFlagSet;
+  expected.cities[1].improvements[0] = true;
   expected.currentCity = 1;
 
   EXPECT_EQ(readBack(store), expected);
 }
 
 TEST(CityListRoundTrip, EmptyListGivesAnEmptyList) {
-  TradeStore store = emptyTradeStore();
+  TradeStore store = TradeStore{};
   store.mapSizePosition = index(MapSize::Custom);
   EXPECT_EQ(writeCityListFile(store), "Ver:1.0\r\nMapSize:Custom;\r\nXSize:0;YSize:0;");
   EXPECT_EQ(readBack(store), store);

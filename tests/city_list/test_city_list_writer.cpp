@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "city_list_fixture.h"
+#include "store_helpers.h"
 
 namespace ledgerwick {
 namespace {
@@ -14,26 +15,26 @@ TEST(CityListWriter, WritesTheExampleByteForByte) {
 // keyed by the alphabetical captions; counts at or below 0 and a continent
 // size the store cannot hold are left out; any non-zero flag counts as set.
 TEST(CityListWriter, LeavesOutWhatAReaderWouldTakeAsNothing) {
-  TradeStore store = emptyTradeStore();
+  TradeStore store = TradeStore{};
   store.mapSizePosition = index(MapSize::Medium);
   store.mapWidth = 1;
   store.mapHeight = 2;
   useCivsUpTo(store, index(Civ::Romans));
   CivAdvances& sioux = store.civAdvances[index(Civ::Sioux)];
-  sioux.marker = index(Civ::Sioux);
+  sioux.inUse = true;
   sioux.techCount = 361;
-  sioux.techs[index(TechFlag::Automobile)] = kFlagSet;
-  sioux.techs[index(TechFlag::Refrigeration)] = kFlagSet;
+  sioux.techs[index(TechFlag::Automobile)] = true;
+  sioux.techs[index(TechFlag::Refrigeration)] = true;
   CivAdvances& barbarians = store.civAdvances[index(Civ::Barbarians)];
-  barbarians.marker = index(Civ::Barbarians);
+  barbarians.inUse = true;
   barbarians.techCount = 9;
   store.civAdvances[index(Civ::Greeks)].techCount = 4;  // out of use
 
-  store.cityNames = {"K\u00f6ln Nord ", "Bare"};
-  CityRecord& koeln = store.cityStore[0];
+  setCities(store, {"K\u00f6ln Nord ", "Bare"});
+  City& koeln = store.cities[0];
   koeln.civ = index(Civ::Sioux);
   koeln.cityNumber = -32768;
-  koeln.citySize = 32767;
+  koeln.size = 32767;
   koeln.x = -1;
   koeln.continent = 300;
   koeln.terrain[index(TerrainType::Plains)] = 3;
@@ -73,10 +74,10 @@ TEST(CityListWriter, LeavesOutWhatAReaderWouldTakeAsNothing) {
 }
 
 TEST(CityListWriter, CustomDimensionsShareTheLineWithTheFirstCity) {
-  TradeStore store = emptyTradeStore();
+  TradeStore store = TradeStore{};
   store.mapSizePosition = index(MapSize::Custom);
   store.mapWidth = 32767;
-  store.cityNames = {""};
+  setCities(store, {""});
   constexpr std::string_view kStart = "Ver:1.0\r\nMapSize:Custom;\r\nXSize:32767;YSize:0;CityName:;\r\n";
   EXPECT_EQ(writeCityListFile(store).substr(0, kStart.size()), kStart);
 }

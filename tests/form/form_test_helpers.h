@@ -14,8 +14,8 @@ inline const std::string& shown(const TradeForm& form, NumericField field) {
   return form.controls().text(field);
 }
 
-inline const CityRecord& currentCity(const TradeForm& form) {
-  return form.store().cityStore[form.store().currentCity];
+inline const City& currentCity(const TradeForm& form) {
+  return form.store().shownCity();
 }
 
 // Types a whole text into a field, as select-all and typing would.
@@ -36,7 +36,7 @@ inline void expectConsistent(const TradeForm& form) {
     const auto field = static_cast<NumericField>(i);
     const std::string& text = controls.text(field);
     if (text.empty()) continue;
-    EXPECT_EQ(controls.spinnerPositions[i], fieldInfo(field).maximum - std::stoi(text))
+    EXPECT_EQ(controls.spinnerValues[i], std::stoi(text))
         << fieldInfo(field).controlName << " shows " << text;
   }
   EXPECT_EQ(controls.labels, CalculateTrade(controls.inputs).labels);

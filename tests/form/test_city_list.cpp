@@ -1,5 +1,6 @@
 // The city list: adding, switching, removing, and taking over a loaded list.
 #include "form_test_helpers.h"
+#include "store_helpers.h"
 
 namespace ledgerwick::testing {
 namespace {
@@ -8,8 +9,8 @@ TEST(CityList, EditsBeforeTheFirstCityGoToIt) {
   TradeForm form;
   type(form, NumericField::CitySize, "5");
   addCity(form, "A");
-  EXPECT_EQ(form.store().cityNames, std::vector<std::string>{"A"});
-  EXPECT_EQ(currentCity(form).citySize, 5);
+  EXPECT_EQ(cityNames(form.store()), std::vector<std::string>{"A"});
+  EXPECT_EQ(currentCity(form).size, 5);
   EXPECT_EQ(shown(form, NumericField::CitySize), "5");
 }
 
@@ -36,7 +37,7 @@ TEST(CityList, EnterAndLeavingTheNameBoxAddCities) {
   form.leaveCityName();
   form.leaveCityName();  // nothing typed since: nothing added
   form.pressEnterInCityName();  // the selected city's own name: a second city of that name
-  EXPECT_EQ(form.store().cityNames, (std::vector<std::string>{"A", "D", "D"}));
+  EXPECT_EQ(cityNames(form.store()), (std::vector<std::string>{"A", "D", "D"}));
   EXPECT_EQ(form.controls().selectedCity, 2);
 }
 
@@ -56,12 +57,11 @@ TEST(CityList, RemovingSelectsTheNextCityOrThePreviousOne) {
     }
     form.chooseCity(c.removed);
     form.removeCity();
-    EXPECT_EQ(form.store().cityNames, c.left);
+    EXPECT_EQ(cityNames(form.store()), c.left);
     EXPECT_EQ(form.controls().selectedCity, c.selectedAfter);
     EXPECT_EQ(form.store().currentCity, c.selectedAfter);
     const std::string shownSize = std::string(1, c.left[c.selectedAfter][0] - 'A' + '1');
     EXPECT_EQ(shown(form, NumericField::CitySize), shownSize);
-    EXPECT_EQ(form.store().cityStore[2], CityRecord{});  // the freed slot is empty
     expectConsistent(form);
   }
 }
@@ -71,9 +71,9 @@ TEST(CityList, RemovingTheOnlyCityClearsTheInputs) {
   addCity(form, "A");
   type(form, NumericField::Roads, "3");
   form.removeCity();
-  EXPECT_TRUE(form.store().cityNames.empty());
+  EXPECT_TRUE(form.store().cities.empty());
   EXPECT_EQ(shown(form, NumericField::Roads), "0");
-  EXPECT_EQ(form.store().cityStore[0], CityRecord{});
+  EXPECT_EQ(form.store().unlisted, City{});  // the next city added starts from nothing
 }
 
 TEST(CityList, RemoveWithoutASelectedEntryAndA257thCityChangeNothing) {
@@ -92,11 +92,11 @@ TEST(CityList, RemoveWithoutASelectedEntryAndA257thCityChangeNothing) {
 }
 
 TEST(CityList, StoredValuesOutsideAFieldsRangeAreShownAndStoredWithinIt) {
-  TradeStore loaded = emptyTradeStore();
-  loaded.cityNames = {"Odd"};
-  loaded.cityStore[0].river = 30;
-  loaded.cityStore[0].citySize = -4;
-  loaded.cityStore[0].continent = 300;
+  TradeStore loaded = TradeStore{};
+  setCities(loaded, {"Odd"});
+  loaded.cities[0].river = 30;
+  loaded.cities[0].size = -4;
+  loaded.cities[0].continent = 300;
   loaded.civAdvances[0].techCount = 500;
   TradeForm form;
   form.adoptCityListFile(loaded, "odd.kvt");
@@ -105,7 +105,7 @@ TEST(CityList, StoredValuesOutsideAFieldsRangeAreShownAndStoredWithinIt) {
   EXPECT_EQ(shown(form, NumericField::Continent), "255");
   EXPECT_EQ(shown(form, NumericField::Techs), "361");
   EXPECT_EQ(currentCity(form).river, 21);
-  EXPECT_EQ(currentCity(form).citySize, 0);
+  EXPECT_EQ(currentCity(form).size, 0);
   expectConsistent(form);
 }
 
@@ -128,7 +128,7 @@ TEST(CityList, AFieldEmptiedBeforeASwitchDoesNotReachTheCityShown) {
     form.chooseCity(1);
     EXPECT_EQ(shown(form, NumericField::River), "9");
     EXPECT_EQ(currentCity(form).river, 9);
-    EXPECT_EQ(form.store().cityStore[0].river, 4);
+    EXPECT_EQ(form.store().cities[0].river, 4);
     expectConsistent(form);
   }
 }
@@ -138,9 +138,9 @@ TEST(CityList, AFieldEmptiedBeforeASwitchDoesNotReachTheCityShown) {
 TEST(CityList, AStoredContinentSizeOutOfRangeIsBroughtInAlsoWhenTheCivilizationChanges) {
   for (const int civ : {index(Civ::Romans), index(Civ::Greeks)}) {
     SCOPED_TRACE(civ);
-    TradeStore loaded = emptyTradeStore();
-    loaded.cityNames = {"Odd"};
-    loaded.cityStore[0].civ = static_cast<std::int16_t>(civ);
+    TradeStore loaded = TradeStore{};
+    setCities(loaded, {"Odd"});
+    loaded.cities[0].civ = static_cast<std::int16_t>(civ);
     loaded.continentSizes[0] = -5;
     TradeForm form;
     form.adoptCityListFile(loaded, "odd.kvt");
@@ -168,9 +168,9 @@ TEST(CityList, SpinnersFollowTheCityShown) {
 }
 
 TEST(CityList, ContinentSizeFollowsTheShownCitysContinentAfterALoad) {
-  TradeStore loaded = emptyTradeStore();
-  loaded.cityNames = {"Rome"};
-  loaded.cityStore[0].continent = 0;  // the number shown already after clearing
+  TradeStore loaded = TradeStore{};
+  setCities(loaded, {"Rome"});
+  loaded.cities[0].continent = 0;  // the number shown already after clearing
   loaded.continentSizes[0] = 50;
   TradeForm form;
   form.adoptCityListFile(loaded, "Rome.kvt");
@@ -222,8 +222,8 @@ TEST(CityList, ALoadedListShowsTheCityNamedLikeTheFile) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
-    TradeStore loaded = emptyTradeStore();
-    loaded.cityNames = {"Athens", "Rome", "Köln"};
+    TradeStore loaded = TradeStore{};
+    setCities(loaded, {"Athens", "Rome", "Köln"});
     loaded.currentCity = 2;
     TradeForm form;
     form.adoptCityListFile(loaded, c.title);
@@ -236,19 +236,19 @@ TEST(CityList, ALoadReplacesEverythingInOneCalculation) {
   TradeForm form;
   addCity(form, "Old");
   type(form, NumericField::CitySize, "9");
-  TradeStore loaded = emptyTradeStore();
+  TradeStore loaded = TradeStore{};
   loaded.mapSizePosition = index(MapSize::Custom);
   loaded.mapWidth = 70;
   loaded.mapHeight = 50;
-  loaded.cityNames = {"New"};
-  loaded.cityStore[0].civ = index(Civ::Greeks);
-  loaded.cityStore[0].citySize = 4;
-  loaded.civAdvances[index(Civ::Greeks)] = {index(Civ::Greeks), 12, {}};
-  loaded.civAdvances[index(Civ::Greeks)].techs[index(TechFlag::Pottery)] = kFlagSet;
+  setCities(loaded, {"New"});
+  loaded.cities[0].civ = index(Civ::Greeks);
+  loaded.cities[0].size = 4;
+  loaded.civAdvances[index(Civ::Greeks)] = {true, 12, {}};
+  loaded.civAdvances[index(Civ::Greeks)].techs[index(TechFlag::Pottery)] = true;
   const int calculations = form.calculationCount();
   form.adoptCityListFile(loaded, "New.kvt");
   EXPECT_EQ(form.calculationCount(), calculations + 1);
-  EXPECT_EQ(form.store().cityNames, std::vector<std::string>{"New"});
+  EXPECT_EQ(cityNames(form.store()), std::vector<std::string>{"New"});
   EXPECT_EQ(shown(form, NumericField::CitySize), "4");
   EXPECT_EQ(shown(form, NumericField::MapWidth), "70");
   EXPECT_TRUE(form.controls().mapFieldsVisible);
@@ -260,10 +260,10 @@ TEST(CityList, ALoadReplacesEverythingInOneCalculation) {
 }
 
 TEST(CityList, ASavedGameShowsItsFirstCity) {
-  TradeStore imported = emptyTradeStore();
+  TradeStore imported = TradeStore{};
   imported.mapSizePosition = index(MapSize::Custom);
-  imported.cityNames = {"Alpha", "Beta"};
-  imported.cityStore[1].citySize = 7;
+  setCities(imported, {"Alpha", "Beta"});
+  imported.cities[1].size = 7;
   imported.currentCity = 2;  // one past the last city: must not stay so
   TradeForm form;
   form.adoptSavedGame(imported, "game.sav");

@@ -1,5 +1,6 @@
 // The civilization and map-size choices and the check boxes.
 #include "form_test_helpers.h"
+#include "store_helpers.h"
 
 namespace ledgerwick::testing {
 namespace {
@@ -11,13 +12,13 @@ TEST(FormChoices, AnotherCivilizationClearsTheShownCityAndKeepsItsName) {
   type(form, NumericField::Tile4, "3");
   form.tickImprovement(ImprovementFlag::Bank, true);
   form.chooseCiv(index(Civ::Persians));
-  EXPECT_EQ(currentCity(form).citySize, 0);
+  EXPECT_EQ(currentCity(form).size, 0);
   EXPECT_EQ(currentCity(form).terrain[4], 0);
-  EXPECT_EQ(currentCity(form).improvements, CityRecord{}.improvements);
+  EXPECT_EQ(currentCity(form).improvements, City{}.improvements);
   EXPECT_EQ(currentCity(form).civ, index(Civ::Persians));
   EXPECT_EQ(shown(form, NumericField::CitySize), "0");
-  EXPECT_EQ(form.store().cityNames[0], "A");
-  EXPECT_EQ(form.store().civAdvances[index(Civ::Persians)].marker, index(Civ::Persians));
+  EXPECT_EQ(cityNames(form.store())[0], "A");
+  EXPECT_TRUE(form.store().civAdvances[index(Civ::Persians)].inUse);
   expectConsistent(form);
 }
 
@@ -53,11 +54,11 @@ TEST(FormChoices, TicksStoreUnderTheCivilizationLastChosenAndTheCurrentCity) {
   form.chooseCiv(index(Civ::Zulus));
   form.tickTech(TechFlag::Chemistry, true);
   form.tickImprovement(ImprovementFlag::SDI, true);
-  EXPECT_EQ(form.store().civAdvances[index(Civ::Zulus)].techs[index(TechFlag::Chemistry)], kFlagSet);
-  EXPECT_EQ(form.store().civAdvances[index(Civ::Romans)].techs[index(TechFlag::Chemistry)], kFlagClear);
-  EXPECT_EQ(currentCity(form).improvements[index(ImprovementFlag::SDI)], kFlagSet);
+  EXPECT_EQ(form.store().civAdvances[index(Civ::Zulus)].techs[index(TechFlag::Chemistry)], true);
+  EXPECT_EQ(form.store().civAdvances[index(Civ::Romans)].techs[index(TechFlag::Chemistry)], false);
+  EXPECT_EQ(currentCity(form).improvements[index(ImprovementFlag::SDI)], true);
   form.tickTech(TechFlag::Chemistry, false);
-  EXPECT_EQ(form.store().civAdvances[index(Civ::Zulus)].techs[index(TechFlag::Chemistry)], kFlagClear);
+  EXPECT_EQ(form.store().civAdvances[index(Civ::Zulus)].techs[index(TechFlag::Chemistry)], false);
 }
 
 TEST(FormChoices, MapSizesSetTheDimensionsAndCustomShowsThem) {

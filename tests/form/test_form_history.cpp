@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "form_test_helpers.h"
+#include "store_helpers.h"
 
 namespace ledgerwick::testing {
 namespace {
@@ -45,13 +46,13 @@ TradeForm twoCities() {
 }
 
 TradeStore loadedList() {
-  TradeStore list = emptyTradeStore();
+  TradeStore list = TradeStore{};
   list.mapSizePosition = index(MapSize::Small);
   list.mapWidth = 80;
   list.mapHeight = 50;
-  list.cityNames = {"Loaded"};
-  list.cityStore[0].citySize = 12;
-  list.civAdvances[index(Civ::Romans)].marker = index(Civ::Romans);
+  setCities(list, {"Loaded"});
+  list.cities[0].size = 12;
+  list.civAdvances[index(Civ::Romans)].inUse = true;
   return list;
 }
 
@@ -89,8 +90,7 @@ TEST(FormHistory, EveryChangeIsUndoneAndRedone) {
       // Choosing a city is no change of its own: the undo shows A again,
       // as it was when it was removed.
       EXPECT_EQ(form.controls().selectedCity, 0);
-      EXPECT_EQ(form.store().cityNames, before.store.cityNames);
-      EXPECT_EQ(form.store().cityStore, before.store.cityStore);
+      EXPECT_EQ(form.store().cities, before.store.cities);
     } else {
       EXPECT_EQ(Seen(form), before);
     }
@@ -142,7 +142,7 @@ TEST(FormHistory, WhatChangesNothingIsNoStep) {
   form.typeCityName("half a na");
   form.calculate();
   form.undo();  // undoes adding B: choosing and typing were no steps
-  EXPECT_EQ(form.store().cityNames, std::vector<std::string>{"A"});
+  EXPECT_EQ(cityNames(form.store()), std::vector<std::string>{"A"});
   EXPECT_NE(Seen(form), beforeChoosing);
 }
 

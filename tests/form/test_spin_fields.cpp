@@ -16,8 +16,8 @@ TEST(SpinFields, StartUpShowsZerosAndAMediumMapAfterOneCalculation) {
   }
   EXPECT_FALSE(form.controls().mapFieldsVisible);
   EXPECT_EQ(form.controls().inputs.civ, index(Civ::Romans));
-  EXPECT_EQ(form.store().civAdvances[index(Civ::Romans)].marker, 0);
-  EXPECT_EQ(form.store().civAdvances[index(Civ::Greeks)].marker, -1);
+  EXPECT_TRUE(form.store().civAdvances[index(Civ::Romans)].inUse);
+  EXPECT_FALSE(form.store().civAdvances[index(Civ::Greeks)].inUse);
   EXPECT_EQ(form.calculationCount(), 1);
   expectConsistent(form);
 }
@@ -30,7 +30,7 @@ TEST(SpinFields, TypedValuesAreClampedShownCanonicallyAndStored) {
     int (*stored)(const TradeForm&);
   };
   const Case cases[] = {
-      {NumericField::CitySize, "300", "255", [](const TradeForm& f) { return int{currentCity(f).citySize}; }},
+      {NumericField::CitySize, "300", "255", [](const TradeForm& f) { return int{currentCity(f).size}; }},
       {NumericField::CityNumber, "99999", "255", [](const TradeForm& f) { return int{currentCity(f).cityNumber}; }},
       {NumericField::CityNumber, "99999999999999999999", "255",
        [](const TradeForm& f) { return int{currentCity(f).cityNumber}; }},
@@ -55,7 +55,7 @@ TEST(SpinFields, AValueAboveTheMaximumShowsTheMaximumEvenWhenTheSpinnerIsThere) 
   type(form, NumericField::CitySize, "255");
   type(form, NumericField::CitySize, "300");
   EXPECT_EQ(shown(form, NumericField::CitySize), "255");
-  EXPECT_EQ(currentCity(form).citySize, 255);
+  EXPECT_EQ(currentCity(form).size, 255);
   expectConsistent(form);
 }
 
@@ -82,7 +82,7 @@ TEST(SpinFields, SpinnerArrowsStepWithinTheRange) {
   form.stepSpinner(NumericField::Roads, -1);
   EXPECT_EQ(shown(form, NumericField::Roads), "20");
   EXPECT_EQ(currentCity(form).roads, 20);
-  form.moveSpinner(NumericField::Roads, 0);  // the top end shows the maximum
+  form.moveSpinner(NumericField::Roads, 21);  // the thumb let go at the top end
   EXPECT_EQ(shown(form, NumericField::Roads), "21");
   expectConsistent(form);
 }
@@ -129,7 +129,7 @@ TEST(SpinFields, ContinentSizeBelongsToTheContinentShown) {
 TEST(SpinFields, MapFieldsStoreNoCity) {
   TradeForm form;
   form.chooseMapSize(index(MapSize::Custom));
-  const CityRecord before = currentCity(form);
+  const City before = currentCity(form);
   type(form, NumericField::MapWidth, "70");
   EXPECT_EQ(currentCity(form), before);
   EXPECT_EQ(form.store().mapWidth, 70);

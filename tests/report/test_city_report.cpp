@@ -9,30 +9,31 @@
 
 #include "files/city_list/city_list_file.h"
 #include "report/report_formats.h"
+#include "store_helpers.h"
 
 namespace ledgerwick {
 namespace {
 
 TradeStore twoCityList() {
-  TradeStore store = emptyTradeStore();
+  TradeStore store = TradeStore{};
   store.mapSizePosition = index(MapSize::Small);
   store.mapWidth = 80;
   store.mapHeight = 50;
-  store.civAdvances[index(Civ::Persians)] = {index(Civ::Persians), 30, {}};
-  store.civAdvances[index(Civ::Persians)].techs[index(TechFlag::Industrialization)] = kFlagSet;
-  store.cityNames = {"Persepolis", "Odd, \"quoted\""};
-  CityRecord& first = store.cityStore[0];
+  store.civAdvances[index(Civ::Persians)] = {true, 30, {}};
+  store.civAdvances[index(Civ::Persians)].techs[index(TechFlag::Industrialization)] = true;
+  setCities(store, {"Persepolis", "Odd, \"quoted\""});
+  City& first = store.cities[0];
   first.civ = index(Civ::Persians);
-  first.citySize = 8;
+  first.size = 8;
   first.x = 40;
   first.y = 26;
   first.continent = 1;
   first.terrain = {2, 3, 4, 2, 1, 1, 0, 0, 1, 2, 5};
   first.river = 3;
-  first.improvements[index(ImprovementFlag::Bank)] = kFlagSet;
+  first.improvements[index(ImprovementFlag::Bank)] = true;
   store.continentSizes[1] = 120;
-  store.cityStore[1].civ = index(Civ::Persians);
-  store.cityStore[1].river = 30;  // beyond the field: reported as shown, 21
+  store.cities[1].civ = index(Civ::Persians);
+  store.cities[1].river = 30;  // beyond the field: reported as shown, 21
   return store;
 }
 

@@ -23,7 +23,7 @@ inline void fillMap(SavedGameBuilder& game, std::uint8_t terrain, std::uint8_t s
   for (SavedTile& tile : game.tiles()) tile = {terrain, continent, seenBy};
 }
 
-inline int countedTiles(const CityRecord& city) {
+inline int countedTiles(const City& city) {
   int sum = 0;
   for (std::int16_t count : city.terrain) sum += count;
   return sum;

@@ -54,12 +54,12 @@ TEST_P(RealSavedGame, ImportsItsCities) {
   EXPECT_EQ(store.mapHeight, game.height);
   EXPECT_EQ(readSavedGameFormat(ByteReader(bytes_)).flat, game.flat);
   ASSERT_EQ(store.cityCount(), game.owned + game.known);
-  EXPECT_EQ(store.civAdvances[static_cast<std::size_t>(game.humanCiv)].marker, game.humanCiv);
+  EXPECT_TRUE(store.civAdvances[static_cast<std::size_t>(game.humanCiv)].inUse);
 
   int owned = 0;
   for (int k = 0; k < store.cityCount(); ++k) {
-    const CityRecord& city = store.cityStore[static_cast<std::size_t>(k)];
-    const std::string& name = store.cityNames[static_cast<std::size_t>(k)];
+    const City& city = store.cities[static_cast<std::size_t>(k)];
+    const std::string& name = city.name;
     SCOPED_TRACE(name);
     EXPECT_FALSE(name.empty());
     EXPECT_EQ(name.find('\0'), std::string::npos);
@@ -68,7 +68,7 @@ TEST_P(RealSavedGame, ImportsItsCities) {
     EXPECT_GE(city.y, 0);
     EXPECT_LT(city.y, game.height);
     if (k > 0) {
-      EXPECT_GT(city.cityNumber, store.cityStore[static_cast<std::size_t>(k - 1)].cityNumber);
+      EXPECT_GT(city.cityNumber, store.cities[static_cast<std::size_t>(k - 1)].cityNumber);
     }
     if (city.civ != game.humanCiv) continue;
     ++owned;
@@ -110,21 +110,22 @@ TEST(RealSavedGames, NotableCities) {
 
   // A name with old bytes after its NUL.
   const TradeStore siStore = importSavedGame(si, test::kMustNotAsk);
-  EXPECT_NE(std::find(siStore.cityNames.begin(), siStore.cityNames.end(), "BOB"), siStore.cityNames.end());
+  const auto named = [](const std::string& name) { return [name](const City& city) { return city.name == name; }; };
+  EXPECT_TRUE(std::any_of(siStore.cities.begin(), siStore.cities.end(), named("BOB")));
 
   // The foreign city the Americans met, with the size they know.
   const TradeStore researchStore = importSavedGame(research, test::kMustNotAsk);
-  const auto rome = std::find(researchStore.cityNames.begin(), researchStore.cityNames.end(), "Rome");
-  ASSERT_NE(rome, researchStore.cityNames.end());
-  const CityRecord& romeCity = researchStore.cityStore[static_cast<std::size_t>(rome - researchStore.cityNames.begin())];
+  const auto rome = std::find_if(researchStore.cities.begin(), researchStore.cities.end(), named("Rome"));
+  ASSERT_NE(rome, researchStore.cities.end());
+  const City& romeCity = *rome;
   EXPECT_EQ(romeCity.civ, index(Civ::Romans));
-  EXPECT_EQ(romeCity.citySize, 3);
+  EXPECT_EQ(romeCity.size, 3);
   EXPECT_EQ(romeCity.cityNumber, 1);
 
   // The human player holds the embassy wonder: every civilization's advances.
   const TradeStore stubearStore = importSavedGame(stubear, test::kMustNotAsk);
   const int inUse = static_cast<int>(std::count_if(stubearStore.civAdvances.begin(), stubearStore.civAdvances.begin() + 21,
-                                                   [](const CivAdvances& a) { return a.marker >= 0; }));
+                                                   [](const CivAdvances& a) { return a.inUse; }));
   EXPECT_EQ(inUse, 7);
 }
 

@@ -9,6 +9,7 @@
 #include "calc/ledgerwick_error.h"
 #include "files/saved_game/saved_game_format.h"
 #include "import_helpers.h"
+#include "store_helpers.h"
 
 namespace ledgerwick {
 namespace {
@@ -46,20 +47,20 @@ TEST(SavedGameFormat, ReadsEveryLayoutClass) {
     EXPECT_EQ(store.mapWidth, 20);
     EXPECT_EQ(store.mapHeight, 12);
     ASSERT_EQ(store.cityCount(), 1);
-    EXPECT_EQ(store.cityNames[0], "Ur");
-    const CityRecord& city = store.cityStore[0];
+    EXPECT_EQ(cityNames(store)[0], "Ur");
+    const City& city = store.cities[0];
     EXPECT_EQ(city.civ, 12);
-    EXPECT_EQ(city.citySize, 7);
+    EXPECT_EQ(city.size, 7);
     EXPECT_EQ(city.x, 10);
     EXPECT_EQ(city.y, 6);
     EXPECT_EQ(city.continent, 3);
     EXPECT_EQ(city.terrain[kGrassland], 2);
     EXPECT_EQ(city.river, 1);
     EXPECT_EQ(city.roads, 1);
-    EXPECT_EQ(city.improvements[index(ImprovementFlag::MarketPlace)], kFlagSet);
+    EXPECT_EQ(city.improvements[index(ImprovementFlag::MarketPlace)], true);
     EXPECT_EQ(store.continentSizes[3], 2);
     EXPECT_EQ(store.civAdvances[12].techCount, 33);
-    EXPECT_EQ(store.civAdvances[2].marker, 2);
+    EXPECT_TRUE(store.civAdvances[2].inUse);
     EXPECT_EQ(store.civAdvances[2].techCount, 44);
   }
 }
@@ -240,8 +241,8 @@ TEST(SavedGameFormat, ToleratesWhatItDoesNotUse) {
   game.wonders[22] = -7;
   const TradeStore store = importGame(game);
   EXPECT_EQ(store.cityCount(), 256);
-  EXPECT_EQ(store.cityStore[255].cityNumber, 255);
-  EXPECT_EQ(store.cityStore[0].improvements[index(ImprovementFlag::Cathedral)], kFlagClear);
+  EXPECT_EQ(store.cities[255].cityNumber, 255);
+  EXPECT_EQ(store.cities[0].improvements[index(ImprovementFlag::Cathedral)], false);
 }
 
 // Odd values count where the import uses them and nowhere else: a city
@@ -258,9 +259,9 @@ TEST(SavedGameFormat, OddValuesAwayFromWhatIsTaken) {
   game.civs[2].visibleTo = 0x02;
   game.civs[2].techCount = 5;
   const TradeStore store = importGame(game);
-  EXPECT_EQ(store.cityNames, (std::vector<std::string>{"Own", "Camp"}));
-  EXPECT_EQ(store.cityStore[0].cityNumber, 1);
-  EXPECT_EQ(store.cityStore[1].civ, index(Civ::Barbarians));
+  EXPECT_EQ(cityNames(store), (std::vector<std::string>{"Own", "Camp"}));
+  EXPECT_EQ(store.cities[0].cityNumber, 1);
+  EXPECT_EQ(store.cities[1].civ, index(Civ::Barbarians));
   EXPECT_EQ(store.civAdvances[index(Civ::Barbarians)].techCount, 5);
   EXPECT_EQ(store.continentSizes[3], 2);
 }

@@ -9,6 +9,7 @@
 
 #include "calc/ledgerwick_error.h"
 #include "import_helpers.h"
+#include "store_helpers.h"
 
 namespace ledgerwick {
 namespace {
@@ -53,12 +54,12 @@ TEST(SavedGameImport, OwnCityCountsItsSeenRadius) {
 
   const TradeStore store = importGame(game);
   ASSERT_EQ(store.cityCount(), 1);
-  EXPECT_EQ(store.cityNames[0], "Thebes");
+  EXPECT_EQ(cityNames(store)[0], "Thebes");
   EXPECT_EQ(store.currentCity, 0);
   EXPECT_EQ(store.currentCiv, 0);
-  const CityRecord& city = store.cityStore[0];
+  const City& city = store.cities[0];
   EXPECT_EQ(city.cityNumber, 0);
-  EXPECT_EQ(city.citySize, 12);
+  EXPECT_EQ(city.size, 12);
   EXPECT_EQ(city.civ, 9);
   EXPECT_EQ(city.continent, 4);
   std::array<std::int16_t, kTerrainCount> terrain{};
@@ -86,20 +87,20 @@ TEST(SavedGameImport, TakesOwnAndKnownCitiesWithWhatTheHumanKnows) {
   game.cities = {own, unknown, known, barbarian};
 
   const TradeStore store = importGame(game);
-  EXPECT_EQ(store.cityNames, (std::vector<std::string>{"Own", "Known", "Camp"}));
+  EXPECT_EQ(cityNames(store), (std::vector<std::string>{"Own", "Known", "Camp"}));
   const struct {
     int cityNumber;
     int size;
     int civ;
   } expected[] = {{0, 8, 5}, {2, 4, 17}, {3, 2, index(Civ::Barbarians)}};
   for (std::size_t k = 0; k < std::size(expected); ++k) {
-    const CityRecord& city = store.cityStore[k];
+    const City& city = store.cities[k];
     EXPECT_EQ(city.cityNumber, expected[k].cityNumber) << k;
-    EXPECT_EQ(city.citySize, expected[k].size) << k;
+    EXPECT_EQ(city.size, expected[k].size) << k;
     EXPECT_EQ(city.civ, expected[k].civ) << k;
   }
   // The human player cannot see a foreign city's improvements.
-  EXPECT_EQ(store.cityStore[1].improvements, (std::array<std::int16_t, kImprovementFlagCount>{}));
+  EXPECT_EQ(store.cities[1].improvements, (std::array<bool, kImprovementFlagCount>{}));
 }
 
 // Names are Windows-1252 up to their first NUL; control characters, which
@@ -115,7 +116,7 @@ TEST(SavedGameImport, NamesLoseControlCharacters) {
   for (const auto& [bytes, name] : cases) {
     SavedGameBuilder game;
     game.cities.push_back({.name = bytes});
-    EXPECT_EQ(importGame(game).cityNames, std::vector<std::string>{name});
+    EXPECT_EQ(cityNames(importGame(game)), std::vector<std::string>{name});
   }
 }
 
@@ -125,7 +126,7 @@ TEST(SavedGameImport, UnseenTilesCountNothing) {
   game.view(1, 9, 5) = 0x12;
   game.tile(9, 5).seenBy = kHuman;
   game.cities.push_back({});
-  CityRecord city = importGame(game).cityStore[0];
+  City city = importGame(game).cities[0];
   EXPECT_EQ(city.terrain[kHills], 1);
   EXPECT_EQ(countedTiles(city), 1);
   EXPECT_EQ(city.river, 1);
@@ -133,7 +134,7 @@ TEST(SavedGameImport, UnseenTilesCountNothing) {
   EXPECT_EQ(city.continent, 0);  // its own tile is unseen
 
   game.tile(10, 6).seenBy = kHuman | kOther;
-  city = importGame(game).cityStore[0];
+  city = importGame(game).cities[0];
   EXPECT_EQ(countedTiles(city), 2);
   EXPECT_EQ(city.continent, 6);
 }
@@ -152,7 +153,7 @@ TEST(SavedGameImport, SpecialResourceTileCountsFour) {
     game.resourceSeed = c.seed;
     game.tile(10, 6) = {c.terrain, 1, kHuman};
     game.cities.push_back({});
-    const CityRecord city = importGame(game).cityStore[0];
+    const City city = importGame(game).cities[0];
     EXPECT_EQ(city.terrain[c.terrain & 0x0F], c.count) << "seed " << c.seed << ", terrain " << int{c.terrain};
     EXPECT_EQ(countedTiles(city), c.count);
   }
@@ -199,7 +200,7 @@ TEST(SavedGameImport, RadiusAtTheMapEdges) {
       }
     }
     game.cities.push_back({.x = c.x, .y = c.y});
-    EXPECT_EQ(importGame(game).cityStore[0].river, c.count) << c.where;
+    EXPECT_EQ(importGame(game).cities[0].river, c.count) << c.where;
   }
 }
 
@@ -217,12 +218,12 @@ TEST(SavedGameImport, HumanPlayerZeroHasNoRoads) {
 
   const TradeStore store = importGame(game);
   ASSERT_EQ(store.cityCount(), 2);
-  EXPECT_EQ(store.cityStore[0].civ, index(Civ::Barbarians));
-  EXPECT_EQ(store.cityStore[0].citySize, 3);
-  EXPECT_EQ(store.cityStore[0].roads, 0);
-  EXPECT_EQ(countedTiles(store.cityStore[0]), 21);
-  EXPECT_EQ(store.cityStore[1].civ, 2);
-  EXPECT_EQ(store.cityStore[1].citySize, 5);
+  EXPECT_EQ(store.cities[0].civ, index(Civ::Barbarians));
+  EXPECT_EQ(store.cities[0].size, 3);
+  EXPECT_EQ(store.cities[0].roads, 0);
+  EXPECT_EQ(countedTiles(store.cities[0]), 21);
+  EXPECT_EQ(store.cities[1].civ, 2);
+  EXPECT_EQ(store.cities[1].size, 5);
 }
 
 TEST(SavedGameImport, ImprovementBits) {
@@ -244,9 +245,9 @@ TEST(SavedGameImport, ImprovementBits) {
     SavedCity city{};
     city.improvementBytes[static_cast<std::size_t>(c.byte - 52)] = c.mask;
     game.cities.push_back(city);
-    std::array<std::int16_t, kImprovementFlagCount> expected{};
-    expected[static_cast<std::size_t>(index(c.flag))] = kFlagSet;
-    EXPECT_EQ(importGame(game).cityStore[0].improvements, expected) << kImprovementCaptions[index(c.flag)];
+    std::array<bool, kImprovementFlagCount> expected{};
+    expected[static_cast<std::size_t>(index(c.flag))] = true;
+    EXPECT_EQ(importGame(game).cities[0].improvements, expected) << kImprovementCaptions[index(c.flag)];
   }
 }
 
@@ -269,10 +270,10 @@ TEST(SavedGameImport, WondersActAsImprovementsOfTheirOwner) {
     game.wonders[static_cast<std::size_t>(c.wonder)] = c.city;
     const TradeStore store = importGame(game);
     const auto flag = static_cast<std::size_t>(index(c.wonder == 10 ? ImprovementFlag::Cathedral : ImprovementFlag::HydroPlant));
-    const std::int16_t expected = c.humanHasIt ? kFlagSet : kFlagClear;
-    EXPECT_EQ(store.cityStore[0].improvements[flag], expected) << c.wonder << " in city " << c.city;
-    EXPECT_EQ(store.cityStore[1].improvements[flag], expected) << c.wonder << " in city " << c.city;
-    EXPECT_EQ(store.cityStore[2].improvements[flag], kFlagClear) << c.wonder << " in city " << c.city;
+    const bool expected = c.humanHasIt;
+    EXPECT_EQ(store.cities[0].improvements[flag], expected) << c.wonder << " in city " << c.city;
+    EXPECT_EQ(store.cities[1].improvements[flag], expected) << c.wonder << " in city " << c.city;
+    EXPECT_EQ(store.cities[2].improvements[flag], false) << c.wonder << " in city " << c.city;
   }
 }
 
@@ -295,8 +296,8 @@ TEST(SavedGameImport, AdvanceBits) {
     game.civs[1].techCount = 77;
     game.civs[1].advanceBytes[static_cast<std::size_t>(c.byte - 88)] = c.mask;
     const CivAdvances advances = importGame(game).civAdvances[20];
-    CivAdvances expected{.marker = 20, .techCount = 77, .techs = {}};
-    expected.techs[static_cast<std::size_t>(index(c.flag))] = kFlagSet;
+    CivAdvances expected{.inUse = true, .techCount = 77};
+    expected.techs[static_cast<std::size_t>(index(c.flag))] = true;
     EXPECT_EQ(advances, expected) << kTechCaptions[index(c.flag)];
   }
 }
@@ -332,10 +333,10 @@ TEST(SavedGameImport, AdvancesTheHumanPlayerCanSee) {
     for (int p = 1; p < 8; ++p) {
       const bool read = c.read.count(p) != 0;
       const CivAdvances& advances = store.civAdvances[static_cast<std::size_t>(2 * p)];
-      EXPECT_EQ(advances.marker, read ? 2 * p : -1) << c.situation << ", player " << p;
+      EXPECT_EQ(advances.inUse, read) << c.situation << ", player " << p;
       EXPECT_EQ(advances.techCount, read ? 10 + p : 0) << c.situation << ", player " << p;
     }
-    EXPECT_EQ(store.civAdvances[0].marker, -1) << c.situation;
+    EXPECT_FALSE(store.civAdvances[0].inUse) << c.situation;
   }
 }
 
@@ -345,11 +346,11 @@ TEST(SavedGameImport, AsksForThePlayerOnlyWhenTheMaskIsAmbiguous) {
   auto citiesOf = [&](std::uint8_t mask, std::optional<int> answer, int& asked) {
     game.playerMask = mask;
     asked = 0;
-    return importSavedGame(game.bytes(), [&](std::uint8_t m) {
-             ++asked;
-             EXPECT_EQ(m, mask);
-             return answer;
-           }).cityNames;
+    return cityNames(importSavedGame(game.bytes(), [&](std::uint8_t m) {
+      ++asked;
+      EXPECT_EQ(m, mask);
+      return answer;
+    }));
   };
   int asked = 0;
   EXPECT_EQ(citiesOf(0x04, std::nullopt, asked), std::vector<std::string>{"Two"});
@@ -372,7 +373,7 @@ TEST(SavedGameImport, NamesEndAtTheirFirstNulAndBecomeUtf8) {
   for (const auto& [bytes, name] : cases) {
     SavedGameBuilder game;
     game.cities.push_back({.name = bytes});
-    EXPECT_EQ(importGame(game).cityNames.at(0), name);
+    EXPECT_EQ(cityNames(importGame(game)).at(0), name);
   }
 }
 
@@ -395,11 +396,11 @@ TEST(SavedGameImport, ContinentSizesCountSeenLand) {
 TEST(SavedGameImport, GameWithoutCities) {
   SavedGameBuilder game;
   game.cities.push_back({.owner = 2});
-  TradeStore expected = emptyTradeStore();
+  TradeStore expected = TradeStore{};
   expected.mapSizePosition = index(MapSize::Custom);
   expected.mapWidth = 20;
   expected.mapHeight = 12;
-  expected.civAdvances[1].marker = 1;  // the human player's own advances are always read
+  expected.civAdvances[1].inUse = true;  // the human player's own advances are always read
   EXPECT_EQ(importGame(game), expected);
 }
 

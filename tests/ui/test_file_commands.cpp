@@ -30,6 +30,7 @@
 
 #include "files/regular_file.h"
 #include "saved_game_builder.h"
+#include "store_helpers.h"
 #include "ui/command_line.h"
 #include "ui/file_commands.h"
 #include "ui/main_window.h"
@@ -198,8 +199,8 @@ class FileCommandsTest : public QObject {
     files().load();
     QCOMPARE(requests_.at(1).title, QStringLiteral("Load Supply and Demand File"));
     QVERIFY(messages_.isEmpty());
-    QCOMPARE(store().cityNames, saved.cityNames);
-    QVERIFY(store().cityStore == saved.cityStore);
+    QCOMPARE(cityNames(store()), cityNames(saved));
+    QVERIFY(store().cities == saved.cities);
     // The city the file is named after is shown.
     QCOMPARE(nameBox()->count(), 2);
     QCOMPARE(nameBox()->currentText(), QStringLiteral("Rome"));
@@ -245,7 +246,7 @@ class FileCommandsTest : public QObject {
     files().load();
     QCOMPARE(unsavedAsked_, QStringList{"Untitled"});
     QVERIFY(messages_.isEmpty());
-    QCOMPARE(store().cityNames, loaded ? std::vector<std::string>{"Other"} : before.cityNames);
+    QCOMPARE(cityNames(store()), loaded ? std::vector<std::string>{"Other"} : cityNames(before));
     QCOMPARE(QFile::exists(path("mine.KVT")), savedFirst);
     if (savedFirst) QVERIFY(readFile(path("mine.KVT")).contains("CityName:Rome;"));
     if (!loaded) QCOMPARE(requests_.size(), 0);  // Cancel comes before the dialog

@@ -245,13 +245,13 @@ class MainWindowTest : public QObject {
     QApplication::clipboard()->setText("5");
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(edit->text(), QStringLiteral("5"));
-    QCOMPARE(window_->form().store().cityStore[0].roads, 5);
+    QCOMPARE(window_->form().store().unlisted.roads, 5);
     QCOMPARE(focused(), QStringLiteral("numRoads"));
     // Ctrl+Z undoes the edits of the field through the window's history,
     // which also knows the value stored.
     QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(edit->text(), QStringLiteral("0"));
-    QCOMPARE(window_->form().store().cityStore[0].roads, 0);
+    QCOMPARE(window_->form().store().unlisted.roads, 0);
     QTest::keyClick(edit, Qt::Key_Y, Qt::ControlModifier);
     QCOMPARE(edit->text(), QStringLiteral("5"));
     QCOMPARE(formLabels(), shownLabels());

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "calc/records.h"
+#include "store/city.h"
 
 namespace ledgerwick::city_list {
 
@@ -26,22 +26,22 @@ inline constexpr std::string_view kImprovementsKey = "Impr";
 // A city number held in the record itself.
 struct CityNumberKey {
   std::string_view key;
-  std::int16_t CityRecord::*field;
+  std::int16_t City::*field;
 };
 
 // Written in this order between "Civ#" and "ContSize".
 inline constexpr std::array<CityNumberKey, 5> kCityNumberKeys = {{
-    {"City#", &CityRecord::cityNumber},
-    {"CitySize", &CityRecord::citySize},
-    {"X", &CityRecord::x},
-    {"Y", &CityRecord::y},
-    {"Cont", &CityRecord::continent},
+    {"City#", &City::cityNumber},
+    {"CitySize", &City::size},
+    {"X", &City::x},
+    {"Y", &City::y},
+    {"Cont", &City::continent},
 }};
 
 // Written after the terrain counts, in this order, only when above 0.
 inline constexpr std::array<CityNumberKey, 2> kCityCountKeys = {{
-    {"River", &CityRecord::river},
-    {"Roads", &CityRecord::roads},
+    {"River", &City::river},
+    {"Roads", &City::roads},
 }};
 
 }  // namespace ledgerwick::city_list

@@ -65,8 +65,8 @@ struct ReadState {
   bool widthRead = false;
   bool heightRead = false;
 
-  bool hasCity() const { return store.currentCity >= 0; }
-  CityRecord& city() { return store.cityStore[store.currentCity]; }
+  bool hasCity() const { return !store.cities.empty(); }
+  City& city() { return store.cities.back(); }
   CivAdvances& civ() { return store.civAdvances[store.currentCiv]; }
 };
 
@@ -95,7 +95,7 @@ void setNamedFlags(const Captions& captions, std::string_view names, Flags& flag
   for (std::size_t start = 0;;) {
     const auto comma = names.find(',', start);
     const auto match = findByKey(captions, names.substr(start, comma - start), captionItself);
-    if (match != captions.end()) flags[match - captions.begin()] = kFlagSet;
+    if (match != captions.end()) flags[match - captions.begin()] = true;
     if (comma == std::string_view::npos) return;
     start = comma + 1;
   }
@@ -136,7 +136,7 @@ void keepMapSizeBefore(ReadState& state, int mapSizeBefore) {
 void readCiv(ReadState& state, const Field& field) {
   for (int civ = 0; civ < kCivCount; ++civ) {
     state.store.currentCiv = civ;
-    state.store.civAdvances[civ].marker = static_cast<std::int16_t>(civ);
+    state.store.civAdvances[civ].inUse = true;
     if (state.hasCity()) state.city().civ = static_cast<std::int16_t>(civ);
     if (equalsIgnoringCase(kCivNames[civ], field.value)) return;
   }
@@ -149,8 +149,8 @@ void readTechs(ReadState& state, const Field& field) {
 }
 
 void readCityName(ReadState& state, const Field& field) {
-  if (state.store.cityCount() == kMaxCities) fail(field, "the list holds no more than 256 cities");
-  state.store.cityNames.push_back(cp1252ToUtf8(field.value));
+  if (state.store.full()) fail(field, "the list holds no more than 256 cities");
+  state.store.cities.push_back(City{.name = cp1252ToUtf8(field.value)});
   state.store.currentCity = state.store.cityCount() - 1;
 }
 
@@ -234,7 +234,7 @@ TradeStore readCityListFile(std::string_view bytes, int mapSizeBefore) {
   // first key.
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
-  ReadState state{emptyTradeStore()};
+  ReadState state{TradeStore{}};
   state.store.mapSizePosition = mapSizeBefore;  // the map fields are cleared to 0
   state.store.currentCity = -1;  // no city yet
   bool anyCityListField = false;

@@ -37,7 +37,7 @@ class FieldWriter {
   void flags(std::string_view key, const Captions& captions, const Flags& flags) {
     std::string joined;
     for (std::size_t i = 0; i < flags.size(); ++i) {
-      if (flags[i] == kFlagClear) continue;
+      if (!flags[i]) continue;
       if (!joined.empty()) joined += ',';
       joined += captions[i];
     }
@@ -50,28 +50,28 @@ class FieldWriter {
 
 void writeMapSize(FieldWriter& out, const TradeStore& store) {
   out.text(kMapSizeKey, kMapSizes.at(store.mapSizePosition).caption);
-  // The next field goes on the same line, as the file has always had it.
+  // The next field goes on the same line, so that the files read by older
+  // lists' readers come out byte for byte the same.
   if (store.mapSizePosition == index(MapSize::Custom)) {
     out.number(kWidthKey, store.mapWidth, ";");
     out.number(kHeightKey, store.mapHeight, ";");
   }
 }
 
-// Only positions 0 to 20: the Barbarians, last in the list, have never been
-// part of the file.
+// Only positions 0 to 20: the Barbarians, last in the list, are never
+// written, so that existing files and their readers stay as they are.
 void writeCivilizations(FieldWriter& out, const TradeStore& store) {
   for (int civ = 0; civ < index(Civ::Barbarians); ++civ) {
     const CivAdvances& advances = store.civAdvances[civ];
-    if (advances.marker == -1) continue;
+    if (!advances.inUse) continue;
     out.text(kCivKey, kCivNames[civ]);
     out.number(kTechCountKey, advances.techCount);
     out.flags(kTechsKey, kTechCaptions, advances.techs);
   }
 }
 
-void writeCity(FieldWriter& out, const TradeStore& store, int slot) {
-  const CityRecord& city = store.cityStore.at(slot);
-  out.text(kCityNameKey, utf8ToCp1252(store.cityNames[slot]));
+void writeCity(FieldWriter& out, const TradeStore& store, const City& city) {
+  out.text(kCityNameKey, utf8ToCp1252(city.name));
   out.number(kCityCivKey, city.civ, kLineEnd);
   for (const auto& [key, field] : kCityNumberKeys) out.number(key, city.*field);
   // A continent the store has no size for gets none, so the file stays readable.
@@ -91,13 +91,13 @@ void writeCity(FieldWriter& out, const TradeStore& store, int slot) {
 
 std::string writeCityListFile(const TradeStore& store) {
   std::string bytes;
-  bytes.reserve(512 + 192 * store.cityNames.size());
+  bytes.reserve(512 + 192 * store.cities.size());
   FieldWriter out(bytes);
   bytes += kVersionLine;
   bytes += kLineEnd;
   writeMapSize(out, store);
   writeCivilizations(out, store);
-  for (int slot = 0; slot < store.cityCount(); ++slot) writeCity(out, store, slot);
+  for (const City& city : store.cities) writeCity(out, store, city);
   return bytes;
 }
 

@@ -27,7 +27,7 @@ TradeStore importSavedGame(std::span<const std::uint8_t> bytes, const PlayerChoo
   const ByteReader reader(bytes);
   const SavedGameFormat format = readSavedGameFormat(reader);
 
-  TradeStore store = emptyTradeStore();
+  TradeStore store = TradeStore{};
   store.mapSizePosition = index(MapSize::Custom);
   store.mapWidth = static_cast<std::int16_t>(2 * format.halfWidth);
   store.mapHeight = static_cast<std::int16_t>(format.height);

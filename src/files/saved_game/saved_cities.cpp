@@ -36,7 +36,7 @@ std::string cityName(std::span<const std::uint8_t> bytes) {
 
 // A city stands on a tile of the map, and in the game's doubled coordinates
 // a tile has x + y even; anything else comes from a damaged file.
-void checkPosition(int number, const CityRecord& city, const SavedGameFormat& format) {
+void checkPosition(int number, const City& city, const SavedGameFormat& format) {
   const auto where = [&] {
     return "city " + std::to_string(number) + " of the saved game lies at (" + std::to_string(city.x) + ", " +
            std::to_string(city.y) + ")";
@@ -55,17 +55,17 @@ int sizeSeenBy(int human, int owner, const ByteReader& bytes, std::int64_t recor
 }
 
 void readImprovements(const ByteReader& bytes, std::int64_t record, const SavedPlayers& players,
-                      CityRecord& city) {
+                      City& city) {
   const auto bits = bytes.bytes(record + kImprovementBits, kImprovementBitBytes, "city table");
   for (std::size_t flag = 0; flag < kImprovementNumbers.size(); ++flag) {
-    city.improvements[flag] = hasGameBit(bits, kImprovementNumbers[flag]) ? kFlagSet : kFlagClear;
+    city.improvements[flag] = hasGameBit(bits, kImprovementNumbers[flag]);
   }
   // These wonders act as the improvement in every city of their owner.
   if (players.cathedralOwner() == players.human()) {
-    city.improvements[index(ImprovementFlag::Cathedral)] = kFlagSet;
+    city.improvements[index(ImprovementFlag::Cathedral)] = true;
   }
   if (players.hydroOwner() == players.human()) {
-    city.improvements[index(ImprovementFlag::HydroPlant)] = kFlagSet;
+    city.improvements[index(ImprovementFlag::HydroPlant)] = true;
   }
 }
 
@@ -89,9 +89,9 @@ void readSavedCities(const ByteReader& bytes, const SavedGameFormat& format, con
                             " cities the human player owns or knows");
     }
 
-    CityRecord& city = store.cityStore[static_cast<std::size_t>(store.cityCount())];
+    City& city = store.cities.emplace_back();
     city.cityNumber = static_cast<std::int16_t>(number);  // kept even when cities before it are skipped
-    city.citySize = static_cast<std::int16_t>(sizeSeenBy(human, owner, bytes, record));
+    city.size = static_cast<std::int16_t>(sizeSeenBy(human, owner, bytes, record));
     city.civ = static_cast<std::int16_t>(players.civOf(owner));
     city.x = bytes.word(record + kX, "city table");
     city.y = bytes.word(record + kY, "city table");
@@ -99,7 +99,7 @@ void readSavedCities(const ByteReader& bytes, const SavedGameFormat& format, con
     // Foreign cities show no improvements: the human player cannot see them.
     if (owner == human) readImprovements(bytes, record, players, city);
     map.countCityRadius(city);
-    store.cityNames.push_back(cityName(bytes.bytes(record + kName, kNameBytes, "city table")));
+    city.name = cityName(bytes.bytes(record + kName, kNameBytes, "city table"));
   }
 }
 

@@ -45,13 +45,13 @@ SavedMap::Tile SavedMap::tile(int index) const {
   return {bytes, index, (bytes[kSeenByte] & humanBit_) != 0};
 }
 
-void SavedMap::countCityRadius(CityRecord& city) const {
+void SavedMap::countCityRadius(City& city) const {
   for (const RadiusOffset& offset : kCityRadius) {
     countRadiusTile(city, city.x + offset.dx, city.y + offset.dy, offset.dx == 0 && offset.dy == 0);
   }
 }
 
-void SavedMap::countRadiusTile(CityRecord& city, int x, int y, bool ownTile) const {
+void SavedMap::countRadiusTile(City& city, int x, int y, bool ownTile) const {
   // Beyond the top and bottom rows there is nothing; beyond the left and
   // right edges a round map wraps and a flat map ends.
   if (y < 0 || y >= height_) return;

@@ -8,7 +8,7 @@
 #include <span>
 
 #include "byte_reader.h"
-#include "calc/records.h"
+#include "store/city.h"
 #include "saved_game_format.h"
 #include "store/trade_store.h"
 
@@ -21,7 +21,7 @@ class SavedMap {
 
   // Counts the seen tiles of the 21-tile radius around the city's x, y into
   // its terrain, river and roads, and takes its continent from its own tile.
-  void countCityRadius(CityRecord& city) const;
+  void countCityRadius(City& city) const;
 
   // The number of seen land tiles of each continent.
   std::array<std::int16_t, kContinentCount> continentSizes() const;
@@ -34,7 +34,7 @@ class SavedMap {
   };
 
   Tile tile(int index) const;
-  void countRadiusTile(CityRecord& city, int x, int y, bool ownTile) const;
+  void countRadiusTile(City& city, int x, int y, bool ownTile) const;
 
   int halfWidth_;
   int height_;

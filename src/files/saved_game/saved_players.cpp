@@ -68,11 +68,11 @@ void readCivAdvances(const ByteReader& bytes, const SavedGameFormat& format, con
     const int civ = players.civOf(player);
     CivAdvances& advances = store.civAdvances[static_cast<std::size_t>(civ)];
     // Marked in use so that saving the city list keeps these advances.
-    advances.marker = static_cast<std::int16_t>(civ);
+    advances.inUse = true;
     advances.techCount = bytes.byte(record + kAdvanceCount, "civilization records");
     const auto bits = bytes.bytes(record + kAdvanceBits, kAdvanceBitBytes, "civilization records");
     for (std::size_t flag = 0; flag < kAdvanceNumbers.size(); ++flag) {
-      advances.techs[flag] = hasGameBit(bits, kAdvanceNumbers[flag]) ? kFlagSet : kFlagClear;
+      advances.techs[flag] = hasGameBit(bits, kAdvanceNumbers[flag]);
     }
   }
 }
