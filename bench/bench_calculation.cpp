@@ -10,7 +10,7 @@ namespace {
 void BM_CalculateTrade(benchmark::State& state) {
   const ledgerwick::CityInputs city = ledgerwick::bench::sampleCity();
   for (auto _ : state) {
-    benchmark::DoNotOptimize(ledgerwick::CalculateTrade(city));
+    benchmark::DoNotOptimize(ledgerwick::calculateTrade(city));
   }
 }
 BENCHMARK(BM_CalculateTrade);

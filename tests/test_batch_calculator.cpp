@@ -58,15 +58,15 @@ void expectSameResult(const std::string& outputLine, const TradeResult& expected
   const json& labels = out.at("labels");
   const ResultLabels& l = expected.labels;
   EXPECT_EQ(labels.at("lblSupCom").get<std::vector<std::string>>(),
-            std::vector<std::string>(l.lblSupCom.begin(), l.lblSupCom.end()));
+            std::vector<std::string>(l[Side::Supply].scores.begin(), l[Side::Supply].scores.end()));
   EXPECT_EQ(labels.at("lblDemCom").get<std::vector<std::string>>(),
-            std::vector<std::string>(l.lblDemCom.begin(), l.lblDemCom.end()));
-  EXPECT_EQ(labels.at("lblSupWc"), l.lblSupWc);
-  EXPECT_EQ(labels.at("lblDemWC"), l.lblDemWC);
-  EXPECT_EQ(labels.at("lblTop3Sup"), l.lblTop3Sup);
-  EXPECT_EQ(labels.at("lblTop3Dem"), l.lblTop3Dem);
-  EXPECT_EQ(labels.at("lblFinalSup"), l.lblFinalSup);
-  EXPECT_EQ(labels.at("lblFinalDem"), l.lblFinalDem);
+            std::vector<std::string>(l[Side::Demand].scores.begin(), l[Side::Demand].scores.end()));
+  EXPECT_EQ(labels.at("lblSupWc"), l[Side::Supply].wildcard);
+  EXPECT_EQ(labels.at("lblDemWC"), l[Side::Demand].wildcard);
+  EXPECT_EQ(labels.at("lblTop3Sup"), l[Side::Supply].top3);
+  EXPECT_EQ(labels.at("lblTop3Dem"), l[Side::Demand].top3);
+  EXPECT_EQ(labels.at("lblFinalSup"), l[Side::Supply].final);
+  EXPECT_EQ(labels.at("lblFinalDem"), l[Side::Demand].final);
 }
 
 // The message of an {"error":...} line, or a test failure when it is not one.
@@ -97,7 +97,7 @@ TEST(CalculateJsonLine, GivesTheLibraryResult) {
   for (const City& city : someCities()) {
     const std::string line = cityJson(city).dump();
     SCOPED_TRACE(line);
-    expectSameResult(calculateLine(line), CalculateTrade(makeInputs(city)));
+    expectSameResult(calculateLine(line), calculateTrade(makeInputs(city)));
   }
 }
 
@@ -114,9 +114,9 @@ TEST(CalculateJsonLine, ValuesReadLikeFieldTexts) {
   CityInputs inputs = makeInputs(exampleCity());
   inputs[NumericField::CitySize] = " 8 ";
   inputs[NumericField::River] = "2.5";
-  expectSameResult(calculateLine(city.dump()), CalculateTrade(inputs));
+  expectSameResult(calculateLine(city.dump()), calculateTrade(inputs));
 
-  expectSameResult(calculateLine(R"({"CitySize":null})"), CalculateTrade(CityInputs{}));
+  expectSameResult(calculateLine(R"({"CitySize":null})"), calculateTrade(CityInputs{}));
 }
 
 // Keys the calculator does not know are skipped with whatever they hold,
@@ -127,7 +127,7 @@ TEST(CalculateJsonLine, UnknownKeysAreSkipped) {
   expectSameResult(
       calculateLine(
           R"({"Name":"Rome","Extra":{"Terrain":[1],"CitySize":99},"List":[[1],{"a":2}],"CitySize":8})"),
-      CalculateTrade(inputs));
+      calculateTrade(inputs));
 }
 
 TEST(CalculateJsonLine, FailingLineGivesOnlyAnError) {

@@ -35,13 +35,13 @@ TEST(Geometry, Table) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const FieldValues v = makeValues({.width = c.width, .height = c.height, .x = c.x, .y = c.y});
-    EXPECT_EQ(SideDistance(v).value(), c.side);
-    EXPECT_EQ(TopBottomDistance(v).value(), c.topBottom);
-    EXPECT_EQ(MiddleRowDistance(v).value(), c.middleRow);
-    EXPECT_EQ(MiddleColumnDistance(v).value(), c.middleColumn);
-    EXPECT_EQ(EastOfMiddle(v).value(), c.eastOfMiddle);
-    EXPECT_EQ(InOuterSixth(v).value(), c.outerSixth);
-    EXPECT_EQ(QuarterRowDistance(v).value(), c.quarterRow);
+    EXPECT_EQ(sideDistance(v).value(), c.side);
+    EXPECT_EQ(topBottomDistance(v).value(), c.topBottom);
+    EXPECT_EQ(middleRowDistance(v).value(), c.middleRow);
+    EXPECT_EQ(middleColumnDistance(v).value(), c.middleColumn);
+    EXPECT_EQ(eastOfMiddle(v).value(), c.eastOfMiddle);
+    EXPECT_EQ(inOuterSixth(v).value(), c.outerSixth);
+    EXPECT_EQ(quarterRowDistance(v).value(), c.quarterRow);
   }
 }
 
@@ -49,14 +49,14 @@ TEST(Geometry, Table) {
 // not a wrapped number.
 TEST(Geometry, ResultsOutside16BitsFail) {
   const FieldValues farEast = makeValues({.width = 80, .height = 50, .x = 40000, .y = 25});
-  EXPECT_THROW(SideDistance(farEast), LedgerwickError);
-  EXPECT_THROW(MiddleColumnDistance(farEast), LedgerwickError);
-  EXPECT_THROW(EastOfMiddle(farEast), LedgerwickError);
+  EXPECT_THROW(sideDistance(farEast), LedgerwickError);
+  EXPECT_THROW(middleColumnDistance(farEast), LedgerwickError);
+  EXPECT_THROW(eastOfMiddle(farEast), LedgerwickError);
 
   const FieldValues farSouth = makeValues({.width = 80, .height = 50, .x = 40, .y = 40000});
-  EXPECT_THROW(TopBottomDistance(farSouth), LedgerwickError);
-  EXPECT_THROW(MiddleRowDistance(farSouth), LedgerwickError);
-  EXPECT_THROW(QuarterRowDistance(farSouth), LedgerwickError);
+  EXPECT_THROW(topBottomDistance(farSouth), LedgerwickError);
+  EXPECT_THROW(middleRowDistance(farSouth), LedgerwickError);
+  EXPECT_THROW(quarterRowDistance(farSouth), LedgerwickError);
 }
 
 }  // namespace

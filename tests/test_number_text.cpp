@@ -83,25 +83,25 @@ TEST(TextToDouble, Table) {
   }
 }
 
-TEST(FillBlankNumbers, OnlyBlankTextsBecomeZero) {
+TEST(fillBlankNumbers, OnlyBlankTextsBecomeZero) {
   CityInputs inputs = makeInputs({});
   inputs[NumericField::River] = "";
   inputs[NumericField::Roads] = "   ";
   inputs[NumericField::CitySize] = " 3 ";
   inputs[NumericField::Techs] = "abc";
 
-  EXPECT_TRUE(FillBlankNumbers(inputs));
+  EXPECT_TRUE(fillBlankNumbers(inputs));
   EXPECT_EQ(inputs[NumericField::River], "0");
   EXPECT_EQ(inputs[NumericField::Roads], "0");
   EXPECT_EQ(inputs[NumericField::CitySize], " 3 ");
   EXPECT_EQ(inputs[NumericField::Techs], "abc");
 
-  EXPECT_FALSE(FillBlankNumbers(inputs)) << "nothing blank is left";
+  EXPECT_FALSE(fillBlankNumbers(inputs)) << "nothing blank is left";
 }
 
-TEST(FillBlankNumbers, ReachesEveryNumericField) {
+TEST(fillBlankNumbers, ReachesEveryNumericField) {
   CityInputs inputs;  // every text empty
-  FillBlankNumbers(inputs);
+  fillBlankNumbers(inputs);
   for (int i = 0; i < kNumericFieldCount; ++i) {
     SCOPED_TRACE(kNumericFields[i].controlName);
     EXPECT_EQ(inputs.text[i], "0");
@@ -113,16 +113,16 @@ TEST(FillBlankNumbers, ReachesEveryNumericField) {
 TEST(FieldTexts, BlanksCountAsZeroAndSpacesAreIgnored) {
   CityInputs spaced = makeInputs(exampleCity());
   spaced[NumericField::River] = " 3 ";
-  EXPECT_EQ(CalculateTrade(spaced), CalculateTrade(makeInputs(exampleCity())));
+  EXPECT_EQ(calculateTrade(spaced), calculateTrade(makeInputs(exampleCity())));
 
   CityInputs blank = makeInputs(exampleCity());
   blank[NumericField::River] = "";
   blank[NumericField::Roads] = "  ";
   CityInputs filled = blank;
-  FillBlankNumbers(filled);
-  EXPECT_EQ(CalculateTrade(blank), CalculateTrade(filled));
-  EXPECT_EQ(CalculateTrade(blank),
-            CalculateTrade(makeInputs(example([](City& c) { c.river = 0; c.roads = 0; }))));
+  fillBlankNumbers(filled);
+  EXPECT_EQ(calculateTrade(blank), calculateTrade(filled));
+  EXPECT_EQ(calculateTrade(blank),
+            calculateTrade(makeInputs(example([](City& c) { c.river = 0; c.roads = 0; }))));
 }
 
 // A text that is no whole number stops the calculation with a message naming
@@ -145,7 +145,7 @@ TEST(FieldTexts, BadTextNamesTheField) {
     CityInputs inputs = makeInputs(exampleCity());
     inputs[c.field] = c.text;
     try {
-      CalculateTrade(inputs);
+      calculateTrade(inputs);
       ADD_FAILURE() << "no error for \"" << c.text << "\"";
     } catch (const LedgerwickError& e) {
       EXPECT_NE(std::string(e.what()).find(c.named), std::string::npos) << e.what();

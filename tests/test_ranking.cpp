@@ -24,23 +24,23 @@ void demandOf(Scores& s, Commodity c, int score) { s.demand[index(c)] = score; }
 
 // x 3, y 4 and 31 techs: supply wildcard Spice, demand wildcard Wool.
 ResultLabels rank(const Scores& s, City city = {.x = 3, .y = 4, .techCount = 31}) {
-  return ShowResults(s, makeValues(city));
+  return rankAndLabel(s, makeValues(city));
 }
 
-TEST(ShowResults, ScoreLabels) {
+TEST(rankAndLabel, ScoreLabels) {
   Scores s = unranked();
   supplyOf(s, C::Hides, 12);
   demandOf(s, C::Hides, 0);
   supplyOf(s, C::Uranium, -999);
   demandOf(s, C::Uranium, -999);
   const ResultLabels labels = rank(s);
-  EXPECT_EQ(labels.lblSupCom[index(C::Hides)], "Hides: 12");
-  EXPECT_EQ(labels.lblDemCom[index(C::Hides)], "Hides: 0");
-  EXPECT_EQ(labels.lblSupCom[index(C::Uranium)], "Uranium: -999");
-  EXPECT_EQ(labels.lblDemCom[index(C::Wool)], "Wool: -1");
+  EXPECT_EQ(labels[Side::Supply].scores[index(C::Hides)], "Hides: 12");
+  EXPECT_EQ(labels[Side::Demand].scores[index(C::Hides)], "Hides: 0");
+  EXPECT_EQ(labels[Side::Supply].scores[index(C::Uranium)], "Uranium: -999");
+  EXPECT_EQ(labels[Side::Demand].scores[index(C::Wool)], "Wool: -1");
 }
 
-TEST(ShowResults, TopThreeTable) {
+TEST(rankAndLabel, TopThreeTable) {
   struct Case {
     const char* what;
     Scores scores;
@@ -109,12 +109,12 @@ TEST(ShowResults, TopThreeTable) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const ResultLabels labels = rank(c.scores);
-    EXPECT_EQ(labels.lblTop3Sup, c.top3Sup);
-    EXPECT_EQ(labels.lblTop3Dem, c.top3Dem);
+    EXPECT_EQ(labels[Side::Supply].top3, c.top3Sup);
+    EXPECT_EQ(labels[Side::Demand].top3, c.top3Dem);
   }
 }
 
-TEST(ShowResults, WildcardTable) {
+TEST(rankAndLabel, WildcardTable) {
   struct Case {
     int x, y, techs;
     const char* supplyWild;
@@ -132,15 +132,15 @@ TEST(ShowResults, WildcardTable) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "x " << c.x << ", y " << c.y << ", " << c.techs << " techs");
     const ResultLabels labels = rank(unranked(), {.x = c.x, .y = c.y, .techCount = c.techs});
-    EXPECT_EQ(labels.lblSupWc, c.supplyWild);
-    EXPECT_EQ(labels.lblDemWC, c.demandWild);
+    EXPECT_EQ(labels[Side::Supply].wildcard, c.supplyWild);
+    EXPECT_EQ(labels[Side::Demand].wildcard, c.demandWild);
   }
 }
 
 // The second place of each final list goes to the side's wildcard, else to
 // the fallback the advances give, unless the candidate already holds one of
 // the six places; empty places count as Hides.
-TEST(ShowResults, FinalListTable) {
+TEST(rankAndLabel, FinalListTable) {
   struct Case {
     const char* what;
     Scores scores;
@@ -209,23 +209,23 @@ TEST(ShowResults, FinalListTable) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const ResultLabels labels = rank(c.scores, c.city);
-    EXPECT_EQ(labels.lblTop3Sup, c.top3Sup);
-    EXPECT_EQ(labels.lblFinalSup, c.finalSup);
-    EXPECT_EQ(labels.lblFinalDem, c.finalDem);
+    EXPECT_EQ(labels[Side::Supply].top3, c.top3Sup);
+    EXPECT_EQ(labels[Side::Supply].final, c.finalSup);
+    EXPECT_EQ(labels[Side::Demand].final, c.finalDem);
   }
 }
 
-TEST(ShowResults, WildcardLabelsShowDroppedWildcards) {
+TEST(rankAndLabel, WildcardLabelsShowDroppedWildcards) {
   const ResultLabels labels = rank(unranked(), {.x = 0, .y = 0});
-  EXPECT_EQ(labels.lblFinalSup, "Final: , , ");
-  EXPECT_EQ(labels.lblFinalDem, "Final: , , ");
-  EXPECT_EQ(labels.lblSupWc, "WildCard: Hides");
-  EXPECT_EQ(labels.lblDemWC, "WildCard: Hides");
+  EXPECT_EQ(labels[Side::Supply].final, "Final: , , ");
+  EXPECT_EQ(labels[Side::Demand].final, "Final: , , ");
+  EXPECT_EQ(labels[Side::Supply].wildcard, "WildCard: Hides");
+  EXPECT_EQ(labels[Side::Demand].wildcard, "WildCard: Hides");
 }
 
 // A wildcard must index the commodity list; coordinates west or north of
 // the map would not.
-TEST(ShowResults, NegativeCoordinatesFail) {
+TEST(rankAndLabel, NegativeCoordinatesFail) {
   EXPECT_THROW(rank(unranked(), {.x = -1, .y = 0}), LedgerwickError);
   EXPECT_THROW(rank(unranked(), {.x = 0, .y = -1}), LedgerwickError);
 }

@@ -9,8 +9,8 @@ namespace {
 using TF = TechFlag;
 using IF = ImprovementFlag;
 
-TEST(ScoreBeads, Table) {
-  checkRule(ScoreBeads, Commodity::Beads, {
+TEST(scoreBeads, Table) {
+  checkRule(scoreBeads, Commodity::Beads, {
       // t = 21 with no ocean, so D = round(31.5 + Eq): the ties go to even.
       {"Eq 0: 31.5 rounds to 32", {.y = 25, .citySize = 5}, 0, 32},
       {"Eq 1: 32.5 rounds to 32", {.y = 24, .citySize = 5}, -1, 32},
@@ -27,12 +27,12 @@ TEST(ScoreBeads, Table) {
   });
 }
 
-TEST(ScoreCloth, Table) {
+TEST(scoreCloth, Table) {
   const City base{.y = 21, .techCount = 25, .river = 3,
                   .terrain = {.desert = 1, .plains = 2, .forest = 2, .hills = 1, .mountains = 1},
                   .advances = {TF::Industrialization}};
   auto with = [&](auto change) { City c = base; change(c); return c; };
-  checkRule(ScoreCloth, Commodity::Cloth, {
+  checkRule(scoreCloth, Commodity::Cloth, {
       // D = round(12 + (1.5 * 4 + 4) * 2 / 8) = round(14.5).
       {"many techs double, industry x1.5; demand 14.5 to 14", base, 12, 14},
       {"without industry", with([](City& c) { c.advances = {}; }), 8, 14},
@@ -49,12 +49,12 @@ TEST(ScoreCloth, Table) {
   });
 }
 
-TEST(ScoreCoal, Table) {
+TEST(scoreCoal, Table) {
   const City base{.y = 21, .citySize = 8, .techCount = 25,
                   .terrain = {.plains = 2, .forest = 1, .hills = 2},
                   .advances = {TF::Electricity}, .improvements = {IF::PowerPlant}};
   auto with = [&](auto change) { City c = base; change(c); return c; };
-  checkRule(ScoreCoal, Commodity::Coal, {
+  checkRule(scoreCoal, Commodity::Coal, {
       // D = 2 * (4 + 10) + 25 = 53, doubled for the power plant and for electricity.
       {"power plant and electricity", base, 40, 212},
       {"no hills, no supply", with([](City& c) { c.terrain.hills = 0; }), 0, 212},
@@ -72,11 +72,11 @@ TEST(ScoreCoal, Table) {
   });
 }
 
-TEST(ScoreCopper, Table) {
+TEST(scoreCopper, Table) {
   const City base{.citySize = 8, .continent = 1, .river = 2, .roads = 3,
                   .terrain = {.hills = 1, .mountains = 1}};
   auto with = [&](auto change) { City c = base; change(c); return c; };
-  checkRule(ScoreCopper, Commodity::Copper, {
+  checkRule(scoreCopper, Commodity::Copper, {
       {"odd continent", base, 10, 5},
       {"continent 0 doubles supply", with([](City& c) { c.continent = 0; }), 20, 5},
       {"continent 2 doubles supply", with([](City& c) { c.continent = 2; }), 20, 5},

@@ -9,7 +9,7 @@ using TF = TechFlag;
 using IF = ImprovementFlag;
 
 // Dye demand reads the Cloth supply already in the score table.
-TEST(ScoreDye, Table) {
+TEST(scoreDye, Table) {
   struct Case {
     const char* what;
     City city;
@@ -33,7 +33,7 @@ TEST(ScoreDye, Table) {
     SCOPED_TRACE(c.what);
     Scores scores;
     scores.supply[index(Commodity::Cloth)] = c.clothSupply;
-    ScoreDye(makeValues(c.city), scores);
+    scoreDye(makeValues(c.city), scores);
     EXPECT_EQ(scores.supply[index(Commodity::Dye)], c.supply);
     EXPECT_EQ(scores.demand[index(Commodity::Dye)], c.demand);
   }
@@ -41,12 +41,12 @@ TEST(ScoreDye, Table) {
 
 // (X + Y) mod 3 picks which of Silver (0), Gems (1) and Gold (2) gets the
 // demand steps; the other two of Gems and Gold demand -999.
-TEST(ScoreGems, Table) {
+TEST(scoreGems, Table) {
   const City base{.x = 10, .y = 6, .citySize = 14, .continent = 7,
                   .terrain = {.plains = 3, .mountains = 1, .swamp = 2},
                   .advances = {TF::Chemistry}, .civ = index(Civ::Persians)};
   auto with = [&](auto change) { City c = base; change(c); return c; };
-  checkRule(ScoreGems, Commodity::Gems, {
+  checkRule(scoreGems, Commodity::Gems, {
       // S: 9, round(13.5) = 14 on continent 7, round(21.0) for size 14.
       // D: 112, 168 for chemistry, 336 for the Persians.
       {"continent 7, size 14, chemistry, Persians", base, 21, 336},
@@ -68,10 +68,10 @@ TEST(ScoreGems, Table) {
   });
 }
 
-TEST(ScoreGold, Table) {
+TEST(scoreGold, Table) {
   const City base{.x = 10, .y = 7, .citySize = 10, .terrain = {.hills = 1, .mountains = 2}};
   auto with = [&](auto change) { City c = base; change(c); return c; };
-  checkRule(ScoreGold, Commodity::Gold, {
+  checkRule(scoreGold, Commodity::Gold, {
       {"14, halved for few mountains, times 4 for size 10", base, 28, 80},
       {"3 mountains are not halved", with([](City& c) { c.terrain.mountains = 3; }), 72, 80},
       {"size 5 doubles", with([](City& c) { c.citySize = 5; }), 14, 40},
@@ -89,12 +89,12 @@ TEST(ScoreGold, Table) {
   });
 }
 
-TEST(ScoreHides, Table) {
+TEST(scoreHides, Table) {
   const City base{.y = 22, .citySize = 9, .techCount = 15, .river = 1,
                   .terrain = {.forest = 2, .tundra = 1, .jungle = 1},
                   .advances = {TF::Industrialization}};
   auto with = [&](auto change) { City c = base; change(c); return c; };
-  checkRule(ScoreHides, Commodity::Hides, {
+  checkRule(scoreHides, Commodity::Hides, {
       // S: 20, round(10.0), times 4.  D: round(4.5 + 7) = 12, doubled, \ 3.
       {"industrialization divides demand by 3", base, 40, 8},
       {"mass production: no demand",

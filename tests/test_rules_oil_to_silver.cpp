@@ -10,8 +10,8 @@ using IF = ImprovementFlag;
 
 void without(City& city, TechFlag tech) { std::erase(city.advances, tech); }
 
-TEST(ScoreOil, Table) {
-  checkRule(ScoreOil, Commodity::Oil, {
+TEST(scoreOil, Table) {
+  checkRule(scoreOil, Commodity::Oil, {
       {"example: 30 \\ 6 doubled for size 8", exampleCity(), 26, 10},
       {"without combustion supply \\ 8", example([](City& c) { without(c, TF::Combustion); }), 3,
        10},
@@ -45,7 +45,7 @@ TEST(ScoreOil, Table) {
 }
 
 // Demand by size, on its own: the bracket edges are where it goes wrong.
-TEST(ScoreOil, DemandFactorBySize) {
+TEST(scoreOil, DemandFactorBySize) {
   struct Case {
     int citySize;
     int demand;  // 60 techs: 10 before the size factor
@@ -56,7 +56,7 @@ TEST(ScoreOil, DemandFactorBySize) {
                         {32, 160}, {33, 180}, {37, 180}, {38, 200}, {100, 200}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.citySize);
-    const Scores scores = runRule(ScoreOil, example([&](City& city) {
+    const Scores scores = runRule(scoreOil, example([&](City& city) {
                                     city.citySize = c.citySize;
                                     city.techCount = 60;
                                   }));
@@ -64,8 +64,8 @@ TEST(ScoreOil, DemandFactorBySize) {
   }
 }
 
-TEST(ScoreSalt, Table) {
-  checkRule(ScoreSalt, Commodity::Salt, {
+TEST(scoreSalt, Table) {
+  checkRule(scoreSalt, Commodity::Salt, {
       {"example: 20 x 1.5 on continent 1; 52 - 15", exampleCity(), 30, 37},
       {"12 techs: 23 x 1.5 = 34.5 rounds to 34",
        example([](City& c) { c.techCount = 12; }), 34, 46},
@@ -78,7 +78,7 @@ TEST(ScoreSalt, Table) {
   });
 }
 
-TEST(ScoreSalt, DemandCurveBySize) {
+TEST(scoreSalt, DemandCurveBySize) {
   struct Case {
     int citySize;
     int demand;
@@ -87,7 +87,7 @@ TEST(ScoreSalt, DemandCurveBySize) {
                         {15, 70}, {16, 71}, {19, 74}, {20, 75}, {60, 75}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.citySize);
-    const Scores scores = runRule(ScoreSalt, example([&](City& city) {
+    const Scores scores = runRule(scoreSalt, example([&](City& city) {
                                     city.citySize = c.citySize;
                                     city.techCount = 0;
                                   }));
@@ -104,9 +104,9 @@ City silkCity() {
   });
 }
 
-TEST(ScoreSilk, Table) {
+TEST(scoreSilk, Table) {
   auto with = [](auto change) { City c = silkCity(); change(c); return c; };
-  checkRule(ScoreSilk, Commodity::Silk, {
+  checkRule(scoreSilk, Commodity::Silk, {
       // D: 8 + 1 + 2 + 8 + 20 + 40 = 79, round(118.5) = 118 for city number 6
       // on continent 1, doubled for size 8.
       {"example", silkCity(), 14, 236},
@@ -124,8 +124,8 @@ TEST(ScoreSilk, Table) {
   });
 }
 
-TEST(ScoreSilver, Table) {
-  checkRule(ScoreSilver, Commodity::Silver, {
+TEST(scoreSilver, Table) {
+  checkRule(scoreSilver, Commodity::Silver, {
       {"one column off the middle; 65 mod 3 = 2 leaves demand alone",
        example([](City& c) { c.advances.push_back(TF::Chemistry); }), 10, 64},
       {"66 mod 3 = 0: chemistry",

@@ -8,8 +8,8 @@ namespace {
 using TF = TechFlag;
 using IF = ImprovementFlag;
 
-TEST(ScoreSpice, Table) {
-  checkRule(ScoreSpice, Commodity::Spice, {
+TEST(scoreSpice, Table) {
+  checkRule(scoreSpice, Commodity::Spice, {
       // S: round(6 * 8) = 48, doubled near the middle row, halved on continent 1.
       {"example, on the middle row", exampleCity(), 48, 24},
       {"12 rows off the middle: (48 - 12) halved", example([](City& c) { c.y = 37; }), 18, 24},
@@ -33,7 +33,7 @@ TEST(ScoreSpice, Table) {
   });
 }
 
-TEST(ScoreUranium, Table) {
+TEST(scoreUranium, Table) {
   auto fission = [](int citySize) {
     return example([=](City& c) {
       c.citySize = citySize;
@@ -41,7 +41,7 @@ TEST(ScoreUranium, Table) {
     });
   };
   // S = (0 + 2 + 0) * 2 * 5 = 20 and D = 30^2 = 900 before the size step.
-  checkRule(ScoreUranium, Commodity::Uranium, {
+  checkRule(scoreUranium, Commodity::Uranium, {
       {"size 2", fission(2), 0, 112},
       {"size 3", fission(3), 3, 225},
       {"size 7", fission(7), 3, 225},
@@ -67,7 +67,7 @@ TEST(ScoreUranium, Table) {
 }
 
 // On a width of 40, X 40 is 0 from the side; on 43 it is 3; on 80 it is 40.
-TEST(ScoreWine, Table) {
+TEST(scoreWine, Table) {
   auto narrow = [](auto change) {
     return example([&](City& c) {
       c.width = 40;
@@ -75,7 +75,7 @@ TEST(ScoreWine, Table) {
     });
   };
   auto same = [](City&) {};
-  checkRule(ScoreWine, Commodity::Wine, {
+  checkRule(scoreWine, Commodity::Wine, {
       // 12 is not below 11, so 11; plus 40 \ 4; doubled for size 8.
       {"example", exampleCity(), 42, 27},
       {"more river: 4 * plains is the smaller",
@@ -97,8 +97,8 @@ TEST(ScoreWine, Table) {
   });
 }
 
-TEST(ScoreWool, Table) {
-  checkRule(ScoreWool, Commodity::Wool, {
+TEST(scoreWool, Table) {
+  checkRule(scoreWool, Commodity::Wool, {
       // Y 25 on a height of 50: not in an outer sixth, 12 from row 37.
       {"example", exampleCity(), 14, 64},
       {"outer sixth, 5 from row 37", example([](City& c) { c.y = 42; }), 21, 36},

@@ -85,7 +85,7 @@ bool calculateBlock(const Block& block, std::string& firstHalf, std::string& sec
 bool calculateJsonLine(std::string_view line, std::string& out) {
   const std::size_t start = out.size();
   try {
-    appendResultJson(out, CalculateTrade(parseCityJson(line)));
+    appendResultJson(out, calculateTrade(parseCityJson(line)));
     return true;
   } catch (const LedgerwickError& e) {
     out.resize(start);

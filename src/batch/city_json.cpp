@@ -53,18 +53,19 @@ void appendJsonString(std::string& out, std::string_view text) {
 }
 
 void appendLabelsJson(std::string& out, const ResultLabels& labels) {
-  out += "{\"lblSupCom\":";
-  appendArray(out, labels.lblSupCom);
-  out += ",\"lblDemCom\":";
-  appendArray(out, labels.lblDemCom);
-  const std::pair<const char*, const std::string*> texts[] = {
-      {",\"lblSupWc\":", &labels.lblSupWc},       {",\"lblDemWC\":", &labels.lblDemWC},
-      {",\"lblTop3Sup\":", &labels.lblTop3Sup},   {",\"lblTop3Dem\":", &labels.lblTop3Dem},
-      {",\"lblFinalSup\":", &labels.lblFinalSup}, {",\"lblFinalDem\":", &labels.lblFinalDem},
-  };
-  for (const auto& [key, text] : texts) {
-    out += key;
-    appendJsonString(out, *text);
+  for (int side = 0; side < kSideCount; ++side) {
+    out += side == 0 ? "{\"" : ",\"";
+    out += kScoreLabelNames[side];
+    out += "\":";
+    appendArray(out, labels.sides[side].scores);
+  }
+  for (const ResultLine& line : kResultLines) {
+    for (int side = 0; side < kSideCount; ++side) {
+      out += ",\"";
+      out += line.names[side];
+      out += "\":";
+      appendJsonString(out, labels.sides[side].*line.text);
+    }
   }
   out += '}';
 }

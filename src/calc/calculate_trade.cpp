@@ -11,7 +11,7 @@ void throwOverflow(const char* what) { throw LedgerwickError(what); }
 namespace {
 
 // The sixteen rules in their binding order.
-Scores ScoreAllCommodities(const FieldValues& values) {
+Scores scoreAllCommodities(const FieldValues& values) {
   Scores scores;
   for (const Rule& rule : kRulesInOrder) {
     try {
@@ -25,11 +25,11 @@ Scores ScoreAllCommodities(const FieldValues& values) {
 
 }  // namespace
 
-TradeResult CalculateTrade(const CityInputs& inputs) {
+TradeResult calculateTrade(const CityInputs& inputs) {
   const FieldValues values = readFieldValues(inputs);
-  const Scores scores = ScoreAllCommodities(values);
+  const Scores scores = scoreAllCommodities(values);
   try {
-    return TradeResult{scores, ShowResults(scores, values)};
+    return TradeResult{scores, rankAndLabel(scores, values)};
   } catch (const LedgerwickError& e) {
     throw LedgerwickError(std::string("Results: ") + e.what());
   }

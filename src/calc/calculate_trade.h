@@ -1,4 +1,4 @@
-// CalculateTrade: the one entry to the calculation.  A pure function: it
+// calculateTrade: the one entry to the calculation.  A pure function: it
 // reads one CityInputs value and returns the scores and every label text.
 #pragma once
 
@@ -15,9 +15,9 @@ struct TradeResult {
   bool operator==(const TradeResult&) const = default;
 };
 
-// Blank fields count as 0 (FillBlankNumbers shows them so in the window).
+// Blank fields count as 0 (fillBlankNumbers shows them so in the window).
 // Throws LedgerwickError naming the field or the rule when a text is no
 // number or a step overflows; there is never a partial result.
-TradeResult CalculateTrade(const CityInputs& inputs);
+TradeResult calculateTrade(const CityInputs& inputs);
 
 }  // namespace ledgerwick

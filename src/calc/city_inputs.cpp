@@ -4,7 +4,7 @@
 
 namespace ledgerwick {
 
-bool FillBlankNumbers(CityInputs& inputs) {
+bool fillBlankNumbers(CityInputs& inputs) {
   bool changed = false;
   for (auto& text : inputs.text) {
     if (trimSpaces(text).empty()) {

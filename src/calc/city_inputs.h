@@ -71,6 +71,6 @@ struct CityInputs {
 
 // A field whose text is empty apart from spaces reads "0" afterwards; any
 // other text, spaces and all, stays as it is.  Returns whether a text changed.
-bool FillBlankNumbers(CityInputs& inputs);
+bool fillBlankNumbers(CityInputs& inputs);
 
 }  // namespace ledgerwick

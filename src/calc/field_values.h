@@ -25,7 +25,7 @@ struct FieldValues {
   bool isCiv(Civ c) const { return civ == index(c); }
 };
 
-// Blank texts count as 0, as FillBlankNumbers would have made them.
+// Blank texts count as 0, as fillBlankNumbers would have made them.
 FieldValues readFieldValues(const CityInputs& inputs);
 
 }  // namespace ledgerwick

@@ -11,36 +11,36 @@ Int32 middleColumn(const FieldValues& v) { return (mapWidth(v) - 1) / 2; }
 
 }  // namespace
 
-Int32 SideDistance(const FieldValues& v) {
+Int32 sideDistance(const FieldValues& v) {
   const Int32 x = cityX(v);
   return as16(middleColumn(v) - x > 0 ? x : mapWidth(v) - x);
 }
 
-Int32 TopBottomDistance(const FieldValues& v) {
+Int32 topBottomDistance(const FieldValues& v) {
   const Int32 y = cityY(v);
   return as16(y > mapHeight(v) / 2 ? mapHeight(v) - y : y);
 }
 
-Int32 MiddleRowDistance(const FieldValues& v) {
+Int32 middleRowDistance(const FieldValues& v) {
   return as16(absolute(mapHeight(v) / 2 - cityY(v)));
 }
 
-Int32 MiddleColumnDistance(const FieldValues& v) {
+Int32 middleColumnDistance(const FieldValues& v) {
   return as16(absolute(cityX(v) - middleColumn(v)));
 }
 
-Int32 EastOfMiddle(const FieldValues& v) {
+Int32 eastOfMiddle(const FieldValues& v) {
   const Int32 difference = as16(cityX(v) - middleColumn(v));
   return difference < 0 ? Int32(0) : difference;
 }
 
-Int32 InOuterSixth(const FieldValues& v) {
+Int32 inOuterSixth(const FieldValues& v) {
   const Int32 h = mapHeight(v);
   const Int32 y = cityY(v);
   return (y > (5 * h) / 6 || y < h / 6) ? 1 : 0;
 }
 
-Int32 QuarterRowDistance(const FieldValues& v) {
+Int32 quarterRowDistance(const FieldValues& v) {
   const Int32 h = mapHeight(v);
   const Int32 y = cityY(v);
   const Int32 toLowerQuarter = absolute((3 * h) / 4 - y);

@@ -9,12 +9,12 @@
 
 namespace ledgerwick {
 
-Int32 SideDistance(const FieldValues& v);          // X, or W - X from the middle column on
-Int32 TopBottomDistance(const FieldValues& v);     // Y up to the middle row, else H - Y
-Int32 MiddleRowDistance(const FieldValues& v);     // |H / 2 - Y|
-Int32 MiddleColumnDistance(const FieldValues& v);  // |X - (W - 1) / 2|
-Int32 EastOfMiddle(const FieldValues& v);          // X - (W - 1) / 2, at least 0
-Int32 InOuterSixth(const FieldValues& v);          // 1 in the top or bottom sixth of the map
-Int32 QuarterRowDistance(const FieldValues& v);    // distance to the nearer quarter row
+Int32 sideDistance(const FieldValues& v);          // X, or W - X from the middle column on
+Int32 topBottomDistance(const FieldValues& v);     // Y up to the middle row, else H - Y
+Int32 middleRowDistance(const FieldValues& v);     // |H / 2 - Y|
+Int32 middleColumnDistance(const FieldValues& v);  // |X - (W - 1) / 2|
+Int32 eastOfMiddle(const FieldValues& v);          // X - (W - 1) / 2, at least 0
+Int32 inOuterSixth(const FieldValues& v);          // 1 in the top or bottom sixth of the map
+Int32 quarterRowDistance(const FieldValues& v);    // distance to the nearer quarter row
 
 }  // namespace ledgerwick

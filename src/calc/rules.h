@@ -1,6 +1,6 @@
 // The sixteen commodity rules.  Each computes one commodity's supply and
-// demand from the field values; CalculateTrade runs them in alphabetical
-// order, which matters: ScoreDye reads the Cloth supply ScoreCloth left.
+// demand from the field values; calculateTrade runs them in alphabetical
+// order, which matters: scoreDye reads the Cloth supply scoreCloth left.
 #pragma once
 
 #include "field_values.h"
@@ -8,22 +8,22 @@
 
 namespace ledgerwick {
 
-void ScoreBeads(const FieldValues& v, Scores& scores);
-void ScoreCloth(const FieldValues& v, Scores& scores);
-void ScoreCoal(const FieldValues& v, Scores& scores);
-void ScoreCopper(const FieldValues& v, Scores& scores);
-void ScoreDye(const FieldValues& v, Scores& scores);
-void ScoreGems(const FieldValues& v, Scores& scores);
-void ScoreGold(const FieldValues& v, Scores& scores);
-void ScoreHides(const FieldValues& v, Scores& scores);
-void ScoreOil(const FieldValues& v, Scores& scores);
-void ScoreSalt(const FieldValues& v, Scores& scores);
-void ScoreSilk(const FieldValues& v, Scores& scores);
-void ScoreSilver(const FieldValues& v, Scores& scores);
-void ScoreSpice(const FieldValues& v, Scores& scores);
-void ScoreUranium(const FieldValues& v, Scores& scores);
-void ScoreWine(const FieldValues& v, Scores& scores);
-void ScoreWool(const FieldValues& v, Scores& scores);
+void scoreBeads(const FieldValues& v, Scores& scores);
+void scoreCloth(const FieldValues& v, Scores& scores);
+void scoreCoal(const FieldValues& v, Scores& scores);
+void scoreCopper(const FieldValues& v, Scores& scores);
+void scoreDye(const FieldValues& v, Scores& scores);
+void scoreGems(const FieldValues& v, Scores& scores);
+void scoreGold(const FieldValues& v, Scores& scores);
+void scoreHides(const FieldValues& v, Scores& scores);
+void scoreOil(const FieldValues& v, Scores& scores);
+void scoreSalt(const FieldValues& v, Scores& scores);
+void scoreSilk(const FieldValues& v, Scores& scores);
+void scoreSilver(const FieldValues& v, Scores& scores);
+void scoreSpice(const FieldValues& v, Scores& scores);
+void scoreUranium(const FieldValues& v, Scores& scores);
+void scoreWine(const FieldValues& v, Scores& scores);
+void scoreWool(const FieldValues& v, Scores& scores);
 
 struct Rule {
   const char* commodity;
@@ -32,12 +32,12 @@ struct Rule {
 
 // The order in which a calculation runs them.
 inline constexpr Rule kRulesInOrder[] = {
-    {"Beads", ScoreBeads},     {"Cloth", ScoreCloth},   {"Coal", ScoreCoal},
-    {"Copper", ScoreCopper},   {"Dye", ScoreDye},       {"Gems", ScoreGems},
-    {"Gold", ScoreGold},       {"Hides", ScoreHides},   {"Oil", ScoreOil},
-    {"Salt", ScoreSalt},       {"Silk", ScoreSilk},     {"Silver", ScoreSilver},
-    {"Spice", ScoreSpice},     {"Uranium", ScoreUranium}, {"Wine", ScoreWine},
-    {"Wool", ScoreWool},
+    {"Beads", scoreBeads},     {"Cloth", scoreCloth},   {"Coal", scoreCoal},
+    {"Copper", scoreCopper},   {"Dye", scoreDye},       {"Gems", scoreGems},
+    {"Gold", scoreGold},       {"Hides", scoreHides},   {"Oil", scoreOil},
+    {"Salt", scoreSalt},       {"Silk", scoreSilk},     {"Silver", scoreSilver},
+    {"Spice", scoreSpice},     {"Uranium", scoreUranium}, {"Wine", scoreWine},
+    {"Wool", scoreWool},
 };
 
 }  // namespace ledgerwick

@@ -6,14 +6,14 @@
 namespace ledgerwick {
 using namespace rule_inputs;
 
-void ScoreBeads(const FieldValues& v, Scores& scores) {
-  const Int32 eq = MiddleRowDistance(v);
-  Int32 s = 8 * Ocean(v) - eq;
+void scoreBeads(const FieldValues& v, Scores& scores) {
+  const Int32 eq = middleRowDistance(v);
+  Int32 s = 8 * ocean(v) - eq;
   const Int32 t = roundHalfEven(21 - v.oceanAsDouble);
   Int32 d = roundHalfEven(t.value() * 1.5 + eq.value());
-  if (Techs(v) > 32) s = halve(s);
-  if (Techs(v) > 47) d = halve(d);
-  const Int32 size = CitySize(v);
+  if (techs(v) > 32) s = halve(s);
+  if (techs(v) > 47) d = halve(d);
+  const Int32 size = citySize(v);
   if (size < 4) {
     d = times1_5(d);
   } else if (between(size, 10, 12)) {
@@ -25,34 +25,34 @@ void ScoreBeads(const FieldValues& v, Scores& scores) {
   scores.set(Commodity::Beads, s, d);
 }
 
-void ScoreCloth(const FieldValues& v, Scores& scores) {
-  Int32 s = 3 * Plains(v) + Desert(v) - River(v);
-  Int32 d = 4 * Forest(v) + 4 * Hills(v);
+void scoreCloth(const FieldValues& v, Scores& scores) {
+  Int32 s = 3 * plains(v) + desert(v) - river(v);
+  Int32 d = 4 * forest(v) + 4 * hills(v);
   // Evaluated in exactly this order in double precision, rounded once.
-  double rough = 1.5 * MiddleRowDistance(v).value();
-  rough += RoughLand(v).value();
-  rough *= (Techs(v) / 10).value();
+  double rough = 1.5 * middleRowDistance(v).value();
+  rough += roughLand(v).value();
+  rough *= (techs(v) / 10).value();
   rough /= 8;
   d = roundHalfEven(d.value() + rough);
-  const Int32 techs = Techs(v);
-  if (techs < 8) {
+  const Int32 advances = techs(v);
+  if (advances < 8) {
     s = quarter(s);
-  } else if (between(techs, 8, 15)) {
+  } else if (between(advances, 8, 15)) {
     s = halve(s);
-  } else if (techs > 19) {
+  } else if (advances > 19) {
     s = twice(s);
   }
   if (v.has(TechFlag::Industrialization)) s = times1_5(s);
   scores.set(Commodity::Cloth, s, d);
 }
 
-void ScoreCoal(const FieldValues& v, Scores& scores) {
+void scoreCoal(const FieldValues& v, Scores& scores) {
   const Int32 junglePlusOne = roundHalfEven(v.jungleAsDouble + 1);
-  Int32 s = (junglePlusOne + Forest(v) + Plains(v) + Swamp(v)) * (5 * Hills(v));
-  const Int32 eqPlusTen = as16(MiddleRowDistance(v) + 10);
-  Int32 d = ((CitySize(v) + 2) / 5) * eqPlusTen + Techs(v);
-  if (Techs(v) < 20) s = halve(s);
-  const Int32 size = CitySize(v);
+  Int32 s = (junglePlusOne + forest(v) + plains(v) + swamp(v)) * (5 * hills(v));
+  const Int32 eqPlusTen = as16(middleRowDistance(v) + 10);
+  Int32 d = ((citySize(v) + 2) / 5) * eqPlusTen + techs(v);
+  if (techs(v) < 20) s = halve(s);
+  const Int32 size = citySize(v);
   if (size < 5) {
     d = 0;
     s = halve(s);
@@ -73,11 +73,11 @@ void ScoreCoal(const FieldValues& v, Scores& scores) {
   scores.set(Commodity::Coal, s, d);
 }
 
-void ScoreCopper(const FieldValues& v, Scores& scores) {
-  Int32 s = 5 * Mountains(v) + 5 * Hills(v);
-  Int32 d = Roads(v) + River(v);
-  if (Continent(v) % 2 == 0) s = twice(s);
-  const Int32 size = CitySize(v);
+void scoreCopper(const FieldValues& v, Scores& scores) {
+  Int32 s = 5 * mountains(v) + 5 * hills(v);
+  Int32 d = roads(v) + river(v);
+  if (continent(v) % 2 == 0) s = twice(s);
+  const Int32 size = citySize(v);
   if (size < 3) {
     d = 0;
   } else if (between(size, 3, 4)) {

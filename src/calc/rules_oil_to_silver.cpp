@@ -36,12 +36,12 @@ Int32 saltDemandForSize(Int32 size) {
 
 }  // namespace
 
-void ScoreOil(const FieldValues& v, Scores& scores) {
-  Int32 s = 8 * Tundra(v) + 10 * Desert(v) + 8 * Glacier(v) + 6 * Swamp(v);
-  if (Continent(v) == 9) s = times1_5(s);
-  if (CitySize(v) >= 38) s = twice(s);
-  Int32 d = Techs(v) / 6;
-  d = oilDemandForSize(d, CitySize(v));
+void scoreOil(const FieldValues& v, Scores& scores) {
+  Int32 s = 8 * tundra(v) + 10 * desert(v) + 8 * glacier(v) + 6 * swamp(v);
+  if (continent(v) == 9) s = times1_5(s);
+  if (citySize(v) >= 38) s = twice(s);
+  Int32 d = techs(v) / 6;
+  d = oilDemandForSize(d, citySize(v));
   if (!v.has(TechFlag::Combustion)) s = s / 8;
   if (v.has(TechFlag::Automobile)) d = 3 * d;
   if (!v.has(TechFlag::Industrialization)) d = kImpossibleScore;
@@ -52,25 +52,25 @@ void ScoreOil(const FieldValues& v, Scores& scores) {
   scores.set(Commodity::Oil, s, d);
 }
 
-void ScoreSalt(const FieldValues& v, Scores& scores) {
-  Int32 s = 2 * Swamp(v) + 4 * Desert(v) + 3 * Ocean(v) - Techs(v) / 6;
-  const Int32 continent = Continent(v);
-  if (continent == 1 || continent == 3 || continent == 5) s = times1_5(s);
-  Int32 d = saltDemandForSize(CitySize(v));
-  d = d - Techs(v) / 2;
+void scoreSalt(const FieldValues& v, Scores& scores) {
+  Int32 s = 2 * swamp(v) + 4 * desert(v) + 3 * ocean(v) - techs(v) / 6;
+  const Int32 body = continent(v);
+  if (body == 1 || body == 3 || body == 5) s = times1_5(s);
+  Int32 d = saltDemandForSize(citySize(v));
+  d = d - techs(v) / 2;
   if (!v.has(TechFlag::Pottery)) s = s / 3;
   if (v.has(ImprovementFlag::Aqueduct)) s = times1_5(s);
   scores.set(Commodity::Salt, s, d);
 }
 
-void ScoreSilk(const FieldValues& v, Scores& scores) {
-  Int32 s = (2 * Forest(v) + Jungle(v) + 1) * (Hills(v) + 1) + 2 * EastOfMiddle(v);
+void scoreSilk(const FieldValues& v, Scores& scores) {
+  Int32 s = (2 * forest(v) + jungle(v) + 1) * (hills(v) + 1) + 2 * eastOfMiddle(v);
   if (v.isCiv(Civ::English)) s = twice(s);
-  if (Continent(v) % 5 == 0) s = twice(s);
-  Int32 d = 4 * Desert(v) + Plains(v) / 2 + 2 * Swamp(v) + 4 * Jungle(v) +
-            2 * TopBottomDistance(v) + SideDistance(v);
-  if ((CityNumber(v) / 2) % 2 == 1 && Continent(v) == 1) d = times1_5(d);
-  const Int32 size = CitySize(v);
+  if (continent(v) % 5 == 0) s = twice(s);
+  Int32 d = 4 * desert(v) + plains(v) / 2 + 2 * swamp(v) + 4 * jungle(v) +
+            2 * topBottomDistance(v) + sideDistance(v);
+  if ((cityNumber(v) / 2) % 2 == 1 && continent(v) == 1) d = times1_5(d);
+  const Int32 size = citySize(v);
   if (size < 3) {
     d = quarter(d);
   } else if (between(size, 3, 6)) {
@@ -81,14 +81,14 @@ void ScoreSilk(const FieldValues& v, Scores& scores) {
   scores.set(Commodity::Silk, s, d);
 }
 
-void ScoreSilver(const FieldValues& v, Scores& scores) {
-  Int32 s = 8 * Mountains(v) + Hills(v);
-  if (s > 0) s = s + MiddleColumnDistance(v);
-  if (Continent(v) >= 9) s = times1_5(s);
+void scoreSilver(const FieldValues& v, Scores& scores) {
+  Int32 s = 8 * mountains(v) + hills(v);
+  if (s > 0) s = s + middleColumnDistance(v);
+  if (continent(v) >= 9) s = times1_5(s);
   if (!v.has(TechFlag::IronWorking)) s = halve(s);
-  if (CitySize(v) < 5) s = halve(s);
-  Int32 d = 8 * CitySize(v);
-  if ((X(v) + Y(v)) % 3 == 0) d = preciousDemandSteps(v, d);
+  if (citySize(v) < 5) s = halve(s);
+  Int32 d = 8 * citySize(v);
+  if ((x(v) + y(v)) % 3 == 0) d = preciousDemandSteps(v, d);
   scores.set(Commodity::Silver, s, d);
 }
 

@@ -5,36 +5,36 @@
 namespace ledgerwick {
 using namespace rule_inputs;
 
-void ScoreSpice(const FieldValues& v, Scores& scores) {
-  const Int32 dryLand = Desert(v) + Swamp(v);
-  const Int32 water = River(v) + Ocean(v);
-  Int32 s = roundHalfEven((1.5 * Jungle(v).value() + dryLand.value()) * water.value());
-  if (MiddleRowDistance(v) < 10) s = twice(s);
-  s = s - MiddleRowDistance(v);
-  if (Continent(v) == 1) s = halve(s);
-  const Int32 continentSize = ContinentSize(v);
-  if (continentSize < 26) {
+void scoreSpice(const FieldValues& v, Scores& scores) {
+  const Int32 dryLand = desert(v) + swamp(v);
+  const Int32 water = river(v) + ocean(v);
+  Int32 s = roundHalfEven((1.5 * jungle(v).value() + dryLand.value()) * water.value());
+  if (middleRowDistance(v) < 10) s = twice(s);
+  s = s - middleRowDistance(v);
+  if (continent(v) == 1) s = halve(s);
+  const Int32 land = continentSize(v);
+  if (land < 26) {
     s = twice(s);
-  } else if (continentSize > 300) {
+  } else if (land > 300) {
     s = halve(s);
   }
-  Int32 d = continentSize / 10;
-  const Int32 size = CitySize(v);
+  Int32 d = land / 10;
+  const Int32 size = citySize(v);
   if (size < 4) {
     d = halve(d);
   } else if (size > 7) {
     d = twice(d);
   }
-  if (((X(v) + Y(v)) / 2) % 2 == 0 && continentSize > 400) d = 0;
+  if (((x(v) + y(v)) / 2) % 2 == 0 && land > 400) d = 0;
   if (v.has(TechFlag::Refrigeration)) d = halve(d);
   scores.set(Commodity::Spice, s, d);
 }
 
-void ScoreUranium(const FieldValues& v, Scores& scores) {
-  Int32 s = (Tundra(v) + Desert(v) + Glacier(v)) * (Mountains(v) + 1) * (River(v) + Hills(v) + 1);
-  const double techs = Techs(v).value();
-  Int32 d = roundHalfEven(techs * techs);
-  const Int32 size = CitySize(v);
+void scoreUranium(const FieldValues& v, Scores& scores) {
+  Int32 s = (tundra(v) + desert(v) + glacier(v)) * (mountains(v) + 1) * (river(v) + hills(v) + 1);
+  const double known = techs(v).value();
+  Int32 d = roundHalfEven(known * known);
+  const Int32 size = citySize(v);
   if (size < 3) {
     d = d / 8;
     s = 0;
@@ -60,28 +60,28 @@ void ScoreUranium(const FieldValues& v, Scores& scores) {
   scores.set(Commodity::Uranium, s, d);
 }
 
-void ScoreWine(const FieldValues& v, Scores& scores) {
-  const Int32 vineyards = 4 * Plains(v);
-  const Int32 wetLand = 5 * River(v) - Grassland(v);
+void scoreWine(const FieldValues& v, Scores& scores) {
+  const Int32 vineyards = 4 * plains(v);
+  const Int32 wetLand = 5 * river(v) - grassland(v);
   Int32 s = vineyards < wetLand ? vineyards : wetLand;
-  s = s + SideDistance(v) / 4;
-  const Int32 size = CitySize(v);
+  s = s + sideDistance(v) / 4;
+  const Int32 size = citySize(v);
   if (size < 3) {
     s = halve(s);
   } else if (between(size, 8, 10)) {
     s = twice(s);
   }
-  if (Y(v) < (H(v) - 1) / 2) s = twice(s);
-  if (Continent(v) % 4 == 2) s = times1_5(s);
+  if (y(v) < (h(v) - 1) / 2) s = twice(s);
+  if (continent(v) % 4 == 2) s = times1_5(s);
   if (v.isCiv(Civ::Aztecs)) s = twice(s);
-  const Int32 d = absolute(X(v) - Y(v)) + 4 * ((size + 7) / 5);
+  const Int32 d = absolute(x(v) - y(v)) + 4 * ((size + 7) / 5);
   scores.set(Commodity::Wine, s, d);
 }
 
-void ScoreWool(const FieldValues& v, Scores& scores) {
-  const Int32 s = (2 * Hills(v) + Grassland(v) + River(v) / 2) *
-                  (Glacier(v) + Tundra(v) + 2 + InOuterSixth(v));
-  Int32 d = 2 * Plains(v) + Forest(v) + 2 * QuarterRowDistance(v);
+void scoreWool(const FieldValues& v, Scores& scores) {
+  const Int32 s = (2 * hills(v) + grassland(v) + river(v) / 2) *
+                  (glacier(v) + tundra(v) + 2 + inOuterSixth(v));
+  Int32 d = 2 * plains(v) + forest(v) + 2 * quarterRowDistance(v);
   if (v.has(TechFlag::Industrialization)) d = twice(d);
   scores.set(Commodity::Wool, s, d);
 }

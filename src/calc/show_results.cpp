@@ -20,16 +20,16 @@ struct RankSlot {
 using TopThree = std::array<RankSlot, 3>;
 
 std::string_view commodityName(Int32 commodity) {
-  if (commodity < 0 || commodity > kCommodityCount) {
+  if (commodity < 0 || commodity >= kCommodityCount) {
     throw LedgerwickError("WildCard: commodity index " + std::to_string(commodity.value()) +
                           " lies outside the commodity list (the city's X or Y is negative)");
   }
-  return CommodityNames[commodity.value()];
+  return kCommodityNames[commodity.value()];
 }
 
 // Greater-or-equal throughout: among equal scores the later commodity ranks first.
 void insert(TopThree& slots, std::int32_t score, int commodity) {
-  const RankSlot entry{score, commodity, CommodityNames[commodity]};
+  const RankSlot entry{score, commodity, kCommodityNames[commodity]};
   if (score >= slots[0].score) {
     slots[2] = slots[1];
     slots[1] = slots[0];
@@ -62,7 +62,7 @@ class CaptionBuffer {
 };
 
 void writeScoreCaption(std::string& label, int commodity, std::int32_t score) {
-  (CaptionBuffer() << CommodityNames[commodity] << ": " << score).writeTo(label);
+  (CaptionBuffer() << kCommodityNames[commodity] << ": " << score).writeTo(label);
 }
 
 void writeListCaption(std::string& label, std::string_view prefix, const TopThree& slots) {
@@ -85,11 +85,13 @@ bool inAnySlot(int commodity, const TopThree& supply, const TopThree& demand) {
 
 }  // namespace
 
-ResultLabels ShowResults(const Scores& scores, const FieldValues& v) {
+ResultLabels rankAndLabel(const Scores& scores, const FieldValues& v) {
   ResultLabels labels;
+  SideLabels& supplyLabels = labels[Side::Supply];
+  SideLabels& demandLabels = labels[Side::Demand];
   for (int c = 0; c < kCommodityCount; ++c) {
-    writeScoreCaption(labels.lblSupCom[c], c, scores.supply[c]);
-    writeScoreCaption(labels.lblDemCom[c], c, scores.demand[c]);
+    writeScoreCaption(supplyLabels.scores[c], c, scores.supply[c]);
+    writeScoreCaption(demandLabels.scores[c], c, scores.demand[c]);
   }
 
   // Wildcards from the city's position; with 32 or more advances only the
@@ -101,8 +103,8 @@ ResultLabels ShowResults(const Scores& scores, const FieldValues& v) {
   const bool manyTechs = v[NumericField::Techs] >= 32;
   const Int32 supplyWild = manyTechs ? supplySeed % 9 + 5 : supplySeed % 14;
   const Int32 demandWild = manyTechs ? demandSeed % 9 + 5 : demandSeed % 14;
-  writeWildCardCaption(labels.lblSupWc, supplyWild);
-  writeWildCardCaption(labels.lblDemWC, demandWild);
+  writeWildCardCaption(supplyLabels.wildcard, supplyWild);
+  writeWildCardCaption(demandLabels.wildcard, demandWild);
 
   // Each commodity competes on one side only; a tie goes to supply.
   const RankSlot emptySupply{0, 0, {}};
@@ -116,8 +118,8 @@ ResultLabels ShowResults(const Scores& scores, const FieldValues& v) {
       insert(demand, scores.demand[c], c);
     }
   }
-  writeListCaption(labels.lblTop3Dem, "Top 3", demand);
-  writeListCaption(labels.lblTop3Sup, "Top 3", supply);
+  writeListCaption(demandLabels.top3, "Top 3", demand);
+  writeListCaption(supplyLabels.top3, "Top 3", supply);
 
   // Final lists: the second place goes to the side's wildcard, or failing
   // that to the fallback the advances give, unless it is ranked already.
@@ -133,10 +135,10 @@ ResultLabels ShowResults(const Scores& scores, const FieldValues& v) {
   }
   if (supplyPick == kNone) supplyPick = candidates[3];
   if (demandPick == kNone) demandPick = candidates[2];
-  if (supplyPick != kNone) supply[1].name = CommodityNames[supplyPick];
-  if (demandPick != kNone) demand[1].name = CommodityNames[demandPick];
-  writeListCaption(labels.lblFinalDem, "Final", demand);
-  writeListCaption(labels.lblFinalSup, "Final", supply);
+  if (supplyPick != kNone) supply[1].name = kCommodityNames[supplyPick];
+  if (demandPick != kNone) demand[1].name = kCommodityNames[demandPick];
+  writeListCaption(demandLabels.final, "Final", demand);
+  writeListCaption(supplyLabels.final, "Final", supply);
   return labels;
 }
 

@@ -54,10 +54,9 @@ inline constexpr int kMapSizeCount = 4;
 template <typename Enum>
 constexpr int index(Enum e) { return static_cast<int>(e); }
 
-// CommodityNames: entry 16 stays empty on purpose (the ranking may look it up).
-inline constexpr std::array<std::string_view, kCommodityCount + 1> CommodityNames = {
+inline constexpr std::array<std::string_view, kCommodityCount> kCommodityNames = {
     "Hides", "Wool", "Beads", "Cloth", "Salt", "Coal", "Copper", "Dye",
-    "Wine", "Silk", "Silver", "Spice", "Gems", "Gold", "Oil", "Uranium", ""};
+    "Wine", "Silk", "Silver", "Spice", "Gems", "Gold", "Oil", "Uranium"};
 
 inline constexpr std::array<std::string_view, kTerrainCount> kTerrainNames = {
     "Desert", "Plains", "Grassland", "Forest", "Hills", "Mountains",

@@ -43,7 +43,7 @@ void TradeForm::runCalculation() {
 void TradeForm::showResults() {
   ++calculationCount_;
   try {
-    controls_.labels = CalculateTrade(controls_.inputs).labels;
+    controls_.labels = calculateTrade(controls_.inputs).labels;
     controls_.calculationError.clear();
   } catch (const LedgerwickError& e) {
     // The labels keep the last full result; the view says why this one failed.

@@ -55,7 +55,7 @@ std::string gameListEntryText(std::int8_t entry) {
   if (commodity >= kCommodityCount) {
     throw LedgerwickError("list entry " + std::to_string(entry) + " names no commodity");
   }
-  const std::string name(CommodityNames[static_cast<std::size_t>(commodity)]);
+  const std::string name(kCommodityNames[static_cast<std::size_t>(commodity)]);
   return entry < 0 ? "(" + name + ")" : name;
 }
 

@@ -33,7 +33,7 @@ CityReport reportShownCity(const TradeForm& form) {
   for (int i = 0; i < kImprovementFlagCount; ++i) city.improvements[i] = shown.inputs.improvements[i] != 0;
   city.techs = shownNumber(form, NumericField::Techs);
   for (int i = 0; i < kTechFlagCount; ++i) city.advances[i] = shown.inputs.techs[i] != 0;
-  city.result = CalculateTrade(shown.inputs);
+  city.result = calculateTrade(shown.inputs);
   return city;
 }
 

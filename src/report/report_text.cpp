@@ -56,21 +56,17 @@ void writeCityBlock(std::ostream& out, const CityReport& city) {
   out << "  " << padded("", kNameWidth) << rightAligned("Supply", kScoreWidth)
       << rightAligned("Demand", kScoreWidth) << "\n";
   for (int c = 0; c < kCommodityCount; ++c) {
-    out << "  " << padded(CommodityNames[c], kNameWidth)
+    out << "  " << padded(kCommodityNames[c], kNameWidth)
         << rightAligned(std::to_string(city.result.scores.supply[c]), kScoreWidth)
         << rightAligned(std::to_string(city.result.scores.demand[c]), kScoreWidth) << "\n";
   }
   const ResultLabels& labels = city.result.labels;
-  const std::pair<std::string_view, const std::string*> lists[][2] = {
-      {{"WildCard", &labels.lblSupWc}, {"", &labels.lblDemWC}},
-      {{"Top 3", &labels.lblTop3Sup}, {"", &labels.lblTop3Dem}},
-      {{"Final", &labels.lblFinalSup}, {"", &labels.lblFinalDem}},
-  };
   constexpr std::size_t kListWidth = 30;
   out << "  " << padded("", kNameWidth) << padded("Supply", kListWidth) << "Demand\n";
-  for (const auto& row : lists) {
-    out << "  " << padded(row[0].first, kNameWidth) << padded(afterPrefix(*row[0].second), kListWidth)
-        << afterPrefix(*row[1].second) << "\n";
+  for (const ResultLine& line : kResultLines) {
+    out << "  " << padded(line.caption, kNameWidth)
+        << padded(afterPrefix(labels[Side::Supply].*line.text), kListWidth)
+        << afterPrefix(labels[Side::Demand].*line.text) << "\n";
   }
 }
 
@@ -105,10 +101,11 @@ std::string formatReportCsv(const ListReport& report) {
   for (const auto caption : kImprovementCaptions) header.emplace_back(caption);
   header.emplace_back("Techs");
   for (const auto caption : kTechCaptions) header.emplace_back(caption);
-  for (int c = 0; c < kCommodityCount; ++c) header.push_back("Supply " + std::string(CommodityNames[c]));
-  for (int c = 0; c < kCommodityCount; ++c) header.push_back("Demand " + std::string(CommodityNames[c]));
-  header.insert(header.end(), {"Supply WildCard", "Demand WildCard", "Supply Top 3", "Demand Top 3",
-                               "Supply Final", "Demand Final"});
+  for (int c = 0; c < kCommodityCount; ++c) header.push_back("Supply " + std::string(kCommodityNames[c]));
+  for (int c = 0; c < kCommodityCount; ++c) header.push_back("Demand " + std::string(kCommodityNames[c]));
+  for (const ResultLine& line : kResultLines) {
+    for (const char* side : {"Supply ", "Demand "}) header.push_back(side + std::string(line.caption));
+  }
 
   std::ostringstream out;
   const auto writeRow = [&out](const std::vector<std::string>& cells) {
@@ -130,9 +127,8 @@ std::string formatReportCsv(const ListReport& report) {
     for (const auto score : city.result.scores.supply) row.push_back(std::to_string(score));
     for (const auto score : city.result.scores.demand) row.push_back(std::to_string(score));
     const ResultLabels& labels = city.result.labels;
-    for (const std::string* caption : {&labels.lblSupWc, &labels.lblDemWC, &labels.lblTop3Sup,
-                                       &labels.lblTop3Dem, &labels.lblFinalSup, &labels.lblFinalDem}) {
-      row.emplace_back(afterPrefix(*caption));
+    for (const ResultLine& line : kResultLines) {
+      for (const SideLabels& side : labels.sides) row.emplace_back(afterPrefix(side.*line.text));
     }
     writeRow(row);
   }

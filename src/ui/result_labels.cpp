@@ -16,22 +16,33 @@ namespace {
 constexpr int kSlack = 4;           // kerning and rounding
 constexpr int kUsualScoreChars = 7;  // "-999999": wider scores widen their label
 
-// What each line of results means, for the player who points at it.
-const QString kFinalTip = QStringLiteral(
-    "Final: the three goods the city is expected to %1. They are the top three, with the wildcard in "
-    "second place when no top-three list holds it already; Oil (after Industrialization) or Uranium "
-    "(after Nuclear Fission) may stand in for a wildcard that is dropped.");
-const QString kTop3Tip = QStringLiteral(
-    "Top 3: the three highest scores among the goods the city would rather %1 than %2 (a good whose "
-    "two scores are equal counts as supplied).");
-const QString kWildcardTip = QStringLiteral(
-    "WildCard: a good picked by the city's position on the map, and by whether its civilization "
-    "knows 32 advances or more. It takes second place in the final %1 list unless a top-three list "
-    "holds it already.");
-const QString kScoreTip = QStringLiteral(
+// How each line of results looks, as kResultLines lists them: how many
+// goods it names, whether it stands out, and what it means for the player
+// who points at it (%1 the side, "supply" or "demand", %2 the other).
+struct LineLook {
+  int goods;
+  bool highlighted;
+  const char* tip;
+};
+constexpr LineLook kLineLooks[] = {
+    {1, false,
+     "WildCard: a good picked by the city's position on the map, and by whether its civilization "
+     "knows 32 advances or more. It takes second place in the final %1 list unless a top-three list "
+     "holds it already."},
+    {3, false,
+     "Top 3: the three highest scores among the goods the city would rather %1 than %2 (a good whose "
+     "two scores are equal counts as supplied)."},
+    {3, true,
+     "Final: the three goods the city is expected to %1. They are the top three, with the wildcard in "
+     "second place when no top-three list holds it already; Oil (after Industrialization) or Uranium "
+     "(after Nuclear Fission) may stand in for a wildcard that is dropped."},
+};
+static_assert(std::size(kLineLooks) == std::size(kResultLines));
+constexpr const char* kScoreTip =
     "How strongly the city would %1 %2. -999 means it cannot trade this good at all: Oil needs "
     "Industrialization, Uranium needs Nuclear Fission, and Gems and Gold occur only in some places "
-    "of the map.");
+    "of the map.";
+constexpr std::array<const char*, kSideCount> kSideVerbs = {"supply", "demand"};
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -44,7 +55,7 @@ int widestCharacter(const QFontMetrics& metrics, QStringView characters) {
 QString widestCommodityName(const QFontMetrics& metrics) {
   QString widest;
   for (int c = 0; c < kCommodityCount; ++c) {
-    const QString name = qs(CommodityNames[c]);
+    const QString name = qs(kCommodityNames[c]);
     if (metrics.horizontalAdvance(name) > metrics.horizontalAdvance(widest)) widest = name;
   }
   return widest;
@@ -66,56 +77,42 @@ ResultLabelWidgets::ResultLabelWidgets(QWidget* parent) {
   const QString widest = widestCommodityName(metrics);
   const int digit = widestCharacter(metrics, u"-0123456789");
   constexpr qsizetype kAnyText = std::numeric_limits<qsizetype>::max();
-  // Lists of three goods and wildcards are never wider than the widest name
-  // three times, or once.
-  const auto listLabel = [&](const char* name, const QString& prefix) {
-    return Label{resultLabel(parent, name, prefix, metrics.horizontalAdvance(prefix + ' ' + widest + ", " + widest + ", " + widest)),
-                 kAnyText, {}};
-  };
-  struct SideNames {
-    Side& side;
-    const char* final;
-    const char* top3;
-    const char* wildcard;
-    const char* scores;
-    const char* verb;   // "supply" or "demand"
-    const char* other;  // the other side's
-  };
-  for (const SideNames& n :
-       {SideNames{supply_, "lblFinalSup", "lblTop3Sup", "lblSupWc", "lblSupCom(%1)", "supply", "demand"},
-        SideNames{demand_, "lblFinalDem", "lblTop3Dem", "lblDemWC", "lblDemCom(%1)", "demand", "supply"}}) {
-    n.side.final = listLabel(n.final, "Final:");
-    setTextColour(*n.side.final.label, kFinalText);
-    n.side.final.label->setToolTip(kFinalTip.arg(QLatin1String(n.verb)));
-    n.side.top3 = listLabel(n.top3, "Top 3:");
-    n.side.top3.label->setToolTip(kTop3Tip.arg(QLatin1String(n.verb), QLatin1String(n.other)));
-    const QString wildcard = QStringLiteral("WildCard:");
-    n.side.wildcard = Label{
-        resultLabel(parent, n.wildcard, wildcard, metrics.horizontalAdvance(wildcard + ' ' + widest)), kAnyText, {}};
-    n.side.wildcard.label->setToolTip(kWildcardTip.arg(QLatin1String(n.verb)));
+  for (int side = 0; side < kSideCount; ++side) {
+    const QString verb = QLatin1String(kSideVerbs[side]);
+    const QString otherVerb = QLatin1String(kSideVerbs[1 - side]);
+    SideWidgets& widgets = sides_[side];
+    for (std::size_t i = 0; i < std::size(kResultLines); ++i) {
+      const ResultLine& line = kResultLines[i];
+      const LineLook& look = kLineLooks[i];
+      const QString caption = qs(line.caption) + ':';
+      // A line is never wider than the widest name as many times as it names goods.
+      QString widestText = caption + ' ' + widest;
+      for (int more = 1; more < look.goods; ++more) widestText += ", " + widest;
+      widgets.lines[i] = Label{resultLabel(parent, qs(line.names[side]), caption, metrics.horizontalAdvance(widestText)),
+                               kAnyText, {}};
+      if (look.highlighted) setTextColour(*widgets.lines[i].label, kFinalText);
+      widgets.lines[i].label->setToolTip(QString::fromLatin1(look.tip).arg(verb, otherVerb));
+    }
     for (int c = 0; c < kCommodityCount; ++c) {
-      const QString caption = qs(CommodityNames[c]) + ':';
+      const QString caption = qs(kCommodityNames[c]) + ':';
       const int width = metrics.horizontalAdvance(caption + ' ') + kUsualScoreChars * digit;
-      n.side.scores[c] = Label{resultLabel(parent, QString(n.scores).arg(c), caption, width),
-                               caption.size() + 1 + kUsualScoreChars, {}};
-      n.side.scores[c].label->setToolTip(kScoreTip.arg(QLatin1String(n.verb), qs(CommodityNames[c])));
+      const QString name = qs(kScoreLabelNames[side]) + QStringLiteral("(%1)").arg(c);
+      widgets.scores[c] = Label{resultLabel(parent, name, caption, width), caption.size() + 1 + kUsualScoreChars, {}};
+      widgets.scores[c].label->setToolTip(QString::fromLatin1(kScoreTip).arg(verb, qs(kCommodityNames[c])));
     }
   }
 }
 
-void ResultLabelWidgets::addSupplyTo(QVBoxLayout& column) const { addSideTo(supply_, column); }
-void ResultLabelWidgets::addDemandTo(QVBoxLayout& column) const { addSideTo(demand_, column); }
-
-void ResultLabelWidgets::addSideTo(const Side& side, QVBoxLayout& column) {
-  column.addWidget(side.final.label);
-  column.addWidget(side.top3.label);
-  column.addWidget(side.wildcard.label);
+// The final list first, the wildcard last; the scores in two columns.
+void ResultLabelWidgets::addSideTo(Side side, QVBoxLayout& column) const {
+  const SideWidgets& widgets = sides_[index(side)];
+  for (auto line = widgets.lines.rbegin(); line != widgets.lines.rend(); ++line) column.addWidget(line->label);
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(12);
   grid->setVerticalSpacing(1);
   constexpr int rows = kCommodityCount / 2;
   for (int i = 0; i < kCommodityCount; ++i) {
-    grid->addWidget(side.scores[index(kCommoditiesOnScreen[i])].label, i % rows, i / rows, Qt::AlignLeft);
+    grid->addWidget(widgets.scores[index(kCommoditiesOnScreen[i])].label, i % rows, i / rows, Qt::AlignLeft);
   }
   grid->setColumnStretch(2, 1);
   column.addLayout(grid);
@@ -133,16 +130,14 @@ void ResultLabelWidgets::setIfChanged(Label& label, const std::string& text) con
 }
 
 void ResultLabelWidgets::show(const ResultLabels& labels) {
-  for (int c = 0; c < kCommodityCount; ++c) {
-    setIfChanged(supply_.scores[c], labels.lblSupCom[c]);
-    setIfChanged(demand_.scores[c], labels.lblDemCom[c]);
+  for (int side = 0; side < kSideCount; ++side) {
+    SideWidgets& widgets = sides_[side];
+    const SideLabels& texts = labels.sides[side];
+    for (int c = 0; c < kCommodityCount; ++c) setIfChanged(widgets.scores[c], texts.scores[c]);
+    for (std::size_t i = 0; i < std::size(kResultLines); ++i) {
+      setIfChanged(widgets.lines[i], texts.*kResultLines[i].text);
+    }
   }
-  setIfChanged(supply_.final, labels.lblFinalSup);
-  setIfChanged(demand_.final, labels.lblFinalDem);
-  setIfChanged(supply_.top3, labels.lblTop3Sup);
-  setIfChanged(demand_.top3, labels.lblTop3Dem);
-  setIfChanged(supply_.wildcard, labels.lblSupWc);
-  setIfChanged(demand_.wildcard, labels.lblDemWC);
   drawn_ = true;
 }
 

@@ -1,9 +1,12 @@
-// The result column: for supply and for demand the final list, the top
-// three, the wildcard and the sixteen scores.
+// The result column: for supply and for demand the lines of results (the
+// final list first, then the top three and the wildcard) and the sixteen
+// scores.
 #pragma once
 
 #include <QtGlobal>
 #include <array>
+#include <iterator>
+#include <string>
 
 #include "calc/show_results.h"
 
@@ -17,9 +20,8 @@ class ResultLabelWidgets {
  public:
   explicit ResultLabelWidgets(QWidget* parent);
 
-  // The labels of one side under its heading, "Final:" first.
-  void addSupplyTo(QVBoxLayout& column) const;
-  void addDemandTo(QVBoxLayout& column) const;
+  // The labels of one side under its heading.
+  void addSideTo(Side side, QVBoxLayout& column) const;
 
   // Rewrites the labels whose text changed.
   void show(const ResultLabels& labels);
@@ -33,17 +35,13 @@ class ResultLabelWidgets {
     qsizetype fitsUpTo = 0;  // any text of this many characters or fewer fits
     std::string shown;       // what it shows now
   };
-  struct Side {
-    Label final;
-    Label top3;
-    Label wildcard;
+  struct SideWidgets {
+    std::array<Label, std::size(kResultLines)> lines;  // as kResultLines
     std::array<Label, kCommodityCount> scores;
   };
-  static void addSideTo(const Side& side, QVBoxLayout& column);
   void setIfChanged(Label& label, const std::string& text) const;
 
-  Side supply_;
-  Side demand_;
+  std::array<SideWidgets, kSideCount> sides_;
   bool drawn_ = false;  // before the first results the labels show their design captions
 };
 

@@ -171,10 +171,10 @@ void buildResultColumn(QWidget& parent, QHBoxLayout& columns, WindowControls& c)
   QVBoxLayout* col = column(parent, columns, "columnResults");
   c.results = std::make_unique<ResultLabelWidgets>(&parent);
   col->addWidget(heading(parent, Section::Supply));
-  c.results->addSupplyTo(*col);
+  c.results->addSideTo(Side::Supply, *col);
   col->addSpacing(6);
   col->addWidget(heading(parent, Section::Demand));
-  c.results->addDemandTo(*col);
+  c.results->addSideTo(Side::Demand, *col);
   col->addStretch(1);
 }
 

@@ -39,7 +39,7 @@ inline void expectConsistent(const TradeForm& form) {
     EXPECT_EQ(controls.spinnerValues[i], std::stoi(text))
         << fieldInfo(field).controlName << " shows " << text;
   }
-  EXPECT_EQ(controls.labels, CalculateTrade(controls.inputs).labels);
+  EXPECT_EQ(controls.labels, calculateTrade(controls.inputs).labels);
 }
 
 }  // namespace ledgerwick::testing

@@ -80,7 +80,7 @@ TEST(FormChoices, ThePlainsFieldIsCountedAsPlains) {
   TradeForm form;
   type(form, tileField(TerrainType::Plains), "3");
   // Cloth supply is 3 Plains + Desert - River, quartered below 8 advances.
-  EXPECT_EQ(form.controls().labels.lblSupCom[index(Commodity::Cloth)], "Cloth: 2");
+  EXPECT_EQ(form.controls().labels[Side::Supply].scores[index(Commodity::Cloth)], "Cloth: 2");
 }
 
 }  // namespace

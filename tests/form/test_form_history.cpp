@@ -153,7 +153,7 @@ TEST(FormHistory, AnUndoneEmptiedFieldStaysBlankAndCountsAsZero) {
   form.undo();
   EXPECT_EQ(shown(form, NumericField::CityX), "");
   EXPECT_EQ(currentCity(form).x, 14);
-  EXPECT_EQ(form.controls().labels, CalculateTrade(form.controls().inputs).labels);
+  EXPECT_EQ(form.controls().labels, calculateTrade(form.controls().inputs).labels);
 }
 
 TEST(FormHistory, TheListIsModifiedUntilSavedOrUndoneToTheFile) {

@@ -63,7 +63,7 @@ TEST(CityReport, ReportsEachCityAsTheWindowShowsIt) {
   inputs.techs[index(TechFlag::Industrialization)] = 1;
   inputs.improvements[index(ImprovementFlag::Bank)] = 1;
   inputs.civ = index(Civ::Persians);
-  EXPECT_EQ(city.result, CalculateTrade(inputs));
+  EXPECT_EQ(city.result, calculateTrade(inputs));
 }
 
 TEST(CityReport, FormatsCarryEveryCity) {
@@ -74,7 +74,7 @@ TEST(CityReport, FormatsCarryEveryCity) {
   ASSERT_EQ(json["cities"].size(), 2u);
   EXPECT_EQ(json["cities"][1]["name"], "Odd, \"quoted\"");
   EXPECT_EQ(json["cities"][0]["terrain"].size(), 11u);
-  EXPECT_EQ(json["cities"][0]["labels"]["lblFinalSup"], report.cities[0].result.labels.lblFinalSup);
+  EXPECT_EQ(json["cities"][0]["labels"]["lblFinalSup"], report.cities[0].result.labels[Side::Supply].final);
 
   const std::string csv = formatReportCsv(report);
   EXPECT_NE(csv.find("\"Odd, \"\"quoted\"\"\""), std::string::npos);

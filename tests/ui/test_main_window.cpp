@@ -19,7 +19,7 @@
 #include "ui/result_labels.h"
 #include "ui_test_helpers.h"
 
-using ledgerwick::CommodityNames;
+using ledgerwick::kCommodityNames;
 using ledgerwick::kCommodityCount;
 using ledgerwick::kNumericFields;
 using ledgerwick::ui::MainWindow;
@@ -59,9 +59,9 @@ class MainWindowTest : public QObject {
   QStringList formLabels() const {
     const ledgerwick::ResultLabels& l = window_->form().controls().labels;
     QStringList texts;
-    for (int c = 0; c < kCommodityCount; ++c) texts << qs(l.lblSupCom[c]) << qs(l.lblDemCom[c]);
-    for (const std::string* text : {&l.lblSupWc, &l.lblDemWC, &l.lblTop3Sup, &l.lblTop3Dem, &l.lblFinalSup,
-                                    &l.lblFinalDem}) {
+    for (int c = 0; c < kCommodityCount; ++c) texts << qs(l[ledgerwick::Side::Supply].scores[c]) << qs(l[ledgerwick::Side::Demand].scores[c]);
+    for (const std::string* text : {&l[ledgerwick::Side::Supply].wildcard, &l[ledgerwick::Side::Demand].wildcard, &l[ledgerwick::Side::Supply].top3, &l[ledgerwick::Side::Demand].top3, &l[ledgerwick::Side::Supply].final,
+                                    &l[ledgerwick::Side::Demand].final}) {
       texts << qs(*text);
     }
     return texts;
@@ -512,15 +512,15 @@ class MainWindowTest : public QObject {
     QWidget column;
     auto* layout = new QVBoxLayout(&column);
     ledgerwick::ui::ResultLabelWidgets results(&column);
-    results.addSupplyTo(*layout);
-    results.addDemandTo(*layout);
+    results.addSideTo(ledgerwick::Side::Supply, *layout);
+    results.addSideTo(ledgerwick::Side::Demand, *layout);
     ledgerwick::ResultLabels labels;
     for (int c = 0; c < kCommodityCount; ++c) {
-      labels.lblSupCom[c] = std::string(CommodityNames[c]) + ": -2147483648";
-      labels.lblDemCom[c] = std::string(CommodityNames[c]) + ": 7";
+      labels[ledgerwick::Side::Supply].scores[c] = std::string(kCommodityNames[c]) + ": -2147483648";
+      labels[ledgerwick::Side::Demand].scores[c] = std::string(kCommodityNames[c]) + ": 7";
     }
-    labels.lblFinalSup = labels.lblTop3Dem = "Final: Uranium, Uranium, Uranium";
-    labels.lblSupWc = "WildCard: Uranium";
+    labels[ledgerwick::Side::Supply].final = labels[ledgerwick::Side::Demand].top3 = "Final: Uranium, Uranium, Uranium";
+    labels[ledgerwick::Side::Supply].wildcard = "WildCard: Uranium";
     results.show(labels);
     for (auto* label : column.findChildren<QLabel*>()) {
       QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));
