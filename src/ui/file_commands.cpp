@@ -94,7 +94,7 @@ FileCommands::FileCommands(QWidget& window, TradeForm& form, std::function<void(
       recent_(new RecentFiles(settings)),
       loadFilter_(QString::fromLatin1(kCityListFiles.caption)),
       saveFilter_(loadFilter_) {
-  dialog_->setObjectName(QStringLiteral("cdl"));
+  dialog_->setObjectName(QStringLiteral("fileDialog"));
   // The same dialog on every system, and the same matching of names.
   dialog_->setOption(QFileDialog::DontUseNativeDialog);
   dialog_->setNameFilters(filterCaptions(kLoadFilters));

@@ -101,27 +101,27 @@ void MainWindow::connectSpinField(NumericField field) {
 
 void MainWindow::connectCheckBoxes() {
   for (int i = 0; i < kTechFlagCount; ++i) {
-    connect(controls_.chkTech[i], &QCheckBox::clicked, this, [this, i](bool checked) {
+    connect(controls_.techBoxes[i], &QCheckBox::clicked, this, [this, i](bool checked) {
       act([&] { form_.tickTech(static_cast<TechFlag>(i), checked); });
     });
   }
   for (int i = 0; i < kImprovementFlagCount; ++i) {
-    connect(controls_.chkImp[i], &QCheckBox::clicked, this, [this, i](bool checked) {
+    connect(controls_.improvementBoxes[i], &QCheckBox::clicked, this, [this, i](bool checked) {
       act([&] { form_.tickImprovement(static_cast<ImprovementFlag>(i), checked); });
     });
   }
 }
 
 void MainWindow::connectChoices() {
-  connect(controls_.cboCiv, &QComboBox::activated, this,
+  connect(controls_.civilizationList, &QComboBox::activated, this,
           [this](int position) { act([&] { form_.chooseCiv(position); }); });
-  connect(controls_.cboMapSize, &QComboBox::activated, this,
+  connect(controls_.mapSizeList, &QComboBox::activated, this,
           [this](int position) { act([&] { form_.chooseMapSize(position); }); });
-  connect(controls_.cmdCalc, &QPushButton::clicked, this, [this] { act([&] { form_.calculate(); }); });
+  connect(controls_.calculateButton, &QPushButton::clicked, this, [this] { act([&] { form_.calculate(); }); });
 }
 
 void MainWindow::connectCityList() {
-  CityNameBox* names = controls_.cboName;
+  CityNameBox* names = controls_.cityList;
   QLineEdit* cityNumber = controls_.field(NumericField::CityNumber).edit;
   connect(names->lineEdit(), &QLineEdit::textEdited, this, [this](const QString& text) {
     std::string problem;
@@ -140,8 +140,8 @@ void MainWindow::connectCityList() {
     // Not from inside the focus change that is still under way.
     QTimer::singleShot(0, cityNumber, [cityNumber] { cityNumber->setFocus(Qt::OtherFocusReason); });
   });
-  connect(controls_.Command1, &QPushButton::clicked, this, [this] { act([&] { form_.removeCity(); }); });
-  connect(controls_.cmdAdd, &QPushButton::clicked, this, [this] { askForNewCity(); });
+  connect(controls_.removeCityButton, &QPushButton::clicked, this, [this] { act([&] { form_.removeCity(); }); });
+  connect(controls_.addCityButton, &QPushButton::clicked, this, [this] { askForNewCity(); });
 }
 
 // The prompt cannot be left without a name the list can hold: a blank
@@ -181,14 +181,14 @@ void MainWindow::render() {
     showSpinField(controls_.fields[i], shown.inputs.text[i], shown.spinnerValues[i]);
   }
   for (int i = 0; i < kTechFlagCount; ++i) {
-    setQuietly(controls_.chkTech[i], shown.inputs.techs[i] != 0, &QCheckBox::isChecked, &QCheckBox::setChecked);
+    setQuietly(controls_.techBoxes[i], shown.inputs.techs[i] != 0, &QCheckBox::isChecked, &QCheckBox::setChecked);
   }
   for (int i = 0; i < kImprovementFlagCount; ++i) {
-    setQuietly(controls_.chkImp[i], shown.inputs.improvements[i] != 0, &QCheckBox::isChecked,
+    setQuietly(controls_.improvementBoxes[i], shown.inputs.improvements[i] != 0, &QCheckBox::isChecked,
                &QCheckBox::setChecked);
   }
-  setQuietly(controls_.cboCiv, shown.inputs.civ, &QComboBox::currentIndex, &QComboBox::setCurrentIndex);
-  setQuietly(controls_.cboMapSize, shown.mapSizePosition, &QComboBox::currentIndex,
+  setQuietly(controls_.civilizationList, shown.inputs.civ, &QComboBox::currentIndex, &QComboBox::setCurrentIndex);
+  setQuietly(controls_.mapSizeList, shown.mapSizePosition, &QComboBox::currentIndex,
              &QComboBox::setCurrentIndex);
   for (const NumericField f : {NumericField::MapWidth, NumericField::MapHeight}) {
     const SpinFieldWidgets& w = controls_.field(f);
@@ -197,10 +197,10 @@ void MainWindow::render() {
       if (part->isHidden() == shown.mapFieldsVisible) part->setVisible(shown.mapFieldsVisible);
     }
   }
-  controls_.cboName->showCities(form_.store().cities, shown.selectedCity, shown.cityNameText);
+  controls_.cityList->showCities(form_.store().cities, shown.selectedCity, shown.cityNameText);
   controls_.results->show(shown.labels);
   const QString error = QString::fromStdString(shown.calculationError);
-  if (controls_.calculationError->text() != error) controls_.calculationError->setText(error);
+  if (controls_.calculationErrorLabel->text() != error) controls_.calculationErrorLabel->setText(error);
 }
 
 }  // namespace ledgerwick::ui

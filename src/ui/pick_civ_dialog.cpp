@@ -35,7 +35,7 @@ PickCivDialog::PickCivDialog(QWidget* parent) : QDialog(parent), list_(new Colou
   connect(list_, &QComboBox::activated, this, &PickCivDialog::onListClicked);
 }
 
-void PickCivDialog::Colors(std::uint8_t mask) {
+void PickCivDialog::listColoursOf(std::uint8_t mask) {
   list_->clear();
   for (const int player : playersOfMask(mask)) list_->addItem(colourName(player), player);
 }
@@ -50,7 +50,7 @@ void PickCivDialog::onListClicked(int row) {
 
 std::optional<int> PickCivDialog::choose(QWidget* parent, std::uint8_t mask) {
   PickCivDialog dialog(parent);
-  dialog.Colors(mask);
+  dialog.listColoursOf(mask);
   dialog.exec();
   return dialog.chosenPlayer();
 }

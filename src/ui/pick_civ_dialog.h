@@ -30,7 +30,7 @@ class PickCivDialog : public QDialog {
   explicit PickCivDialog(QWidget* parent = nullptr);
 
   // Lists the colours of the players whose bits are set, in bit order.
-  void Colors(std::uint8_t mask);
+  void listColoursOf(std::uint8_t mask);
   // The player number chosen, nothing until a choice was made.
   std::optional<int> chosenPlayer() const { return chosen_; }
   ColourList& list() { return *list_; }

@@ -23,7 +23,7 @@ QString qs(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The section headings; Shape8(i) is the outline around heading i.
+// The section headings; headingBox(i) is the outline around heading i.
 enum class Section { CityStats, Civilization, Techs, Terrain, MapSize, Continent, Supply, Demand };
 struct Heading {
   const char* name;
@@ -31,14 +31,14 @@ struct Heading {
 };
 constexpr Heading kHeadings[] = {
     {"lblCont(2)", "City Stats"}, {"lbCiv(1)", "Civilization"}, {"lblCont(4)", "Techs"},
-    {"lblTerrain", "Terrain"},    {"Label1", "Map Size"},       {"lblCont(0)", "Continent"},
-    {"Label2", "Supply"},         {"Label3", "Demand"},
+    {"lblTerrain", "Terrain"},    {"lblMapSize", "Map Size"},       {"lblCont(0)", "Continent"},
+    {"lblSupply", "Supply"},         {"lblDemand", "Demand"},
 };
 
 QWidget* heading(QWidget& parent, Section section) {
   const Heading& h = kHeadings[index(section)];
   auto* box = new OutlineBox(&parent);
-  box->setObjectName(QStringLiteral("Shape8(%1)").arg(index(section)));
+  box->setObjectName(QStringLiteral("headingBox(%1)").arg(index(section)));
   auto* label = new QLabel(QString::fromLatin1(h.caption), box);
   label->setObjectName(QString::fromLatin1(h.name));
   label->setAlignment(Qt::AlignCenter);
@@ -85,8 +85,8 @@ QComboBox* choiceList(QWidget& parent, const char* name, const QStringList& entr
 void buildCityColumn(QWidget& parent, QHBoxLayout& columns, WindowControls& c) {
   QVBoxLayout* col = column(parent, columns, "columnCity");
   col->addWidget(heading(parent, Section::CityStats));
-  c.cboName = new CityNameBox(&parent);
-  col->addWidget(c.cboName);
+  c.cityList = new CityNameBox(&parent);
+  col->addWidget(c.cityList);
   for (const NumericField f : {NumericField::CityNumber, NumericField::CitySize, NumericField::CityX,
                                NumericField::CityY}) {
     col->addLayout(spinFieldRow(c.field(f)));
@@ -94,13 +94,13 @@ void buildCityColumn(QWidget& parent, QHBoxLayout& columns, WindowControls& c) {
   col->addSpacing(4);
   std::vector<QCheckBox*> boxes;
   for (int i = 0; i < kImprovementFlagCount; ++i) {
-    c.chkImp[i] = checkBox(parent, QStringLiteral("chkImp(%1)").arg(i), kImprovementCaptions[i]);
-    boxes.push_back(c.chkImp[i]);
+    c.improvementBoxes[i] = checkBox(parent, QStringLiteral("chkImp(%1)").arg(i), kImprovementCaptions[i]);
+    boxes.push_back(c.improvementBoxes[i]);
   }
   for (const ImprovementFlag bold : kBoldImprovements) {
-    QFont font = c.chkImp[index(bold)]->font();
+    QFont font = c.improvementBoxes[index(bold)]->font();
     font.setBold(true);
-    c.chkImp[index(bold)]->setFont(font);
+    c.improvementBoxes[index(bold)]->setFont(font);
   }
   col->addLayout(checkList(boxes));
   col->addStretch(1);
@@ -111,16 +111,16 @@ void buildCivColumn(QWidget& parent, QHBoxLayout& columns, WindowControls& c) {
   col->addWidget(heading(parent, Section::Civilization));
   QStringList civs;
   for (const std::string_view name : kCivNames) civs << qs(name);
-  c.cboCiv = choiceList(parent, "cboCiv", civs);
-  col->addWidget(c.cboCiv);
+  c.civilizationList = choiceList(parent, "cboCiv", civs);
+  col->addWidget(c.civilizationList);
   col->addSpacing(4);
   col->addWidget(heading(parent, Section::Techs));
   col->addLayout(spinFieldRow(c.field(NumericField::Techs)));
   col->addSpacing(4);
   std::vector<QCheckBox*> boxes;
   for (int i = 0; i < kTechFlagCount; ++i) {
-    c.chkTech[i] = checkBox(parent, QStringLiteral("chkTech(%1)").arg(i), kTechCaptions[i]);
-    boxes.push_back(c.chkTech[i]);
+    c.techBoxes[i] = checkBox(parent, QStringLiteral("chkTech(%1)").arg(i), kTechCaptions[i]);
+    boxes.push_back(c.techBoxes[i]);
   }
   col->addLayout(checkList(boxes));
   col->addStretch(1);
@@ -146,8 +146,8 @@ void buildTerrainColumn(QWidget& parent, QHBoxLayout& columns, WindowControls& c
   col->addWidget(heading(parent, Section::MapSize));
   QStringList sizes;
   for (const MapDimensions& size : kMapSizes) sizes << qs(size.caption);
-  c.cboMapSize = choiceList(parent, "cboMapSize", sizes);
-  col->addWidget(c.cboMapSize);
+  c.mapSizeList = choiceList(parent, "cboMapSize", sizes);
+  col->addWidget(c.mapSizeList);
   for (const NumericField f : {NumericField::MapWidth, NumericField::MapHeight}) {
     const SpinFieldWidgets& w = c.field(f);
     // Hidden for a fixed map size without moving what lies below.
@@ -205,18 +205,18 @@ void buildWindowContents(QWidget& contents, WindowControls& c) {
   buildTerrainColumn(contents, *columns, c);
   buildResultColumn(contents, *columns, c);
 
-  c.Command1 = button(contents, "Command1", "Remove City", true);
-  c.cmdAdd = button(contents, "cmdAdd", "Add City", false);
-  c.cmdCalc = button(contents, "cmdCalc", "Calculate Supply and Demand", false);
-  c.calculationError = new QLabel(&contents);
-  c.calculationError->setObjectName(QStringLiteral("lblCalcError"));
+  c.removeCityButton = button(contents, "cmdRemove", "Remove City", true);
+  c.addCityButton = button(contents, "cmdAdd", "Add City", false);
+  c.calculateButton = button(contents, "cmdCalc", "Calculate Supply and Demand", false);
+  c.calculationErrorLabel = new QLabel(&contents);
+  c.calculationErrorLabel->setObjectName(QStringLiteral("lblCalcError"));
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(c.Command1);
+  buttons->addWidget(c.removeCityButton);
   buttons->addStretch(1);
-  buttons->addWidget(c.cmdAdd);
-  buttons->addWidget(c.calculationError);
+  buttons->addWidget(c.addCityButton);
+  buttons->addWidget(c.calculationErrorLabel);
   buttons->addStretch(1);
-  buttons->addWidget(c.cmdCalc);
+  buttons->addWidget(c.calculateButton);
 
   auto* window = new QVBoxLayout(&contents);
   window->setContentsMargins(6, 6, 6, 6);
@@ -226,21 +226,21 @@ void buildWindowContents(QWidget& contents, WindowControls& c) {
 }
 
 void setFocusOrder(const WindowControls& c) {
-  std::vector<QWidget*> order{c.cboName};
+  std::vector<QWidget*> order{c.cityList};
   const auto addFields = [&](std::initializer_list<NumericField> fields) {
     for (const NumericField f : fields) order.push_back(c.field(f).edit);
   };
   addFields({NumericField::CityNumber, NumericField::CitySize, NumericField::CityX, NumericField::CityY});
-  order.push_back(c.cboCiv);
+  order.push_back(c.civilizationList);
   addFields({NumericField::Techs});
   for (const TerrainType t : kTerrainOnScreen) order.push_back(c.field(tileField(t)).edit);
   addFields({NumericField::Roads, NumericField::River});
-  order.push_back(c.cboMapSize);
+  order.push_back(c.mapSizeList);
   addFields({NumericField::MapWidth, NumericField::MapHeight, NumericField::Continent,
              NumericField::ContinentSize});
-  order.insert(order.end(), c.chkTech.begin(), c.chkTech.end());
-  order.insert(order.end(), c.chkImp.begin(), c.chkImp.end());
-  order.insert(order.end(), {c.Command1, c.cmdAdd, c.cmdCalc});
+  order.insert(order.end(), c.techBoxes.begin(), c.techBoxes.end());
+  order.insert(order.end(), c.improvementBoxes.begin(), c.improvementBoxes.end());
+  order.insert(order.end(), {c.removeCityButton, c.addCityButton, c.calculateButton});
   for (std::size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1], order[i]);
 }
 

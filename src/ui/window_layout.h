@@ -20,17 +20,17 @@ class CityNameBox;
 class ResultLabelWidgets;
 
 struct WindowControls {
-  CityNameBox* cboName = nullptr;
-  QComboBox* cboCiv = nullptr;
-  QComboBox* cboMapSize = nullptr;
+  CityNameBox* cityList = nullptr;
+  QComboBox* civilizationList = nullptr;
+  QComboBox* mapSizeList = nullptr;
   std::array<SpinFieldWidgets, kNumericFieldCount> fields{};  // indexed by NumericField
-  std::array<QCheckBox*, kTechFlagCount> chkTech{};
-  std::array<QCheckBox*, kImprovementFlagCount> chkImp{};
+  std::array<QCheckBox*, kTechFlagCount> techBoxes{};
+  std::array<QCheckBox*, kImprovementFlagCount> improvementBoxes{};
   std::unique_ptr<ResultLabelWidgets> results;
-  QPushButton* Command1 = nullptr;  // "Remove City"
-  QPushButton* cmdAdd = nullptr;    // hidden
-  QPushButton* cmdCalc = nullptr;   // hidden
-  QLabel* calculationError = nullptr;
+  QPushButton* removeCityButton = nullptr;
+  QPushButton* addCityButton = nullptr;    // hidden
+  QPushButton* calculateButton = nullptr;  // hidden
+  QLabel* calculationErrorLabel = nullptr;  // why the last calculation failed
 
   WindowControls();
   ~WindowControls();

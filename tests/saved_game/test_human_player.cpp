@@ -62,14 +62,15 @@ TEST(HumanPlayer, DialogListsTheColoursOfTheMaskInBitOrder) {
   EXPECT_EQ(playersOfMask(0xFF), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
 }
 
-TEST(GetLng, ReadsHighByteFirstAndChecksTheBuffer) {
+TEST(ByteReader, BigEndianLongReadsHighByteFirstAndChecksTheBuffer) {
   const std::vector<std::uint8_t> bytes = {0x00, 0x00, 0x01, 0x02, 0xFF, 0xFF, 0xFF, 0xFE};
-  EXPECT_EQ(getLng(bytes, 0), 258);
-  EXPECT_EQ(getLng(bytes, 4), -2);
-  EXPECT_EQ(getLng(bytes, 2), 0x0102FFFF);
-  EXPECT_THROW(getLng(bytes, 5), LedgerwickError);
-  EXPECT_THROW(getLng(bytes, 8), LedgerwickError);
-  EXPECT_THROW(getLng(bytes, SIZE_MAX), LedgerwickError);
+  const ByteReader reader(bytes);
+  EXPECT_EQ(reader.bigEndianLong(0, "test"), 258);
+  EXPECT_EQ(reader.bigEndianLong(4, "test"), -2);
+  EXPECT_EQ(reader.bigEndianLong(2, "test"), 0x0102FFFF);
+  EXPECT_THROW(reader.bigEndianLong(5, "test"), LedgerwickError);
+  EXPECT_THROW(reader.bigEndianLong(8, "test"), LedgerwickError);
+  EXPECT_THROW(reader.bigEndianLong(-1, "test"), LedgerwickError);
 }
 
 }  // namespace

@@ -108,7 +108,7 @@ class MainWindowTest : public QObject {
       expect(QStringLiteral("lblDemCom(%1)").arg(i), control<QLabel>(QStringLiteral("lblDemCom(%1)").arg(i)));
     }
     for (const char* name : {"cboName", "cboCiv", "cboMapSize"}) expect(name, control<QComboBox>(name));
-    for (const char* name : {"Command1", "cmdAdd", "cmdCalc"}) expect(name, control<QPushButton>(name));
+    for (const char* name : {"cmdRemove", "cmdAdd", "cmdCalc"}) expect(name, control<QPushButton>(name));
     for (const char* name : {"lblFinalSup", "lblFinalDem", "lblTop3Sup", "lblTop3Dem", "lblSupWc", "lblDemWC",
                              "lblCity", "lblRoad", "lblRiver", "lblCont(1)", "lblCont(7)", "lblLoc(0)", "lblLoc(3)"}) {
       expect(name, control<QLabel>(name));
@@ -119,7 +119,7 @@ class MainWindowTest : public QObject {
     QVERIFY2(missing.isEmpty(), qPrintable("missing: " + missing.join(", ")));
 
     // Only "Remove City" is there to press.
-    QVERIFY(control("Command1")->isVisible());
+    QVERIFY(control("cmdRemove")->isVisible());
     QVERIFY(!control("cmdAdd")->isVisible());
     QVERIFY(!control("cmdCalc")->isVisible());
     QCOMPARE(window_->findChild<QAction*>("mnuLoad")->shortcuts(),
@@ -198,7 +198,7 @@ class MainWindowTest : public QObject {
       names << "numRoads" << "numRiver" << "cboMapSize" << "numCont" << "numContSize";
       for (int i = 0; i < 12; ++i) names << QStringLiteral("chkTech(%1)").arg(i);
       for (int i = 0; i < 13; ++i) names << QStringLiteral("chkImp(%1)").arg(i);
-      return names << "Command1";
+      return names << "cmdRemove";
     }();
     nameBox()->setFocus(Qt::TabFocusReason);
     QStringList visited{focused()};
@@ -440,7 +440,7 @@ class MainWindowTest : public QObject {
     QCOMPARE(field("numCitySize")->text(), QStringLiteral("5"));
     QCOMPARE(formLabels(), shownLabels());
 
-    control<QPushButton>("Command1")->click();
+    control<QPushButton>("cmdRemove")->click();
     QCOMPARE(nameBox()->count(), 1);
     QCOMPARE(nameBox()->currentText(), QStringLiteral("Ostia"));
   }

@@ -35,7 +35,7 @@ class PickCivDialogTest : public QObject {
     QFETCH(int, mask);
     QFETCH(QStringList, colours);
     PickCivDialog dialog;
-    dialog.Colors(static_cast<std::uint8_t>(mask));
+    dialog.listColoursOf(static_cast<std::uint8_t>(mask));
     QCOMPARE(entries(dialog), colours);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Choose Your Civ's Color"));
     QCOMPARE(dialog.findChild<QLabel*>()->text(), QStringLiteral("Your Color"));
@@ -45,7 +45,7 @@ class PickCivDialogTest : public QObject {
 
   void aClickInTheOpenedListIsTheChoice() {
     PickCivDialog dialog;
-    dialog.Colors(0x86);  // White, Green, Purple
+    dialog.listColoursOf(0x86);  // White, Green, Purple
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     dialog.list().showPopup();
@@ -60,7 +60,7 @@ class PickCivDialogTest : public QObject {
 
   void aSelectionWithTheListClosedIsNotTaken() {
     PickCivDialog dialog;
-    dialog.Colors(0x06);
+    dialog.listColoursOf(0x06);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     dialog.list().setFocus();

@@ -28,8 +28,4 @@ std::int32_t ByteReader::bigEndianLong(std::int64_t position, std::string_view w
   return static_cast<std::int32_t>(value);
 }
 
-std::int32_t getLng(std::span<const std::uint8_t> bytes, std::size_t offset) {
-  return ByteReader(bytes).bigEndianLong(static_cast<std::int64_t>(offset), "32-bit value");
-}
-
 }  // namespace ledgerwick

@@ -42,7 +42,4 @@ class ByteReader {
   std::span<const std::uint8_t> bytes_;
 };
 
-// The four bytes at offset, high byte first (00 00 01 02 is 258).
-std::int32_t getLng(std::span<const std::uint8_t> bytes, std::size_t offset);
-
 }  // namespace ledgerwick
