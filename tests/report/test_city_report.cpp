@@ -86,7 +86,7 @@ TEST(CityReport, FormatsCarryEveryCity) {
 }
 
 TEST(CityReport, ASavedGameThatNamesNoHumanPlayerNeedsOne) {
-  const std::filesystem::path folder = LEDGERWICK_SAVEGAMES;
+  const std::filesystem::path folder = LEDGERWICK_SAVEGAME_DIR;
   if (!std::filesystem::exists(folder)) GTEST_SKIP() << "no saved games at " << folder;
   std::ifstream in(folder / "20251012_stubear.sav", std::ios::binary);
   std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
