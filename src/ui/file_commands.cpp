@@ -155,9 +155,10 @@ std::optional<QString> FileCommands::chooseFile(const FileRequest& request) {
   }
 }
 
+// The file by its name; a reason from reading or writing gives its whole path.
 void FileCommands::fail(const QString& doing, const QString& path, const char* reason) {
-  showMessage_(QStringLiteral("%1 could not be %2.\n\n%3")
-                   .arg(QDir::toNativeSeparators(path), doing, asSentence(reason)));
+  showMessage_(QStringLiteral("\"%1\" could not be %2.\n\n%3")
+                   .arg(QFileInfo(path).fileName(), doing, asSentence(reason)));
 }
 
 bool FileCommands::allowReplacingList() {

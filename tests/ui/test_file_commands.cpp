@@ -140,7 +140,7 @@ class FileCommandsTest : public QObject {
   // The only message shown names the file and carries the reason.
   void expectOneFailure(const QString& file, const QString& reason) {
     QCOMPARE(messages_.size(), 1);
-    QVERIFY2(messages_[0].contains(QDir::toNativeSeparators(file)), qPrintable(messages_[0]));
+    QVERIFY2(messages_[0].startsWith('"' + QFileInfo(file).fileName() + "\" could not be"), qPrintable(messages_[0]));
     QVERIFY2(messages_[0].contains(reason, Qt::CaseInsensitive), qPrintable(messages_[0]));
   }
 
