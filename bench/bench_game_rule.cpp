@@ -70,7 +70,7 @@ void BM_ImportLargeSavedGameWithGameRule(benchmark::State& state) {
     benchmark::DoNotOptimize(store);
     const std::optional<SavedTradeState> trade = readSavedTradeState(bytes);
     scored = 0;
-    for (const SavedCityTrade& city : trade.value().cities) {
+    for (const GameCity& city : trade.value().cities) {
       if (!city.ruleInputs) continue;
       benchmark::DoNotOptimize(gameRule(*city.ruleInputs));
       ++scored;

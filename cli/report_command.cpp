@@ -12,12 +12,14 @@
 
 namespace ledgerwick {
 
-const char* const kReportUsage = R"(Usage: ledgerwick-cli report FILE [--saved-game] [--player N] [--format table|csv|json]
+const char* const kReportUsage = R"usage(Usage: ledgerwick-cli report FILE [--saved-game] [--player N] [--format table|csv|json]
 
 Loads a city-list file (*.KVT), or with --saved-game imports a Civilization II
 saved game (*.SAV, *.NET, *.HOT), and prints every city as the window shows
 it after choosing it: its inputs, its supply and demand scores, wildcards,
-top three and final lists.
+top three and final lists; and the game's own answer: the lists a saved
+game stores for the city, when the game recomputes them, and the game's
+rule (from the saved game, or estimated from the city's fields).
 
   --saved-game   read FILE as a saved game
   --player N     the human player (0-7) when the saved game does not say
@@ -27,13 +29,21 @@ top three and final lists.
                   "cityNumber":...,"citySize":...,"x":...,"y":...,"continent":...,
                   "continentSize":...,"terrain":[11],"river":...,"roads":...,
                   "improvements":[13 flags],"techs":...,"advances":[12 flags],
-                  "supply":[16],"demand":[16],"labels":{...}}]}
+                  "supply":[16],"demand":[16],"labels":{...},"game":{
+                  "stored":{"supply":[3],"demand":[3]}|null,
+                  "turnsSinceRecompute":N|null,"nextRecomputeIn":N|null,
+                  "rule":{"supply":[3],"demand":[3],"supplyScores":[16],
+                          "demandScores":[16],"estimate":true|false}|null}}]}
                  ("civ" is the civilization's list position, 0 Romans .. 21
-                 Barbarians; "labels" as in the output of "calc")
+                 Barbarians; "labels" as in the output of "calc"; the game's
+                 lists name goods, a blocked one as "(Silk)"; the rule's
+                 scores come before the lesser side of each good is zeroed;
+                 "rule" is null when the city's fields hold what the game
+                 cannot, such as a size above 127)
 
 Exit status: 0 on success, 1 when the file cannot be read or the output
 written, 2 on wrong usage.
-)";
+)usage";
 
 namespace {
 

@@ -20,7 +20,7 @@ volatile std::int32_t sink;
 void scoreEveryCity(std::span<const std::uint8_t> bytes) {
   const std::optional<ledgerwick::SavedTradeState> state = ledgerwick::readSavedTradeState(bytes);
   if (!state) return;
-  for (const ledgerwick::SavedCityTrade& city : state->cities) {
+  for (const ledgerwick::GameCity& city : state->cities) {
     if (city.ruleInputs) sink = ledgerwick::gameRule(*city.ruleInputs).lists.supply[0];
     if (city.stored) sink = static_cast<std::int32_t>(ledgerwick::gameListEntryText(city.stored->demand[2]).size());
   }

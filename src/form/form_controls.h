@@ -7,6 +7,7 @@
 
 #include "calc/city_inputs.h"
 #include "calc/show_results.h"
+#include "form/game_answer.h"
 
 namespace ledgerwick {
 
@@ -23,6 +24,7 @@ struct FormControls {
   std::string cityNameText;        // the text in the city list's edit box
   ResultLabels labels;             // the result labels
   std::string calculationError;    // why the last calculation failed, empty when it did not
+  GameAnswer game;                 // the game's own lists for the city shown
 
   const std::string& text(NumericField f) const { return inputs[f]; }
 };

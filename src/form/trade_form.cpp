@@ -49,6 +49,7 @@ void TradeForm::showResults() {
     // The labels keep the last full result; the view says why this one failed.
     controls_.calculationError = e.what();
   }
+  controls_.game = gameAnswerFor(store_.shownCity(), controls_.inputs);
 }
 
 void TradeForm::calculate() {

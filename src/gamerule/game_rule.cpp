@@ -59,4 +59,8 @@ std::string gameListEntryText(std::int8_t entry) {
   return entry < 0 ? "(" + name + ")" : name;
 }
 
+std::string gameListText(const std::array<std::int8_t, 3>& entries) {
+  return gameListEntryText(entries[0]) + ", " + gameListEntryText(entries[1]) + ", " + gameListEntryText(entries[2]);
+}
+
 }  // namespace ledgerwick

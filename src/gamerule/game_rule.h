@@ -39,5 +39,7 @@ GameRuleResult gameRule(const GameRuleInputs& inputs);
 // How the game shows a list entry: "Silk", or "(Silk)" when blocked.
 // Throws LedgerwickError for an entry that names no commodity.
 std::string gameListEntryText(std::int8_t entry);
+// A list as the game shows it: "Silk, (Coal), Wine".
+std::string gameListText(const std::array<std::int8_t, 3>& entries);
 
 }  // namespace ledgerwick

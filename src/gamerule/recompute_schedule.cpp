@@ -17,4 +17,18 @@ RecomputeSchedule recomputeSchedule(const ScheduleFacts& facts) {
   return {movedThisTurn ? age : age + 1, atNextMove ? nextMove : scheduled, age == 0};
 }
 
+namespace {
+
+std::string turns(int count) { return std::to_string(count) + (count == 1 ? " turn" : " turns"); }
+
+}  // namespace
+
+std::string scheduleText(const RecomputeSchedule& schedule) {
+  const std::string since =
+      schedule.turnsSinceRecompute == 0 ? "this turn" : turns(schedule.turnsSinceRecompute) + " ago";
+  const std::string next =
+      schedule.nextRecomputeIn == 0 ? "later this turn" : "in " + turns(schedule.nextRecomputeIn);
+  return "recomputed " + since + ", next " + next;
+}
+
 }  // namespace ledgerwick

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace ledgerwick {
 
@@ -35,5 +36,9 @@ struct ScheduleFacts {
 };
 
 RecomputeSchedule recomputeSchedule(const ScheduleFacts& facts);
+
+// "recomputed 3 turns ago, next in 13 turns"; "this turn" and "later this
+// turn" for 0.
+std::string scheduleText(const RecomputeSchedule& schedule);
 
 }  // namespace ledgerwick

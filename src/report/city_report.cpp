@@ -34,6 +34,7 @@ CityReport reportShownCity(const TradeForm& form) {
   city.techs = shownNumber(form, NumericField::Techs);
   for (int i = 0; i < kTechFlagCount; ++i) city.advances[i] = shown.inputs.techs[i] != 0;
   city.result = calculateTrade(shown.inputs);
+  city.game = shown.game;
   return city;
 }
 

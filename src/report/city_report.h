@@ -9,6 +9,7 @@
 
 #include "calc/calculate_trade.h"
 #include "calc/trade_types.h"
+#include "form/game_answer.h"
 
 namespace ledgerwick {
 
@@ -28,6 +29,7 @@ struct CityReport {
   int techs = 0;
   std::array<int, kTechFlagCount> advances{};  // 0 or 1
   TradeResult result;
+  GameAnswer game;  // the game's own lists and its rule
 };
 
 struct ListReport {

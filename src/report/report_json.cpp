@@ -1,3 +1,5 @@
+#include <array>
+#include <optional>
 #include <string_view>
 
 #include "batch/city_json.h"
@@ -23,6 +25,21 @@ class ObjectWriter {
     return out_;
   }
   void number(std::string_view name, int value) { key(name) += std::to_string(value); }
+  void optionalNumber(std::string_view name, const std::optional<int>& value) {
+    key(name) += value ? std::to_string(*value) : "null";
+  }
+  void boolean(std::string_view name, bool value) { key(name) += value ? "true" : "false"; }
+  void null(std::string_view name) { key(name) += "null"; }
+  template <typename Texts>
+  void texts(std::string_view name, const Texts& values) {
+    std::string& out = key(name);
+    out += '[';
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      if (i) out += ',';
+      appendJsonString(out, values[i]);
+    }
+    out += ']';
+  }
   template <typename Numbers>
   void numbers(std::string_view name, const Numbers& values) {
     std::string& out = key(name);
@@ -38,6 +55,39 @@ class ObjectWriter {
   std::string& out_;
   bool first_ = true;
 };
+
+// A list as names, a blocked good as "(Silk)".
+std::array<std::string, 3> listNames(const std::array<std::int8_t, 3>& entries) {
+  return {gameListEntryText(entries[0]), gameListEntryText(entries[1]), gameListEntryText(entries[2])};
+}
+
+void appendLists(ObjectWriter& object, const GameLists& lists) {
+  object.texts("supply", listNames(lists.supply));
+  object.texts("demand", listNames(lists.demand));
+}
+
+void appendGame(std::string& out, const GameAnswer& game) {
+  ObjectWriter object(out);
+  if (game.stored) {
+    ObjectWriter stored(object.key("stored"));
+    appendLists(stored, *game.stored);
+  } else {
+    object.null("stored");
+  }
+  const auto& schedule = game.schedule;
+  object.optionalNumber("turnsSinceRecompute",
+                        schedule ? std::optional(schedule->turnsSinceRecompute) : std::nullopt);
+  object.optionalNumber("nextRecomputeIn", schedule ? std::optional(schedule->nextRecomputeIn) : std::nullopt);
+  if (const GameRuleResult* rule = game.rule()) {
+    ObjectWriter ruleObject(object.key("rule"));
+    appendLists(ruleObject, rule->lists);
+    ruleObject.numbers("supplyScores", rule->supplyScores);
+    ruleObject.numbers("demandScores", rule->demandScores);
+    ruleObject.boolean("estimate", rule->estimate);
+  } else {
+    object.null("rule");
+  }
+}
 
 void appendCity(std::string& out, const CityReport& city) {
   ObjectWriter object(out);
@@ -58,6 +108,7 @@ void appendCity(std::string& out, const CityReport& city) {
   object.numbers("supply", city.result.scores.supply);
   object.numbers("demand", city.result.scores.demand);
   appendLabelsJson(object.key("labels"), city.result.labels);
+  appendGame(object.key("game"), city.game);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The report for people (a table per city) and for spreadsheets (CSV).
 #include <algorithm>
+#include <optional>
 #include <sstream>
 
 #include "report/report_formats.h"
@@ -40,6 +41,29 @@ std::string setNames(const std::array<int, N>& flags, const std::array<std::stri
   return names.empty() ? "none" : names;
 }
 
+// The game's own lists as the table and the CSV give them: the stored ones
+// and the rule's, each side a list of three ("" when there is none).
+struct GameListTexts {
+  std::string storedSupply, storedDemand, ruleSupply, ruleDemand;
+  std::string ruleFrom;  // "the saved game", "the fields (estimate)" or ""
+};
+
+GameListTexts gameListTexts(const GameAnswer& game) {
+  GameListTexts texts;
+  if (game.stored) {
+    texts.storedSupply = gameListText(game.stored->supply);
+    texts.storedDemand = gameListText(game.stored->demand);
+  }
+  if (const GameRuleResult* rule = game.rule()) {
+    texts.ruleSupply = gameListText(rule->lists.supply);
+    texts.ruleDemand = gameListText(rule->lists.demand);
+    texts.ruleFrom = rule->estimate ? "the fields (estimate)" : "the saved game";
+  }
+  return texts;
+}
+
+std::string optionalNumber(const std::optional<int>& value) { return value ? std::to_string(*value) : ""; }
+
 void writeCityBlock(std::ostream& out, const CityReport& city) {
   out << city.name << " (" << kCivNames[city.civ] << ")\n";
   out << "  City number " << city.cityNumber << ", size " << city.citySize << ", at X " << city.x
@@ -67,6 +91,16 @@ void writeCityBlock(std::ostream& out, const CityReport& city) {
     out << "  " << padded(line.caption, kNameWidth)
         << padded(afterPrefix(labels[Side::Supply].*line.text), kListWidth)
         << afterPrefix(labels[Side::Demand].*line.text) << "\n";
+  }
+  const GameListTexts game = gameListTexts(city.game);
+  if (!game.storedSupply.empty()) {
+    out << "  " << padded("In game", kNameWidth) << padded(game.storedSupply, kListWidth) << game.storedDemand;
+    if (const auto& schedule = city.game.schedule) out << "  (" << scheduleText(*schedule) << ")";
+    out << "\n";
+  }
+  if (!game.ruleSupply.empty()) {
+    out << "  " << padded("Game rule", kNameWidth) << padded(game.ruleSupply, kListWidth) << game.ruleDemand
+        << "  (from " << game.ruleFrom << ")\n";
   }
 }
 
@@ -106,6 +140,8 @@ std::string formatReportCsv(const ListReport& report) {
   for (const ResultLine& line : kResultLines) {
     for (const char* side : {"Supply ", "Demand "}) header.push_back(side + std::string(line.caption));
   }
+  header.insert(header.end(), {"Game Supply", "Game Demand", "Turns Since Recompute", "Next Recompute In",
+                               "Game Rule Supply", "Game Rule Demand", "Game Rule From"});
 
   std::ostringstream out;
   const auto writeRow = [&out](const std::vector<std::string>& cells) {
@@ -130,6 +166,12 @@ std::string formatReportCsv(const ListReport& report) {
     for (const ResultLine& line : kResultLines) {
       for (const SideLabels& side : labels.sides) row.emplace_back(afterPrefix(side.*line.text));
     }
+    const GameListTexts game = gameListTexts(city.game);
+    const auto& schedule = city.game.schedule;
+    row.insert(row.end(), {game.storedSupply, game.storedDemand,
+                           optionalNumber(schedule ? std::optional(schedule->turnsSinceRecompute) : std::nullopt),
+                           optionalNumber(schedule ? std::optional(schedule->nextRecomputeIn) : std::nullopt),
+                           game.ruleSupply, game.ruleDemand, game.ruleFrom});
     writeRow(row);
   }
   return out.str();

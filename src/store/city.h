@@ -4,9 +4,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "calc/trade_types.h"
+#include "gamerule/game_city.h"
 
 namespace ledgerwick {
 
@@ -22,6 +24,9 @@ struct City {
   std::int16_t continent = 0;  // its size belongs to the continent, not to the city
   std::int16_t x = 0;
   std::int16_t y = 0;
+  // What the saved game it came from says of it; nothing for a city typed
+  // in or read from a city list, which keeps none of it.
+  std::optional<GameCity> game;
 
   bool operator==(const City&) const = default;
 };

@@ -21,6 +21,7 @@
 
 #include "ui/city_name_box.h"
 #include "ui/file_commands.h"
+#include "ui/game_block.h"
 #include "ui/numeric_edit.h"
 #include "ui/result_labels.h"
 
@@ -66,8 +67,8 @@ MainWindow::MainWindow(QSettings* settings, QWidget* parent) : QMainWindow(paren
   files_ = new FileCommands(*this, form_, [this] { render(); }, settings_);
   buildMenus();
   statusBar()->setObjectName(QStringLiteral("statusBar"));
+  render();  // first, so that the size fits what the labels show
   if (!settings_ || !restoreGeometry(settings_->value(kGeometryKey).toByteArray())) fitToScreen();
-  render();
 }
 
 MainWindow::~MainWindow() = default;
@@ -199,6 +200,7 @@ void MainWindow::render() {
   }
   controls_.cityList->showCities(form_.store().cities, shown.selectedCity, shown.cityNameText);
   controls_.results->show(shown.labels);
+  controls_.game->show(shown.game);
   const QString error = QString::fromStdString(shown.calculationError);
   if (controls_.calculationErrorLabel->text() != error) controls_.calculationErrorLabel->setText(error);
 }

@@ -12,6 +12,7 @@
 
 #include "ui/city_name_box.h"
 #include "ui/control_names.h"
+#include "ui/game_block.h"
 #include "ui/look.h"
 #include "ui/numeric_edit.h"
 #include "ui/result_labels.h"
@@ -24,7 +25,7 @@ QString qs(std::string_view text) {
 }
 
 // The section headings; headingBox(i) is the outline around heading i.
-enum class Section { CityStats, Civilization, Techs, Terrain, MapSize, Continent, Supply, Demand };
+enum class Section { CityStats, Civilization, Techs, Terrain, MapSize, Continent, Supply, Demand, Game };
 struct Heading {
   const char* name;
   const char* caption;
@@ -32,7 +33,7 @@ struct Heading {
 constexpr Heading kHeadings[] = {
     {"lblCont(2)", "City Stats"}, {"lbCiv(1)", "Civilization"}, {"lblCont(4)", "Techs"},
     {"lblTerrain", "Terrain"},    {"lblMapSize", "Map Size"},       {"lblCont(0)", "Continent"},
-    {"lblSupply", "Supply"},         {"lblDemand", "Demand"},
+    {"lblSupply", "Supply"},      {"lblDemand", "Demand"},        {"lblGame", "In the game"},
 };
 
 QWidget* heading(QWidget& parent, Section section) {
@@ -175,6 +176,10 @@ void buildResultColumn(QWidget& parent, QHBoxLayout& columns, WindowControls& c)
   col->addSpacing(6);
   col->addWidget(heading(parent, Section::Demand));
   c.results->addSideTo(Side::Demand, *col);
+  col->addSpacing(6);
+  col->addWidget(heading(parent, Section::Game));
+  c.game = std::make_unique<GameBlockWidgets>(&parent);
+  c.game->addTo(*col);
   col->addStretch(1);
 }
 

@@ -17,6 +17,7 @@ class QWidget;
 namespace ledgerwick::ui {
 
 class CityNameBox;
+class GameBlockWidgets;
 class ResultLabelWidgets;
 
 struct WindowControls {
@@ -27,6 +28,7 @@ struct WindowControls {
   std::array<QCheckBox*, kTechFlagCount> techBoxes{};
   std::array<QCheckBox*, kImprovementFlagCount> improvementBoxes{};
   std::unique_ptr<ResultLabelWidgets> results;
+  std::unique_ptr<GameBlockWidgets> game;
   QPushButton* removeCityButton = nullptr;
   QPushButton* addCityButton = nullptr;    // hidden
   QPushButton* calculateButton = nullptr;  // hidden

@@ -2,6 +2,7 @@
 // formats.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -83,6 +84,47 @@ TEST(CityReport, FormatsCarryEveryCity) {
   const std::string table = formatReportTable(report);
   EXPECT_NE(table.find("Persepolis (Persians)"), std::string::npos);
   EXPECT_NE(table.find("2 cities"), std::string::npos);
+}
+
+// A city list keeps nothing of the game: its rule is estimated from the
+// fields.  A saved game gives its stored lists and the rule over its own
+// data; for a city it has just recomputed the two agree.
+TEST(CityReport, GivesTheGamesOwnAnswer) {
+  const ListReport list = reportFile(writeCityListFile(twoCityList()), "list.kvt",
+                                     ReportSource::CityListFile, std::nullopt);
+  const auto listJson = nlohmann::json::parse(formatReportJson(list))["cities"][0]["game"];
+  EXPECT_TRUE(listJson["stored"].is_null());
+  EXPECT_TRUE(listJson["turnsSinceRecompute"].is_null());
+  EXPECT_TRUE(listJson["nextRecomputeIn"].is_null());
+  EXPECT_EQ(listJson["rule"]["estimate"], true);
+  EXPECT_EQ(listJson["rule"]["supply"].size(), 3u);
+  EXPECT_EQ(listJson["rule"]["demandScores"].size(), 16u);
+  EXPECT_NE(formatReportTable(list).find("Game rule"), std::string::npos);
+
+  const std::filesystem::path folder = LEDGERWICK_SAVEGAME_DIR;
+  if (!std::filesystem::exists(folder)) GTEST_SKIP() << "no saved games at " << folder;
+  std::ifstream in(folder / "Lu_Auto2.SAV", std::ios::binary);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const ListReport game = reportFile(bytes, "Lu_Auto2.SAV", ReportSource::SavedGame, std::nullopt);
+  const auto cities = nlohmann::json::parse(formatReportJson(game))["cities"];
+  const auto numbered = [&](int number) {
+    return *std::find_if(cities.begin(), cities.end(), [&](const auto& c) { return c["cityNumber"] == number; });
+  };
+  const auto answer = numbered(46)["game"];  // Cincinnati, recomputed in the saved turn
+  EXPECT_EQ(answer["stored"]["supply"], nlohmann::json({"Beads", "Salt", "Coal"}));
+  EXPECT_EQ(answer["stored"]["demand"], nlohmann::json({"Dye", "Silver", "Wine"}));
+  EXPECT_EQ(answer["turnsSinceRecompute"], 0);
+  EXPECT_EQ(answer["nextRecomputeIn"], 16);
+  EXPECT_EQ(answer["rule"]["estimate"], false);
+  EXPECT_EQ(answer["rule"]["supply"], answer["stored"]["supply"]);
+  EXPECT_EQ(answer["rule"]["demand"], answer["stored"]["demand"]);
+  // Rome's Salt demand is met by a route: the game shows it in parentheses.
+  EXPECT_EQ(numbered(5)["game"]["stored"]["demand"], nlohmann::json({"Silk", "Gems", "(Salt)"}));
+
+  const std::string csv = formatReportCsv(game);
+  EXPECT_NE(csv.find(",Game Supply,Game Demand,Turns Since Recompute,Next Recompute In,"), std::string::npos);
+  EXPECT_NE(csv.find("\"Silk, Gems, (Salt)\""), std::string::npos);
+  EXPECT_NE(formatReportTable(game).find("In game   Gold, Copper, Dye"), std::string::npos);
 }
 
 TEST(CityReport, ASavedGameThatNamesNoHumanPlayerNeedsOne) {

@@ -52,7 +52,7 @@ TEST_P(RealGameSchedule, FindsTheFreshCities) {
   std::set<int> fresh;
   const SavedTradeState& state = *stateOf(GetParam().file);
   for (std::size_t slot = 0; slot < state.cities.size(); ++slot) {
-    const SavedCityTrade& city = state.cities[slot];
+    const GameCity& city = state.cities[slot];
     ASSERT_TRUE(city.stored && city.schedule && city.ruleInputs) << "slot " << slot;
     if (city.schedule->fresh) fresh.insert(static_cast<int>(slot));
   }
@@ -81,7 +81,7 @@ class RealFreshCity : public ::testing::TestWithParam<FreshCity> {};
 
 TEST_P(RealFreshCity, RuleGivesTheStoredLists) {
   SKIP_WITHOUT(GetParam().file);
-  const SavedCityTrade& city = stateOf(GetParam().file)->cities.at(static_cast<std::size_t>(GetParam().slot));
+  const GameCity& city = stateOf(GetParam().file)->cities.at(static_cast<std::size_t>(GetParam().slot));
   ASSERT_TRUE(city.stored && city.ruleInputs);
   EXPECT_EQ(gameRule(*city.ruleInputs).lists, *city.stored);
 }
@@ -98,7 +98,7 @@ TEST(RealGameLists, WorkedCitiesAsRead) {
     SCOPED_TRACE(worked.name);
     SKIP_WITHOUT(worked.file);
     const GameRuleInputs& expected = worked.inputs;
-    const SavedCityTrade& city = stateOf(worked.file)->cities.at(static_cast<std::size_t>(expected.slot));
+    const GameCity& city = stateOf(worked.file)->cities.at(static_cast<std::size_t>(expected.slot));
     ASSERT_TRUE(city.ruleInputs);
     const GameRuleInputs& read = *city.ruleInputs;
     EXPECT_EQ(read.terrain, expected.terrain);

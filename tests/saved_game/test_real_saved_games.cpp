@@ -70,6 +70,9 @@ TEST_P(RealSavedGame, ImportsItsCities) {
     if (k > 0) {
       EXPECT_GT(city.cityNumber, store.cities[static_cast<std::size_t>(k - 1)].cityNumber);
     }
+    // Every city taken carries what the game says of its record.
+    ASSERT_TRUE(city.game);
+    EXPECT_TRUE(city.game->stored && city.game->schedule && city.game->ruleInputs);
     if (city.civ != game.humanCiv) continue;
     ++owned;
     EXPECT_GT(city.continent, 0);

@@ -60,7 +60,7 @@ TEST(SavedTradeState, ReadsStoredListsScheduleAndInputs) {
   const SavedTradeState state = readState(game);
   EXPECT_EQ(state.turn, 30);
   ASSERT_EQ(state.cities.size(), 2u);
-  const SavedCityTrade& city = state.cities[1];
+  const GameCity& city = state.cities[1];
   EXPECT_EQ(city.owner, 2);
   EXPECT_EQ(city.stored, (GameLists{{3, -9, 0}, {7, -6, 10}}));
   // Player 2 moves after the human player: last in turn 29, flagged for its next move.
@@ -76,7 +76,7 @@ TEST(SavedTradeState, ReadsStoredListsScheduleAndInputs) {
   };
   EXPECT_EQ(city.ruleInputs, expected);
 
-  const SavedCityTrade& own = state.cities[0];
+  const GameCity& own = state.cities[0];
   EXPECT_EQ(own.schedule, (RecomputeSchedule{14, 2, false}));
   ASSERT_TRUE(own.ruleInputs);
   EXPECT_FALSE(own.ruleInputs->michelangelo);

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -375,6 +376,9 @@ class FileCommandsTest : public QObject {
     QCOMPARE(nameBox()->itemText(0), QStringLiteral("Two"));
     QVERIFY(window_->windowTitle().startsWith("game.txt[*]"));
     QVERIFY(!window_->isWindowModified());
+    // The city came from a saved game: the game's own lists are shown.
+    QVERIFY(window_->findChild<QLabel*>("lblGameStoredSup")->isVisible());
+    QVERIFY(window_->findChild<QLabel*>("lblGameSchedule")->text().startsWith("Recomputed"));
     // Undo brings back the list the import replaced.
     window_->findChild<QAction*>("mnuUndo")->trigger();
     QCOMPARE(nameBox()->count(), 0);

@@ -490,6 +490,22 @@ class MainWindowTest : public QObject {
     QCOMPARE(nameBox()->itemText(0), QStringLiteral(" Antium"));
   }
 
+  // A city typed in has no saved game behind it: the block shows only the
+  // game's rule estimated from the fields, or why there is none.
+  void theGameBlockEstimatesFromTheFields() {
+    typeCityAndPressEnter("Rome");
+    typeInto(field("numCitySize"), "6");
+    for (const char* name : {"lblGameStoredSup", "lblGameStoredDem", "lblGameSchedule", "lblGameNextSup"}) {
+      QVERIFY2(control<QLabel>(name)->isHidden(), name);
+    }
+    QVERIFY(control<QLabel>("lblGameEstSup")->isVisible());
+    QVERIFY(control<QLabel>("lblGameEstSup")->text().startsWith("Estimated supply: "));
+    QVERIFY(control<QLabel>("lblGameNote")->isHidden());
+    typeInto(field("numCitySize"), "200");  // more than the game holds
+    QVERIFY(control<QLabel>("lblGameEstSup")->isHidden());
+    QVERIFY(control<QLabel>("lblGameNote")->text().contains("City Size"));
+  }
+
   void aFailedCalculationSaysWhy() {
     auto* error = control<QLabel>("lblCalcError");
     QVERIFY(error->text().isEmpty());

@@ -147,7 +147,7 @@ std::optional<SavedTradeState> readSavedTradeState(const ByteReader& bytes, cons
   state.cities.resize(static_cast<std::size_t>(format.cityCount));
   for (int slot = 0; slot < format.cityCount; ++slot) {
     const std::int64_t record = format.cityRecord(slot);
-    SavedCityTrade& city = state.cities[static_cast<std::size_t>(slot)];
+    GameCity& city = state.cities[static_cast<std::size_t>(slot)];
     city.owner = signedByte(bytes, record + kOwner);
     city.stored = storedLists(bytes, record);
     if (mask != 0) {

@@ -13,30 +13,15 @@
 #include <vector>
 
 #include "byte_reader.h"
-#include "gamerule/game_rule.h"
-#include "gamerule/recompute_schedule.h"
+#include "gamerule/game_city.h"
 #include "saved_game_format.h"
 
 namespace ledgerwick {
 
-struct SavedCityTrade {
-  int owner = 0;  // the player, 0 for the barbarians
-  // The lists as the game last stored them; nothing when a stored byte
-  // names no commodity.
-  std::optional<GameLists> stored;
-  // Nothing when the game names no human player, whose turn it was.
-  std::optional<RecomputeSchedule> schedule;
-  // Nothing when the record holds values the game cannot score a city
-  // from: an owner who is no player, a position off the map, a body beyond
-  // the continent table, routes that cannot be followed, a map of odd width.
-  // One such record leaves the other cities readable.
-  std::optional<GameRuleInputs> ruleInputs;
-};
-
 struct SavedTradeState {
   std::int16_t turn = 0;
   // cities[s] is record s of the city table, the import's city number s.
-  std::vector<SavedCityTrade> cities;
+  std::vector<GameCity> cities;
 };
 
 // Nothing for a layout other than versions 40 to 44.  Throws
