@@ -47,12 +47,12 @@ long long readSome(int handle, char* into, std::size_t count) { return ::read(ha
 void closeHandle(int handle) { ::close(handle); }
 #endif
 
-class OpenFile {
+class FileHandle {
  public:
-  explicit OpenFile(int handle) : handle_(handle) {}
-  OpenFile(const OpenFile&) = delete;
-  OpenFile& operator=(const OpenFile&) = delete;
-  ~OpenFile() {
+  explicit FileHandle(int handle) : handle_(handle) {}
+  FileHandle(const FileHandle&) = delete;
+  FileHandle& operator=(const FileHandle&) = delete;
+  ~FileHandle() {
     if (handle_ >= 0) closeHandle(handle_);
   }
   int handle() const { return handle_; }
@@ -92,7 +92,7 @@ std::string sizeText(std::size_t bytes) {
 }  // namespace
 
 std::string readRegularFile(const std::filesystem::path& path, std::size_t largest) {
-  const OpenFile file(openHandle(path));
+  const FileHandle file(openHandle(path));
   if (file.handle() < 0) failSystemCall("cannot open", path);
   FileStatus status{};
   if (statusOf(file.handle(), status) != 0) failSystemCall("cannot read", path);
