@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Shared by run.sh and test.sh: installs the Debian packages the build needs
-# (only those missing), then configures and builds into build/.
+# (only those missing), then configures and builds into build/.  With
+# --packages-only it stops after the packages.
 set -euo pipefail
 
 packages=(
@@ -22,6 +23,9 @@ if ((${#missing[@]})); then
   "${sudo[@]}" apt-get update -qq
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
+
+# Scripts that build elsewhere take only the packages.
+[[ ${1:-} == --packages-only ]] && exit 0
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cmake -S "$root" -B "$root/build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
