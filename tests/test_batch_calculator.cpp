@@ -12,6 +12,7 @@
 #include "calc/calculate_trade.h"
 #include "calc/ledgerwick_error.h"
 #include "city_builder.h"
+#include "named_rows.h"
 
 namespace ledgerwick {
 namespace {
@@ -130,40 +131,47 @@ TEST(CalculateJsonLine, UnknownKeysAreSkipped) {
       calculateTrade(inputs));
 }
 
-TEST(CalculateJsonLine, FailingLineGivesOnlyAnError) {
-  struct Case {
-    const char* line;
-    const char* named;  // part of the message, "" when any message will do
+struct FailingLine {
+  const char* what;
+  const char* line;
+  const char* named;  // part of the message, "" when any message will do
+};
+
+std::vector<FailingLine> failingLineRows() {
+  return {
+      {"a text that is no number names the field", R"({"CitySize":"abc"})", "City Size"},
+      {"an overflow names the rule", R"({"Techs":50000})", "Uranium"},
+      {"a wildcard west of the map", R"({"X":-1})", ""},
+      {"too few terrain counts", R"({"Terrain":[1,2]})", "Terrain"},
+      {"a civilization past the list", R"({"Civ":22})", "Civ"},
+      {"an array for a number", R"({"River":[3]})", "River"},
+      {"true for a number", R"({"CitySize":true})", "CitySize"},
+      {"too many terrain counts", R"({"Terrain":[1,2,3,4,5,6,7,8,9,10,11,12]})", "Terrain"},
+      {"an array among the terrain counts", R"({"Terrain":[[1],2,3,4,5,6,7,8,9,10,11]})", "Terrain"},
+      {"an object for the terrain counts", R"({"Terrain":{"Desert":1}})", "Terrain"},
+      {"a text among the advance flags", R"({"Advances":["1",0,0,0,0,0,0,0,0,0,0,0]})", "Advances"},
+      {"an array for the city", R"([1,2])", ""},
+      {"an object left open", R"({"CitySize":8)", ""},
+      {"a second value after the city", R"({"CitySize":8} {})", ""},
+      {"a number for the city", "5", ""},
+      {"no JSON at all", "not json at all", ""},
   };
-  const Case cases[] = {
-      {R"({"CitySize":"abc"})", "City Size"},
-      {R"({"Techs":50000})", "Uranium"},
-      {R"({"X":-1})", ""},
-      {R"({"Terrain":[1,2]})", "Terrain"},
-      {R"({"Civ":22})", "Civ"},
-      {R"({"River":[3]})", "River"},
-      {R"({"CitySize":true})", "CitySize"},
-      {R"({"Terrain":[1,2,3,4,5,6,7,8,9,10,11,12]})", "Terrain"},
-      {R"({"Terrain":[[1],2,3,4,5,6,7,8,9,10,11]})", "Terrain"},
-      {R"({"Terrain":{"Desert":1}})", "Terrain"},
-      {R"({"Advances":["1",0,0,0,0,0,0,0,0,0,0,0]})", "Advances"},
-      {R"([1,2])", ""},
-      {R"({"CitySize":8)", ""},
-      {R"({"CitySize":8} {})", ""},
-      {"5", ""},
-      {"not json at all", ""},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.line);
-    std::string out = "earlier output\n";
-    EXPECT_FALSE(calculateJsonLine(c.line, out));
-    const std::string prefix = "earlier output\n";
-    ASSERT_EQ(out.substr(0, prefix.size()), prefix);
-    const std::string message = errorOf(out.substr(prefix.size()));
-    EXPECT_FALSE(message.empty());
-    EXPECT_NE(message.find(c.named), std::string::npos) << message;
-  }
 }
+
+class FailingJsonLine : public test::TableTest<FailingLine> {};
+
+TEST_P(FailingJsonLine, GivesOnlyAnError) {
+  SCOPED_TRACE(row().line);
+  std::string out = "earlier output\n";
+  EXPECT_FALSE(calculateJsonLine(row().line, out));
+  const std::string prefix = "earlier output\n";
+  ASSERT_EQ(out.substr(0, prefix.size()), prefix);
+  const std::string message = errorOf(out.substr(prefix.size()));
+  EXPECT_FALSE(message.empty());
+  EXPECT_NE(message.find(row().named), std::string::npos) << message;
+}
+
+INSTANTIATE_TEST_SUITE_P(, FailingJsonLine, test::namedRows(failingLineRows(), &FailingLine::what), test::RowName{});
 
 // Whatever a line holds, its error line is short, valid UTF-8 JSON and
 // quotes the start of the bad value with nothing cut by a NUL.

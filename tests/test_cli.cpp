@@ -1,13 +1,18 @@
 // The real ledgerwick-cli program: its exit status tells a script whether
 // every line was calculated, and whether its input could be read and its
 // output written.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
+
+#include "named_rows.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -17,6 +22,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+namespace test = ledgerwick::test;
 
 struct CliRun {
   int status;
@@ -28,8 +34,10 @@ struct CliRun {
 class Cli : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("ledgerwick_cli_" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+    // A row of a table is named Test/row: one folder, not two.
+    std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::replace(name.begin(), name.end(), '/', '_');
+    dir_ = fs::temp_directory_path() / ("ledgerwick_cli_" + name);
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -99,41 +107,65 @@ TEST_F(Cli, ExitsOneWithABadLine) {
 // Input that cannot be read and output that cannot be written (a full disk
 // is /dev/full) end in one message on standard error and status 1, never in
 // an abort or a success.  Cases need what their paths name and skip without.
-TEST_F(Cli, FailedReadsAndWritesAreReported) {
+// In the arguments and redirections {cities}, {list}, {fifo} and {folder}
+// stand for files the test makes in its folder.
+struct FailureCase {
+  const char* what;
+  const char* arguments;
+  const char* redirections;
+  const char* needs;    // a path the case needs, or ""
+  const char* message;  // part of the one line on standard error
+};
+
+const FailureCase kFailures[] = {
+    {"calc from a folder", "calc", "< {folder}", "", "cannot read the input"},
+    {"calc to a full disk", "calc", "< {cities} > /dev/full", "/dev/full", "cannot write the output"},
+    {"calc to a closed output", "calc", "< {cities} >&-", "", "cannot write the output"},
+    {"report to a full disk", "report {list}", "> /dev/full", "/dev/full", "cannot write the output"},
+    {"help to a full disk", "--help", "> /dev/full", "/dev/full", "cannot write the output"},
+    {"report of a read that fails", "report /proc/self/mem", "", "/proc/self/mem", "cannot read \"/proc/self/mem\""},
+    {"report of a FIFO", "report {fifo}", "", "", "not a regular file"},
+    {"report of a device", "report /dev/zero", "", "/dev/zero", "not a regular file"},
+    {"report of a folder", "report {folder}", "", "", "is a folder"},
+};
+
+class FailedReadOrWrite : public Cli, public test::WithRows<FailureCase> {
+ protected:
+  // The text with each {name} replaced by the quoted path it stands for.
+  static std::string withPaths(std::string text, const std::vector<std::pair<std::string, fs::path>>& paths) {
+    for (const auto& [name, path] : paths) {
+      const std::string placeholder = "{" + name + "}";
+      for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at)) {
+        const std::string quoted = "\"" + path.string() + "\"";
+        text.replace(at, placeholder.size(), quoted);
+        at += quoted.size();
+      }
+    }
+    return text;
+  }
+};
+
+TEST_P(FailedReadOrWrite, IsReportedOnOneLine) {
+  const FailureCase& c = row();
+  if (*c.needs && !fs::exists(c.needs)) GTEST_SKIP() << "no " << c.needs;
   std::string manyLines;
   for (int i = 0; i < 2000; ++i) manyLines += std::string(kCity) + "\n";
-  const std::string cities = write("cities.jsonl", manyLines).string();
-  const std::string list = write("rome.kvt", "CityName:Rome\r\nX:10\r\nY:6\r\nCitySize:8\r\n").string();
   const fs::path fifo = dir_ / "pipe.kvt";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-  const std::string folder = dir_.string();
-
-  const struct {
-    const char* what;
-    std::string arguments;
-    std::string redirections;
-    const char* needs;    // a path the case needs, or ""
-    std::string message;  // part of the one line on standard error
-  } cases[] = {
-      {"calc from a folder", "calc", "< \"" + folder + "\"", "", "cannot read the input"},
-      {"calc to a full disk", "calc", "< \"" + cities + "\" > /dev/full", "/dev/full", "cannot write the output"},
-      {"calc to a closed output", "calc", "< \"" + cities + "\" >&-", "", "cannot write the output"},
-      {"report to a full disk", "report \"" + list + "\"", "> /dev/full", "/dev/full", "cannot write the output"},
-      {"help to a full disk", "--help", "> /dev/full", "/dev/full", "cannot write the output"},
-      {"report of a read that fails", "report /proc/self/mem", "", "/proc/self/mem", "cannot read \"/proc/self/mem\""},
-      {"report of a FIFO", "report \"" + fifo.string() + "\"", "", "", "not a regular file"},
-      {"report of a device", "report /dev/zero", "", "/dev/zero", "not a regular file"},
-      {"report of a folder", "report \"" + folder + "\"", "", "", "is a folder"},
+  const std::vector<std::pair<std::string, fs::path>> paths = {
+      {"cities", write("cities.jsonl", manyLines)},
+      {"list", write("rome.kvt", "CityName:Rome\r\nX:10\r\nY:6\r\nCitySize:8\r\n")},
+      {"fifo", fifo},
+      {"folder", dir_},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    if (*c.needs && !fs::exists(c.needs)) continue;
-    const CliRun failed = run(c.arguments, c.redirections);
-    EXPECT_EQ(failed.status, 1);
-    EXPECT_NE(failed.errors.find(c.message), std::string::npos) << failed.errors;
-    EXPECT_EQ(failed.errors.find('\n'), failed.errors.size() - 1) << "one line: " << failed.errors;
-  }
+
+  const CliRun failed = run(withPaths(c.arguments, paths), withPaths(c.redirections, paths));
+  EXPECT_EQ(failed.status, 1);
+  EXPECT_NE(failed.errors.find(c.message), std::string::npos) << failed.errors;
+  EXPECT_EQ(failed.errors.find('\n'), failed.errors.size() - 1) << "one line: " << failed.errors;
 }
+
+INSTANTIATE_TEST_SUITE_P(, FailedReadOrWrite, test::namedRows(kFailures, &FailureCase::what), test::RowName{});
 
 // Running out of memory is nothing the program checks for: the last-resort
 // handler still turns it into a message and status 1.

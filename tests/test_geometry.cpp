@@ -1,9 +1,13 @@
-// Where a city lies on the map.  The middle column is (W - 1) \ 2 but the
-// middle row is H \ 2, and every bound is a product divided afterwards.
+// Where a city lies on the map.  Divisions are whole-number ones: the middle
+// column is (W - 1) / 2 but the middle row is H / 2, and every bound is a
+// product divided afterwards.
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "calc/geometry.h"
 #include "city_builder.h"
+#include "named_rows.h"
 
 namespace ledgerwick {
 namespace {
@@ -14,8 +18,8 @@ struct Case {
   int side, topBottom, middleRow, middleColumn, eastOfMiddle, outerSixth, quarterRow;
 };
 
-TEST(Geometry, Table) {
-  const Case cases[] = {
+std::vector<Case> placeRows() {
+  return {
       // On 80 by 50: middle column 39, middle row 25, sixths 8 and 41, quarter rows 12 and 37.
       {"centre", 80, 50, 39, 25, 41, 25, 0, 0, 0, 0, 12},
       {"north-west", 80, 50, 10, 5, 10, 5, 20, 29, 0, 1, 7},
@@ -26,24 +30,29 @@ TEST(Geometry, Table) {
       {"past the southern sixth bound", 80, 50, 39, 42, 41, 8, 17, 0, 0, 1, 5},
       {"on the northern sixth bound", 80, 50, 39, 8, 41, 8, 17, 0, 0, 0, 4},
       {"past the northern sixth bound", 80, 50, 39, 7, 41, 7, 18, 0, 0, 1, 5},
-      // Odd sizes: (5 * 51) \ 6 = 42 where 5 * (51 \ 6) would be 40, and
-      // (3 * 51) \ 4 = 38 where 3 * (51 \ 4) would be 36.
+      // Odd sizes: (5 * 51) / 6 = 42 where 5 * (51 / 6) would be 40, and
+      // (3 * 51) / 4 = 38 where 3 * (51 / 4) would be 36.
       {"odd map", 81, 51, 40, 42, 41, 9, 17, 0, 0, 0, 4},
-      // A blank map: (0 - 1) \ 2 truncates to 0, so X is its own distance.
+      // A blank map: (0 - 1) / 2 truncates to 0, so X is its own distance.
       {"blank map", 0, 0, 5, 3, -5, -3, 3, 5, 5, 1, 3},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const FieldValues v = makeValues({.width = c.width, .height = c.height, .x = c.x, .y = c.y});
-    EXPECT_EQ(sideDistance(v).value(), c.side);
-    EXPECT_EQ(topBottomDistance(v).value(), c.topBottom);
-    EXPECT_EQ(middleRowDistance(v).value(), c.middleRow);
-    EXPECT_EQ(middleColumnDistance(v).value(), c.middleColumn);
-    EXPECT_EQ(eastOfMiddle(v).value(), c.eastOfMiddle);
-    EXPECT_EQ(inOuterSixth(v).value(), c.outerSixth);
-    EXPECT_EQ(quarterRowDistance(v).value(), c.quarterRow);
-  }
 }
+
+class CityPlace : public test::TableTest<Case> {};
+
+TEST_P(CityPlace, Distances) {
+  const Case& c = row();
+  const FieldValues v = makeValues({.width = c.width, .height = c.height, .x = c.x, .y = c.y});
+  EXPECT_EQ(sideDistance(v).value(), c.side);
+  EXPECT_EQ(topBottomDistance(v).value(), c.topBottom);
+  EXPECT_EQ(middleRowDistance(v).value(), c.middleRow);
+  EXPECT_EQ(middleColumnDistance(v).value(), c.middleColumn);
+  EXPECT_EQ(eastOfMiddle(v).value(), c.eastOfMiddle);
+  EXPECT_EQ(inOuterSixth(v).value(), c.outerSixth);
+  EXPECT_EQ(quarterRowDistance(v).value(), c.quarterRow);
+}
+
+INSTANTIATE_TEST_SUITE_P(, CityPlace, test::namedRows(placeRows(), &Case::what), test::RowName{});
 
 // The helpers answer in 16 bits; a coordinate far off the map is a failure,
 // not a wrapped number.

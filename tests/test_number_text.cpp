@@ -3,22 +3,26 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "calc/calculate_trade.h"
 #include "calc/number_text.h"
 #include "city_builder.h"
+#include "named_rows.h"
 
 namespace ledgerwick {
 namespace {
 
-TEST(TextToWhole, Table) {
-  struct Case {
-    const char* text;
-    std::optional<std::int32_t> value;
-  };
-  const Case cases[] = {
+struct WholeCase {
+  const char* text;
+  std::optional<std::int32_t> value;
+};
+
+// Each text names its test, spelled out: "-2.5" is minus_2_point_5.
+std::vector<WholeCase> wholeRows() {
+  return {
       {"0", 0},
       {"42", 42},
       {" 3 ", 3},
@@ -62,11 +66,15 @@ TEST(TextToWhole, Table) {
       {"1.2.3", std::nullopt},
       {"1,5", std::nullopt},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string("\"") + c.text + "\"");
-    EXPECT_EQ(textToWhole(c.text), c.value);
-  }
 }
+
+class TextToWhole : public test::TableTest<WholeCase> {};
+
+TEST_P(TextToWhole, Reads) { EXPECT_EQ(textToWhole(row().text), row().value); }
+
+INSTANTIATE_TEST_SUITE_P(, TextToWhole,
+                         test::namedRows(wholeRows(), [](const WholeCase& c) { return test::spelledOut(c.text); }),
+                         test::RowName{});
 
 TEST(TextToDouble, Table) {
   struct Case {

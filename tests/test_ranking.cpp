@@ -1,9 +1,12 @@
 // From scores to result texts: sides, the top three, the wildcards and the
 // final lists, with hand-made scores.
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "calc/show_results.h"
 #include "city_builder.h"
+#include "named_rows.h"
 
 namespace ledgerwick {
 namespace {
@@ -40,19 +43,23 @@ TEST(rankAndLabel, ScoreLabels) {
   EXPECT_EQ(labels[Side::Demand].scores[index(C::Wool)], "Wool: -1");
 }
 
-TEST(rankAndLabel, TopThreeTable) {
-  struct Case {
-    const char* what;
-    Scores scores;
-    const char* top3Sup;
-    const char* top3Dem;
-  };
-  auto scores = [](auto fill) {
-    Scores s = unranked();
-    fill(s);
-    return s;
-  };
-  const Case cases[] = {
+// Unranked scores with some filled in.
+template <typename Fill>
+Scores scores(Fill fill) {
+  Scores s = unranked();
+  fill(s);
+  return s;
+}
+
+struct TopThreeCase {
+  const char* what;
+  Scores scores;
+  const char* top3Sup;
+  const char* top3Dem;
+};
+
+std::vector<TopThreeCase> topThreeRows() {
+  return {
       {"nothing ranks: three empty names each", unranked(), "Top 3: , , ", "Top 3: , , "},
       {"equal supply and demand go to supply",
        scores([](Scores& s) { supplyOf(s, C::Cloth, 7); demandOf(s, C::Cloth, 7); }),
@@ -106,13 +113,17 @@ TEST(rankAndLabel, TopThreeTable) {
        }),
        "Top 3: Wine, , ", "Top 3: Gold, , "},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const ResultLabels labels = rank(c.scores);
-    EXPECT_EQ(labels[Side::Supply].top3, c.top3Sup);
-    EXPECT_EQ(labels[Side::Demand].top3, c.top3Dem);
-  }
 }
+
+class TopThree : public test::TableTest<TopThreeCase> {};
+
+TEST_P(TopThree, RanksEachSide) {
+  const ResultLabels labels = rank(row().scores);
+  EXPECT_EQ(labels[Side::Supply].top3, row().top3Sup);
+  EXPECT_EQ(labels[Side::Demand].top3, row().top3Dem);
+}
+
+INSTANTIATE_TEST_SUITE_P(, TopThree, test::namedRows(topThreeRows(), &TopThreeCase::what), test::RowName{});
 
 TEST(rankAndLabel, WildcardTable) {
   struct Case {
@@ -140,20 +151,16 @@ TEST(rankAndLabel, WildcardTable) {
 // The second place of each final list goes to the side's wildcard, else to
 // the fallback the advances give, unless the candidate already holds one of
 // the six places; empty places count as Hides.
-TEST(rankAndLabel, FinalListTable) {
-  struct Case {
-    const char* what;
-    Scores scores;
-    City city;
-    const char* top3Sup;
-    const char* finalSup;
-    const char* finalDem;
-  };
-  auto scores = [](auto fill) {
-    Scores s = unranked();
-    fill(s);
-    return s;
-  };
+struct FinalListCase {
+  const char* what;
+  Scores scores;
+  City city;
+  const char* top3Sup;
+  const char* finalSup;
+  const char* finalDem;
+};
+
+std::vector<FinalListCase> finalListRows() {
   auto allOnDemand = [](Scores& s) {
     for (int c = 0; c < kCommodityCount; ++c) s.demand[c] = c;  // Uranium, Oil, Gold rank
   };
@@ -166,7 +173,7 @@ TEST(rankAndLabel, FinalListTable) {
   // x 10, y 0, few techs: supply wildcard Salt, demand wildcard Beads.
   // x 0, y 2, few techs: supply wildcard Hides, demand wildcard Silver.
   // x 0, y 0, few techs: both Hides.
-  const Case cases[] = {
+  return {
       {"wildcards take the second places", scores(wineGoldSilk), {.x = 10},
        "Top 3: Wine, Gold, Silk", "Final: Wine, Salt, Silk", "Final: , Beads, "},
       {"only one ranked: the wildcard still goes second",
@@ -206,14 +213,18 @@ TEST(rankAndLabel, FinalListTable) {
        unranked(), {.x = 3, .y = 4, .techCount = 31, .advances = {TF::Industrialization}},
        "Top 3: , , ", "Final: , Spice, ", "Final: , Wool, "},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    const ResultLabels labels = rank(c.scores, c.city);
-    EXPECT_EQ(labels[Side::Supply].top3, c.top3Sup);
-    EXPECT_EQ(labels[Side::Supply].final, c.finalSup);
-    EXPECT_EQ(labels[Side::Demand].final, c.finalDem);
-  }
 }
+
+class FinalLists : public test::TableTest<FinalListCase> {};
+
+TEST_P(FinalLists, SecondPlaces) {
+  const ResultLabels labels = rank(row().scores, row().city);
+  EXPECT_EQ(labels[Side::Supply].top3, row().top3Sup);
+  EXPECT_EQ(labels[Side::Supply].final, row().finalSup);
+  EXPECT_EQ(labels[Side::Demand].final, row().finalDem);
+}
+
+INSTANTIATE_TEST_SUITE_P(, FinalLists, test::namedRows(finalListRows(), &FinalListCase::what), test::RowName{});
 
 TEST(rankAndLabel, WildcardLabelsShowDroppedWildcards) {
   const ResultLabels labels = rank(unranked(), {.x = 0, .y = 0});

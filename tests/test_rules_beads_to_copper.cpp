@@ -9,8 +9,8 @@ namespace {
 using TF = TechFlag;
 using IF = ImprovementFlag;
 
-TEST(scoreBeads, Table) {
-  checkRule(scoreBeads, Commodity::Beads, {
+std::vector<RuleCase> beadsRows() {
+  return {
       // t = 21 with no ocean, so D = round(31.5 + Eq): the ties go to even.
       {"Eq 0: 31.5 rounds to 32", {.y = 25, .citySize = 5}, 0, 32},
       {"Eq 1: 32.5 rounds to 32", {.y = 24, .citySize = 5}, -1, 32},
@@ -24,15 +24,19 @@ TEST(scoreBeads, Table) {
        {.y = 21, .citySize = 3, .techCount = 10, .terrain = {.ocean = 3}}, 20, 46},
       {"size 10 halves supply only",
        {.y = 21, .citySize = 10, .techCount = 10, .terrain = {.ocean = 3}}, 10, 31},
-  });
+  };
 }
 
-TEST(scoreCloth, Table) {
+using ScoreBeads = RuleTable<scoreBeads, Commodity::Beads>;
+TEST_P(ScoreBeads, SupplyAndDemand) { checkRow(); }
+INSTANTIATE_TEST_SUITE_P(, ScoreBeads, namedRuleRows(beadsRows()), test::RowName{});
+
+std::vector<RuleCase> clothRows() {
   const City base{.y = 21, .techCount = 25, .river = 3,
                   .terrain = {.desert = 1, .plains = 2, .forest = 2, .hills = 1, .mountains = 1},
                   .advances = {TF::Industrialization}};
   auto with = [&](auto change) { City c = base; change(c); return c; };
-  checkRule(scoreCloth, Commodity::Cloth, {
+  return {
       // D = round(12 + (1.5 * 4 + 4) * 2 / 8) = round(14.5).
       {"many techs double, industry x1.5; demand 14.5 to 14", base, 12, 14},
       {"without industry", with([](City& c) { c.advances = {}; }), 8, 14},
@@ -46,15 +50,19 @@ TEST(scoreCloth, Table) {
       {"-7 quartered is -1",
        {.y = 21, .techCount = 5, .river = 7, .terrain = {.forest = 2, .hills = 1, .mountains = 1}},
        -1, 12},
-  });
+  };
 }
 
-TEST(scoreCoal, Table) {
+using ScoreCloth = RuleTable<scoreCloth, Commodity::Cloth>;
+TEST_P(ScoreCloth, SupplyAndDemand) { checkRow(); }
+INSTANTIATE_TEST_SUITE_P(, ScoreCloth, namedRuleRows(clothRows()), test::RowName{});
+
+std::vector<RuleCase> coalRows() {
   const City base{.y = 21, .citySize = 8, .techCount = 25,
                   .terrain = {.plains = 2, .forest = 1, .hills = 2},
                   .advances = {TF::Electricity}, .improvements = {IF::PowerPlant}};
   auto with = [&](auto change) { City c = base; change(c); return c; };
-  checkRule(scoreCoal, Commodity::Coal, {
+  return {
       // D = 2 * (4 + 10) + 25 = 53, doubled for the power plant and for electricity.
       {"power plant and electricity", base, 40, 212},
       {"no hills, no supply", with([](City& c) { c.terrain.hills = 0; }), 0, 212},
@@ -69,20 +77,24 @@ TEST(scoreCoal, Table) {
       {"size 5 halves both", with([](City& c) { c.citySize = 5; }), 20, 76},
       {"size 18 doubles supply", with([](City& c) { c.citySize = 18; }), 80, 324},
       {"fewer than 20 techs halve supply", with([](City& c) { c.techCount = 10; }), 20, 152},
-  });
+  };
 }
 
-TEST(scoreCopper, Table) {
+using ScoreCoal = RuleTable<scoreCoal, Commodity::Coal>;
+TEST_P(ScoreCoal, SupplyAndDemand) { checkRow(); }
+INSTANTIATE_TEST_SUITE_P(, ScoreCoal, namedRuleRows(coalRows()), test::RowName{});
+
+std::vector<RuleCase> copperRows() {
   const City base{.citySize = 8, .continent = 1, .river = 2, .roads = 3,
                   .terrain = {.hills = 1, .mountains = 1}};
   auto with = [&](auto change) { City c = base; change(c); return c; };
-  checkRule(scoreCopper, Commodity::Copper, {
+  return {
       {"odd continent", base, 10, 5},
       {"continent 0 doubles supply", with([](City& c) { c.continent = 0; }), 20, 5},
       {"continent 2 doubles supply", with([](City& c) { c.continent = 2; }), 20, 5},
       {"marketplace and bank: 5, 7.5 to 8, 12",
        with([](City& c) { c.improvements = {IF::MarketPlace, IF::Bank}; }), 10, 12},
-      {"size 6 with 7 roads and rivers: 21 \\ 5",
+      {"size 6 with 7 roads and rivers: 21 / 5",
        with([](City& c) { c.citySize = 6; c.roads = 4; c.river = 3; }), 10, 4},
       {"size 2: no demand", with([](City& c) { c.citySize = 2; }), 10, 0},
       {"size 3 halves", with([](City& c) { c.citySize = 3; }), 10, 2},
@@ -93,8 +105,12 @@ TEST(scoreCopper, Table) {
          c.improvements = {IF::MarketPlace, IF::Bank};
        }),
        10, 4},
-  });
+  };
 }
+
+using ScoreCopper = RuleTable<scoreCopper, Commodity::Copper>;
+TEST_P(ScoreCopper, SupplyAndDemand) { checkRow(); }
+INSTANTIATE_TEST_SUITE_P(, ScoreCopper, namedRuleRows(copperRows()), test::RowName{});
 
 }  // namespace
 }  // namespace ledgerwick

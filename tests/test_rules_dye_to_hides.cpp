@@ -41,12 +41,12 @@ TEST(scoreDye, Table) {
 
 // (X + Y) mod 3 picks which of Silver (0), Gems (1) and Gold (2) gets the
 // demand steps; the other two of Gems and Gold demand -999.
-TEST(scoreGems, Table) {
+std::vector<RuleCase> gemsRows() {
   const City base{.x = 10, .y = 6, .citySize = 14, .continent = 7,
                   .terrain = {.plains = 3, .mountains = 1, .swamp = 2},
                   .advances = {TF::Chemistry}, .civ = index(Civ::Persians)};
   auto with = [&](auto change) { City c = base; change(c); return c; };
-  checkRule(scoreGems, Commodity::Gems, {
+  return {
       // S: 9, round(13.5) = 14 on continent 7, round(21.0) for size 14.
       // D: 112, 168 for chemistry, 336 for the Persians.
       {"continent 7, size 14, chemistry, Persians", base, 21, 336},
@@ -65,13 +65,17 @@ TEST(scoreGems, Table) {
          c.improvements = {IF::Bank, IF::Cathedral};
        }),
        7, 40},
-  });
+  };
 }
 
-TEST(scoreGold, Table) {
+using ScoreGems = RuleTable<scoreGems, Commodity::Gems>;
+TEST_P(ScoreGems, SupplyAndDemand) { checkRow(); }
+INSTANTIATE_TEST_SUITE_P(, ScoreGems, namedRuleRows(gemsRows()), test::RowName{});
+
+std::vector<RuleCase> goldRows() {
   const City base{.x = 10, .y = 7, .citySize = 10, .terrain = {.hills = 1, .mountains = 2}};
   auto with = [&](auto change) { City c = base; change(c); return c; };
-  checkRule(scoreGold, Commodity::Gold, {
+  return {
       {"14, halved for few mountains, times 4 for size 10", base, 28, 80},
       {"3 mountains are not halved", with([](City& c) { c.terrain.mountains = 3; }), 72, 80},
       {"size 5 doubles", with([](City& c) { c.citySize = 5; }), 14, 40},
@@ -86,16 +90,20 @@ TEST(scoreGold, Table) {
          c.civ = index(Civ::Persians);
        }),
        7, 40},
-  });
+  };
 }
 
-TEST(scoreHides, Table) {
+using ScoreGold = RuleTable<scoreGold, Commodity::Gold>;
+TEST_P(ScoreGold, SupplyAndDemand) { checkRow(); }
+INSTANTIATE_TEST_SUITE_P(, ScoreGold, namedRuleRows(goldRows()), test::RowName{});
+
+std::vector<RuleCase> hidesRows() {
   const City base{.y = 22, .citySize = 9, .techCount = 15, .river = 1,
                   .terrain = {.forest = 2, .tundra = 1, .jungle = 1},
                   .advances = {TF::Industrialization}};
   auto with = [&](auto change) { City c = base; change(c); return c; };
-  checkRule(scoreHides, Commodity::Hides, {
-      // S: 20, round(10.0), times 4.  D: round(4.5 + 7) = 12, doubled, \ 3.
+  return {
+      // S: 20, round(10.0), times 4.  D: round(4.5 + 7) = 12, doubled, / 3.
       {"industrialization divides demand by 3", base, 40, 8},
       {"mass production: no demand",
        with([](City& c) { c.advances.push_back(TF::MassProduction); }), 40, 0},
@@ -113,8 +121,12 @@ TEST(scoreHides, Table) {
        {.y = 25, .citySize = 5, .techCount = 30, .terrain = {.glacier = 1}}, 6, 5},
       {"20 techs: supply doubled, demand as is",
        {.y = 21, .citySize = 5, .techCount = 20, .terrain = {.forest = 1, .jungle = 1}}, 14, 7},
-  });
+  };
 }
+
+using ScoreHides = RuleTable<scoreHides, Commodity::Hides>;
+TEST_P(ScoreHides, SupplyAndDemand) { checkRow(); }
+INSTANTIATE_TEST_SUITE_P(, ScoreHides, namedRuleRows(hidesRows()), test::RowName{});
 
 }  // namespace
 }  // namespace ledgerwick

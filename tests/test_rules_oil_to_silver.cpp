@@ -1,4 +1,6 @@
 // Oil, Salt, Silk and Silver, mostly as changes to the example city.
+#include <string>
+
 #include "calc/rules.h"
 #include "rule_cases.h"
 
@@ -10,12 +12,12 @@ using IF = ImprovementFlag;
 
 void without(City& city, TechFlag tech) { std::erase(city.advances, tech); }
 
-TEST(scoreOil, Table) {
-  checkRule(scoreOil, Commodity::Oil, {
-      {"example: 30 \\ 6 doubled for size 8", exampleCity(), 26, 10},
-      {"without combustion supply \\ 8", example([](City& c) { without(c, TF::Combustion); }), 3,
+std::vector<RuleCase> oilRows() {
+  return {
+      {"example: 30 / 6 doubled for size 8", exampleCity(), 26, 10},
+      {"without combustion supply / 8", example([](City& c) { without(c, TF::Combustion); }), 3,
        10},
-      {"continent 9 without combustion: 39 \\ 8",
+      {"continent 9 without combustion: 39 / 8",
        example([](City& c) { c.continent = 9; without(c, TF::Combustion); }), 4, 10},
       {"size 38", example([](City& c) { c.citySize = 38; }), 52, 100},
       {"size 37", example([](City& c) { c.citySize = 37; }), 26, 90},
@@ -41,59 +43,71 @@ TEST(scoreOil, Table) {
          c.improvements = {IF::Factory, IF::Superhighway, IF::MassTransit, IF::RecyclingCenter};
        }),
        kUnchecked, -749},
-  });
-}
-
-// Demand by size, on its own: the bracket edges are where it goes wrong.
-TEST(scoreOil, DemandFactorBySize) {
-  struct Case {
-    int citySize;
-    int demand;  // 60 techs: 10 before the size factor
   };
-  const Case cases[] = {{2, 5},    {3, 8},    {4, 8},    {5, 15},   {7, 15},   {8, 20},
-                        {9, 20},   {10, 40},  {12, 40},  {13, 50},  {17, 50},  {18, 60},
-                        {19, 60},  {20, 120}, {22, 120}, {23, 140}, {27, 140}, {28, 160},
-                        {32, 160}, {33, 180}, {37, 180}, {38, 200}, {100, 200}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.citySize);
-    const Scores scores = runRule(scoreOil, example([&](City& city) {
-                                    city.citySize = c.citySize;
-                                    city.techCount = 60;
-                                  }));
-    EXPECT_EQ(scores.demand[index(Commodity::Oil)], c.demand);
-  }
 }
 
-TEST(scoreSalt, Table) {
-  checkRule(scoreSalt, Commodity::Salt, {
+using ScoreOil = RuleTable<scoreOil, Commodity::Oil>;
+TEST_P(ScoreOil, SupplyAndDemand) { checkRow(); }
+INSTANTIATE_TEST_SUITE_P(, ScoreOil, namedRuleRows(oilRows()), test::RowName{});
+
+// Demand by size alone, where the bracket edges are what goes wrong.
+struct SizeCase {
+  int citySize;
+  int demand;
+};
+
+std::string sizeName(const SizeCase& c) { return "size " + std::to_string(c.citySize); }
+
+// 60 techs: 10 before the size factor.
+constexpr SizeCase kOilDemandBySize[] = {{2, 5},    {3, 8},    {4, 8},    {5, 15},   {7, 15},   {8, 20},
+                                         {9, 20},   {10, 40},  {12, 40},  {13, 50},  {17, 50},  {18, 60},
+                                         {19, 60},  {20, 120}, {22, 120}, {23, 140}, {27, 140}, {28, 160},
+                                         {32, 160}, {33, 180}, {37, 180}, {38, 200}, {100, 200}};
+
+class ScoreOilBySize : public test::TableTest<SizeCase> {};
+
+TEST_P(ScoreOilBySize, DemandFactor) {
+  const Scores scores = runRule(scoreOil, example([](City& city) {
+                                  city.citySize = row().citySize;
+                                  city.techCount = 60;
+                                }));
+  EXPECT_EQ(scores.demand[index(Commodity::Oil)], row().demand);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ScoreOilBySize, test::namedRows(kOilDemandBySize, sizeName), test::RowName{});
+
+std::vector<RuleCase> saltRows() {
+  return {
       {"example: 20 x 1.5 on continent 1; 52 - 15", exampleCity(), 30, 37},
       {"12 techs: 23 x 1.5 = 34.5 rounds to 34",
        example([](City& c) { c.techCount = 12; }), 34, 46},
-      {"without pottery \\ 3", example([](City& c) { without(c, TF::Pottery); }), 10, 37},
+      {"without pottery / 3", example([](City& c) { without(c, TF::Pottery); }), 10, 37},
       {"aqueduct on continent 2",
        example([](City& c) { c.continent = 2; c.improvements = {IF::Aqueduct}; }), 30, 37},
       {"continent 3 x 1.5", example([](City& c) { c.continent = 3; }), 30, kUnchecked},
       {"continent 5 x 1.5", example([](City& c) { c.continent = 5; }), 30, kUnchecked},
       {"continent 4 as is", example([](City& c) { c.continent = 4; }), 20, kUnchecked},
-  });
+  };
 }
 
-TEST(scoreSalt, DemandCurveBySize) {
-  struct Case {
-    int citySize;
-    int demand;
-  };
-  const Case cases[] = {{1, 8},   {5, 40},  {6, 44},  {10, 60}, {11, 62},
-                        {15, 70}, {16, 71}, {19, 74}, {20, 75}, {60, 75}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.citySize);
-    const Scores scores = runRule(scoreSalt, example([&](City& city) {
-                                    city.citySize = c.citySize;
-                                    city.techCount = 0;
-                                  }));
-    EXPECT_EQ(scores.demand[index(Commodity::Salt)], c.demand);
-  }
+using ScoreSalt = RuleTable<scoreSalt, Commodity::Salt>;
+TEST_P(ScoreSalt, SupplyAndDemand) { checkRow(); }
+INSTANTIATE_TEST_SUITE_P(, ScoreSalt, namedRuleRows(saltRows()), test::RowName{});
+
+constexpr SizeCase kSaltDemandBySize[] = {{1, 8},   {5, 40},  {6, 44},  {10, 60}, {11, 62},
+                                          {15, 70}, {16, 71}, {19, 74}, {20, 75}, {60, 75}};
+
+class ScoreSaltBySize : public test::TableTest<SizeCase> {};
+
+TEST_P(ScoreSaltBySize, DemandCurve) {
+  const Scores scores = runRule(scoreSalt, example([](City& city) {
+                                  city.citySize = row().citySize;
+                                  city.techCount = 0;
+                                }));
+  EXPECT_EQ(scores.demand[index(Commodity::Salt)], row().demand);
 }
+
+INSTANTIATE_TEST_SUITE_P(, ScoreSaltBySize, test::namedRows(kSaltDemandBySize, sizeName), test::RowName{});
 
 // On a width of 83 the middle column is 41: X 40 is 40 from the side and
 // not east of the middle.  Y 10 is 10 from the top.
@@ -104,9 +118,9 @@ City silkCity() {
   });
 }
 
-TEST(scoreSilk, Table) {
+std::vector<RuleCase> silkRows() {
   auto with = [](auto change) { City c = silkCity(); change(c); return c; };
-  checkRule(scoreSilk, Commodity::Silk, {
+  return {
       // D: 8 + 1 + 2 + 8 + 20 + 40 = 79, round(118.5) = 118 for city number 6
       // on continent 1, doubled for size 8.
       {"example", silkCity(), 14, 236},
@@ -121,11 +135,15 @@ TEST(scoreSilk, Table) {
       {"size 3 halves", with([](City& c) { c.citySize = 3; }), kUnchecked, 59},
       {"size 6 halves", with([](City& c) { c.citySize = 6; }), kUnchecked, 59},
       {"size 7 as is", with([](City& c) { c.citySize = 7; }), kUnchecked, 118},
-  });
+  };
 }
 
-TEST(scoreSilver, Table) {
-  checkRule(scoreSilver, Commodity::Silver, {
+using ScoreSilk = RuleTable<scoreSilk, Commodity::Silk>;
+TEST_P(ScoreSilk, SupplyAndDemand) { checkRow(); }
+INSTANTIATE_TEST_SUITE_P(, ScoreSilk, namedRuleRows(silkRows()), test::RowName{});
+
+std::vector<RuleCase> silverRows() {
+  return {
       {"one column off the middle; 65 mod 3 = 2 leaves demand alone",
        example([](City& c) { c.advances.push_back(TF::Chemistry); }), 10, 64},
       {"66 mod 3 = 0: chemistry",
@@ -148,8 +166,12 @@ TEST(scoreSilver, Table) {
       {"continent 9", example([](City& c) { c.continent = 9; }), 15, 64},
       {"size 4 without iron working: halved twice",
        example([](City& c) { c.citySize = 4; without(c, TF::IronWorking); }), 2, 32},
-  });
+  };
 }
+
+using ScoreSilver = RuleTable<scoreSilver, Commodity::Silver>;
+TEST_P(ScoreSilver, SupplyAndDemand) { checkRow(); }
+INSTANTIATE_TEST_SUITE_P(, ScoreSilver, namedRuleRows(silverRows()), test::RowName{});
 
 }  // namespace
 }  // namespace ledgerwick

@@ -1,42 +1,53 @@
 // Values from outside as messages and names show them: short, readable and
 // valid UTF-8 whatever the bytes.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
 #include "calc/utf8_text.h"
+#include "named_rows.h"
 
 namespace ledgerwick {
 namespace {
 
-TEST(Utf8Text, QuotedForMessage) {
+struct QuoteCase {
+  const char* what;
+  std::string text;
+  std::string quoted;
+};
+
+std::vector<QuoteCase> quoteRows() {
   const std::string fortyOne = std::string(40, 'a') + "b";
-  const struct {
-    std::string text;
-    std::string quoted;
-  } cases[] = {
-      {"abc", "\"abc\""},
-      {"", "\"\""},
-      {std::string(40, 'a'), '"' + std::string(40, 'a') + '"'},
-      {fortyOne, '"' + std::string(40, 'a') + "...\""},
-      {std::string(1000000, 'z'), '"' + std::string(40, 'z') + "...\""},
+  return {
+      {"short text", "abc", "\"abc\""},
+      {"empty text", "", "\"\""},
+      {"40 letters whole", std::string(40, 'a'), '"' + std::string(40, 'a') + '"'},
+      {"41 letters cut after 40", fortyOne, '"' + std::string(40, 'a') + "...\""},
+      {"a million letters cut after 40", std::string(1000000, 'z'), '"' + std::string(40, 'z') + "...\""},
       // Characters, not bytes, are counted: 40 two-byte letters are shown whole.
-      {[] { std::string s; for (int i = 0; i < 40; ++i) s += "\xC3\xA9"; return s; }(),
+      {"40 two-byte letters whole",
+       [] { std::string s; for (int i = 0; i < 40; ++i) s += "\xC3\xA9"; return s; }(),
        [] { std::string s = "\""; for (int i = 0; i < 40; ++i) s += "\xC3\xA9"; return s + '"'; }()},
-      {std::string("a\0b", 3), "\"a<U+0000>b\""},
-      {"tab\there\x7F", "\"tab<U+0009>here<U+007F>\""},
-      {"\xC2\x85", "\"<U+0085>\""},                                   // a C1 control
-      {"\xFF\xFE", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},                   // not UTF-8
-      {"\xC3\x28", "\"\xEF\xBF\xBD(\""},                              // a lead byte without its follower
-      {"\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},                   // overlong
-      {"\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},   // a surrogate
-      {"\xF0\x9F\x98\x80!", "\"\xF0\x9F\x98\x80!\""},                 // four bytes
-      {"cut \xE2\x82", "\"cut \xEF\xBF\xBD\xEF\xBF\xBD\""},           // ends inside a character
+      {"a NUL", std::string("a\0b", 3), "\"a<U+0000>b\""},
+      {"tab and delete", "tab\there\x7F", "\"tab<U+0009>here<U+007F>\""},
+      {"a C1 control", "\xC2\x85", "\"<U+0085>\""},
+      {"not UTF-8", "\xFF\xFE", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
+      {"a lead byte without its follower", "\xC3\x28", "\"\xEF\xBF\xBD(\""},
+      {"overlong", "\xC0\xAF", "\"\xEF\xBF\xBD\xEF\xBF\xBD\""},
+      {"a surrogate", "\xED\xA0\x80", "\"\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD\""},
+      {"four bytes", "\xF0\x9F\x98\x80!", "\"\xF0\x9F\x98\x80!\""},
+      {"ends inside a character", "cut \xE2\x82", "\"cut \xEF\xBF\xBD\xEF\xBF\xBD\""},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(quotedForMessage(c.text), c.quoted) << c.text.substr(0, 60);
-  }
 }
+
+class QuotedForMessage : public test::TableTest<QuoteCase> {};
+
+TEST_P(QuotedForMessage, Quotes) {
+  EXPECT_EQ(quotedForMessage(row().text), row().quoted) << row().text.substr(0, 60);
+}
+
+INSTANTIATE_TEST_SUITE_P(, QuotedForMessage, test::namedRows(quoteRows(), &QuoteCase::what), test::RowName{});
 
 TEST(Utf8Text, WithoutControlCharacters) {
   EXPECT_EQ(withoutControlCharacters("Rome"), "Rome");

@@ -9,6 +9,7 @@
 #include "calc/ledgerwick_error.h"
 #include "files/saved_game/saved_game_format.h"
 #include "import_helpers.h"
+#include "named_rows.h"
 #include "store_helpers.h"
 
 namespace ledgerwick {
@@ -19,11 +20,24 @@ using test::SavedGameBuilder;
 
 constexpr int kGrassland = index(TerrainType::Grassland);
 
-TEST(SavedGameFormat, VersionWordSelectsTheLayoutClass) {
-  const std::pair<std::uint16_t, int> cases[] = {
-      {0, 0}, {39, 0}, {40, 1}, {41, 2}, {44, 2}, {45, 3}, {49, 3}, {50, 4}, {300, 4}, {0xFFFF, 4}};
-  for (const auto& [version, expected] : cases) EXPECT_EQ(versionClass(version), expected) << version;
+struct VersionCase {
+  std::uint16_t version;
+  int layoutClass;
+};
+
+constexpr VersionCase kVersions[] = {
+    {0, 0}, {39, 0}, {40, 1}, {41, 2}, {44, 2}, {45, 3}, {49, 3}, {50, 4}, {300, 4}, {0xFFFF, 4}};
+
+class VersionWord : public test::TableTest<VersionCase> {};
+
+TEST_P(VersionWord, SelectsTheLayoutClass) {
+  EXPECT_EQ(versionClass(row().version), row().layoutClass) << row().version;
 }
+
+INSTANTIATE_TEST_SUITE_P(, VersionWord,
+                         test::namedRows(kVersions,
+                                         [](const VersionCase& c) { return "version " + std::to_string(c.version); }),
+                         test::RowName{});
 
 // One game per layout class.  The embassy wonder is the human player's and
 // the class's flag byte is 0 (the bytes around it FF), so every player's
@@ -93,8 +107,8 @@ std::vector<std::uint8_t> withTile(SavedGameBuilder& game, int x, int y, std::ui
   return game.bytes();
 }
 
-TEST(SavedGameFormat, MalformedFilesFailWithAMessage) {
-  const FaultCase cases[] = {
+std::vector<FaultCase> faultRows() {
+  return {
       {"empty file", [](SavedGameBuilder&) { return std::vector<std::uint8_t>{}; }, "too short for its version"},
       {"cut inside the last city record",
        [](SavedGameBuilder& g) {
@@ -218,19 +232,25 @@ TEST(SavedGameFormat, MalformedFilesFailWithAMessage) {
        },
        "more than 256"},
   };
-  for (const FaultCase& c : cases) {
-    SavedGameBuilder game;
-    game.cities.push_back({});
-    const std::vector<std::uint8_t> bytes = c.make(game);
-    try {
-      importSavedGame(bytes, test::kMustNotAsk);
-      ADD_FAILURE() << c.fault << ": imported";
-    } catch (const LedgerwickError& error) {
-      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
-          << c.fault << ": \"" << error.what() << "\"";
-    }
+}
+
+class MalformedSavedGame : public test::TableTest<FaultCase> {};
+
+TEST_P(MalformedSavedGame, FailsWithAMessage) {
+  const FaultCase& c = row();
+  SavedGameBuilder game;
+  game.cities.push_back({});
+  const std::vector<std::uint8_t> bytes = c.make(game);
+  try {
+    importSavedGame(bytes, test::kMustNotAsk);
+    ADD_FAILURE() << c.fault << ": imported";
+  } catch (const LedgerwickError& error) {
+    EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
+        << c.fault << ": \"" << error.what() << "\"";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(, MalformedSavedGame, test::namedRows(faultRows(), &FaultCase::fault), test::RowName{});
 
 TEST(SavedGameFormat, ToleratesWhatItDoesNotUse) {
   SavedGameBuilder game;

@@ -6,9 +6,11 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "calc/ledgerwick_error.h"
 #include "import_helpers.h"
+#include "named_rows.h"
 #include "store_helpers.h"
 
 namespace ledgerwick {
@@ -163,17 +165,21 @@ TEST(SavedGameImport, SpecialResourceTileCountsFour) {
 // radius reached: rows beyond the map count nothing; a round map wraps its
 // columns, a flat one ends at its edges.  Only the game's flag makes a map
 // flat: the map header's word at M + 6 does not.
-TEST(SavedGameImport, RadiusAtTheMapEdges) {
-  enum Band { All, EastColumns, WestColumns };
-  const struct {
-    const char* where;
-    std::int16_t x;
-    std::int16_t y;
-    bool flat;
-    Band rivers;
-    int count;
-    std::int16_t mapWord6 = 0;
-  } cases[] = {
+enum class RiverBand { All, EastColumns, WestColumns };
+
+struct EdgeCase {
+  const char* where;
+  std::int16_t x;
+  std::int16_t y;
+  bool flat;
+  RiverBand rivers;
+  int count;
+  std::int16_t mapWord6 = 0;
+};
+
+std::vector<EdgeCase> edgeRows() {
+  using enum RiverBand;
+  return {
       {"inside", 10, 6, false, All, 21},
       {"second row", 11, 1, false, All, 16},
       {"first row", 10, 0, false, All, 12},
@@ -189,20 +195,27 @@ TEST(SavedGameImport, RadiusAtTheMapEdges) {
       {"west edge, round though M + 6 is 8000 hex", 0, 6, false, EastColumns, 9, -0x8000},
       {"west edge, flat with M + 6 at 8000 hex", 0, 6, true, All, 12, -0x8000},
   };
-  for (const auto& c : cases) {
-    SavedGameBuilder game;
-    game.flat = c.flat;
-    game.mapWord6 = c.mapWord6;
-    for (int y = 0; y < game.height(); ++y) {
-      for (int x = y % 2; x < 20; x += 2) {
-        const bool river = c.rivers == All || (c.rivers == EastColumns && x >= 16) || (c.rivers == WestColumns && x < 4);
-        game.tile(x, y) = {static_cast<std::uint8_t>(kGrassland | (river ? kRiver : 0)), 1, kHuman};
-      }
-    }
-    game.cities.push_back({.x = c.x, .y = c.y});
-    EXPECT_EQ(importGame(game).cities[0].river, c.count) << c.where;
-  }
 }
+
+class RadiusAtTheMapEdges : public test::TableTest<EdgeCase> {};
+
+TEST_P(RadiusAtTheMapEdges, CountsTheRiversReached) {
+  const EdgeCase& c = row();
+  SavedGameBuilder game;
+  game.flat = c.flat;
+  game.mapWord6 = c.mapWord6;
+  for (int y = 0; y < game.height(); ++y) {
+    for (int x = y % 2; x < 20; x += 2) {
+      const bool river = c.rivers == RiverBand::All || (c.rivers == RiverBand::EastColumns && x >= 16) ||
+                         (c.rivers == RiverBand::WestColumns && x < 4);
+      game.tile(x, y) = {static_cast<std::uint8_t>(kGrassland | (river ? kRiver : 0)), 1, kHuman};
+    }
+  }
+  game.cities.push_back({.x = c.x, .y = c.y});
+  EXPECT_EQ(importGame(game).cities[0].river, c.count) << c.where;
+}
+
+INSTANTIATE_TEST_SUITE_P(, RadiusAtTheMapEdges, test::namedRows(edgeRows(), &EdgeCase::where), test::RowName{});
 
 // Player 0 has no view layer: the first layer belongs to player 1.
 TEST(SavedGameImport, HumanPlayerZeroHasNoRoads) {
@@ -226,30 +239,39 @@ TEST(SavedGameImport, HumanPlayerZeroHasNoRoads) {
   EXPECT_EQ(store.cities[1].size, 5);
 }
 
-TEST(SavedGameImport, ImprovementBits) {
-  const struct {
-    ImprovementFlag flag;
-    int byte;  // 52-55
-    std::uint8_t mask;
-  } cases[] = {
-      {ImprovementFlag::Aqueduct, 53, 0x02},     {ImprovementFlag::Bank, 53, 0x04},
-      {ImprovementFlag::Cathedral, 53, 0x08},    {ImprovementFlag::Factory, 53, 0x80},
-      {ImprovementFlag::HydroPlant, 54, 0x10},   {ImprovementFlag::MarketPlace, 52, 0x20},
-      {ImprovementFlag::MassTransit, 53, 0x20},  {ImprovementFlag::NuclearPlant, 54, 0x20},
-      {ImprovementFlag::PowerPlant, 54, 0x08},   {ImprovementFlag::RecyclingCenter, 54, 0x04},
-      {ImprovementFlag::SDI, 54, 0x02},          {ImprovementFlag::SolarPlant, 55, 0x20},
-      {ImprovementFlag::Superhighway, 55, 0x02},
-  };
-  for (const auto& c : cases) {
-    SavedGameBuilder game;
-    SavedCity city{};
-    city.improvementBytes[static_cast<std::size_t>(c.byte - 52)] = c.mask;
-    game.cities.push_back(city);
-    std::array<bool, kImprovementFlagCount> expected{};
-    expected[static_cast<std::size_t>(index(c.flag))] = true;
-    EXPECT_EQ(importGame(game).cities[0].improvements, expected) << kImprovementCaptions[index(c.flag)];
-  }
+struct ImprovementBit {
+  ImprovementFlag flag;
+  int byte;  // 52-55
+  std::uint8_t mask;
+};
+
+constexpr ImprovementBit kImprovementBits[] = {
+    {ImprovementFlag::Aqueduct, 53, 0x02},     {ImprovementFlag::Bank, 53, 0x04},
+    {ImprovementFlag::Cathedral, 53, 0x08},    {ImprovementFlag::Factory, 53, 0x80},
+    {ImprovementFlag::HydroPlant, 54, 0x10},   {ImprovementFlag::MarketPlace, 52, 0x20},
+    {ImprovementFlag::MassTransit, 53, 0x20},  {ImprovementFlag::NuclearPlant, 54, 0x20},
+    {ImprovementFlag::PowerPlant, 54, 0x08},   {ImprovementFlag::RecyclingCenter, 54, 0x04},
+    {ImprovementFlag::SDI, 54, 0x02},          {ImprovementFlag::SolarPlant, 55, 0x20},
+    {ImprovementFlag::Superhighway, 55, 0x02},
+};
+
+class ImprovementBits : public test::TableTest<ImprovementBit> {};
+
+TEST_P(ImprovementBits, SetTheirFlagOnly) {
+  const ImprovementBit& c = row();
+  SavedGameBuilder game;
+  SavedCity city{};
+  city.improvementBytes[static_cast<std::size_t>(c.byte - 52)] = c.mask;
+  game.cities.push_back(city);
+  std::array<bool, kImprovementFlagCount> expected{};
+  expected[static_cast<std::size_t>(index(c.flag))] = true;
+  EXPECT_EQ(importGame(game).cities[0].improvements, expected) << kImprovementCaptions[index(c.flag)];
 }
+
+INSTANTIATE_TEST_SUITE_P(, ImprovementBits,
+                         test::namedRows(kImprovementBits,
+                                         [](const ImprovementBit& c) { return kImprovementCaptions[index(c.flag)]; }),
+                         test::RowName{});
 
 // The wonders of entries 10 and 22 act as a Cathedral and a Hydro Plant in
 // every city of their owner.  Cities: 0 and 1 the human player's, 2 known
@@ -277,30 +299,38 @@ TEST(SavedGameImport, WondersActAsImprovementsOfTheirOwner) {
   }
 }
 
-TEST(SavedGameImport, AdvanceBits) {
-  const struct {
-    TechFlag flag;
-    int byte;  // from 88
-    std::uint8_t mask;
-  } cases[] = {
-      {TechFlag::Automobile, 88, 0x20},        {TechFlag::Combustion, 89, 0x40},
-      {TechFlag::Computers, 90, 0x01},         {TechFlag::Chemistry, 89, 0x04},
-      {TechFlag::Economics, 90, 0x40},         {TechFlag::Electricity, 90, 0x80},
-      {TechFlag::Industrialization, 92, 0x20}, {TechFlag::IronWorking, 92, 0x80},
-      {TechFlag::MassProduction, 94, 0x01},    {TechFlag::NuclearFission, 95, 0x04},
-      {TechFlag::Pottery, 96, 0x02},           {TechFlag::Refrigeration, 96, 0x40},
-  };
-  for (const auto& c : cases) {
-    SavedGameBuilder game;
-    game.civs[1].tribe = 20;
-    game.civs[1].techCount = 77;
-    game.civs[1].advanceBytes[static_cast<std::size_t>(c.byte - 88)] = c.mask;
-    const CivAdvances advances = importGame(game).civAdvances[20];
-    CivAdvances expected{.inUse = true, .techCount = 77};
-    expected.techs[static_cast<std::size_t>(index(c.flag))] = true;
-    EXPECT_EQ(advances, expected) << kTechCaptions[index(c.flag)];
-  }
+struct AdvanceBit {
+  TechFlag flag;
+  int byte;  // from 88
+  std::uint8_t mask;
+};
+
+constexpr AdvanceBit kAdvanceBits[] = {
+    {TechFlag::Automobile, 88, 0x20},        {TechFlag::Combustion, 89, 0x40},
+    {TechFlag::Computers, 90, 0x01},         {TechFlag::Chemistry, 89, 0x04},
+    {TechFlag::Economics, 90, 0x40},         {TechFlag::Electricity, 90, 0x80},
+    {TechFlag::Industrialization, 92, 0x20}, {TechFlag::IronWorking, 92, 0x80},
+    {TechFlag::MassProduction, 94, 0x01},    {TechFlag::NuclearFission, 95, 0x04},
+    {TechFlag::Pottery, 96, 0x02},           {TechFlag::Refrigeration, 96, 0x40},
+};
+
+class AdvanceBits : public test::TableTest<AdvanceBit> {};
+
+TEST_P(AdvanceBits, SetTheirFlagOnly) {
+  const AdvanceBit& c = row();
+  SavedGameBuilder game;
+  game.civs[1].tribe = 20;
+  game.civs[1].techCount = 77;
+  game.civs[1].advanceBytes[static_cast<std::size_t>(c.byte - 88)] = c.mask;
+  const CivAdvances advances = importGame(game).civAdvances[20];
+  CivAdvances expected{.inUse = true, .techCount = 77};
+  expected.techs[static_cast<std::size_t>(index(c.flag))] = true;
+  EXPECT_EQ(advances, expected) << kTechCaptions[index(c.flag)];
 }
+
+INSTANTIATE_TEST_SUITE_P(, AdvanceBits,
+                         test::namedRows(kAdvanceBits, [](const AdvanceBit& c) { return kTechCaptions[index(c.flag)]; }),
+                         test::RowName{});
 
 // Player p plays civilization 2p and knows 10 + p advances; city p - 1 is
 // player p's.  Read advances are marked in use, so saving keeps them.
