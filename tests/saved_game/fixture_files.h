@@ -2,8 +2,6 @@
 // (never copied into the project).  Tests skip when they are absent.
 #pragma once
 
-#include <algorithm>
-#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -19,12 +17,6 @@ inline std::vector<std::uint8_t> readFixture(const std::string& name) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return {};
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// A file name as part of a test name: letters and digits, the rest '_'.
-inline std::string testNameOf(std::string name) {
-  std::replace_if(name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-  return name;
 }
 
 }  // namespace ledgerwick::test

@@ -11,6 +11,7 @@
 
 #include "files/saved_game/saved_trade_state.h"
 #include "fixture_files.h"
+#include "named_rows.h"
 #include "game_rule_cities.h"
 
 namespace ledgerwick {
@@ -60,7 +61,7 @@ TEST_P(RealGameSchedule, FindsTheFreshCities) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, RealGameSchedule, ::testing::ValuesIn(kRealGames),
-                         [](const auto& info) { return test::testNameOf(info.param.file); });
+                         [](const auto& info) { return test::testNameFrom(info.param.file); });
 
 struct FreshCity {
   const char* file;
@@ -87,7 +88,7 @@ TEST_P(RealFreshCity, RuleGivesTheStoredLists) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, RealFreshCity, ::testing::ValuesIn(freshCities()), [](const auto& info) {
-  return test::testNameOf(info.param.file) + "_slot_" + std::to_string(info.param.slot);
+  return test::testNameFrom(info.param.file) + "_slot_" + std::to_string(info.param.slot);
 });
 
 // The worked cities as read from their games: the census of the true map,

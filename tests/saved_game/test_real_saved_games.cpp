@@ -9,6 +9,7 @@
 #include "calc/ledgerwick_error.h"
 #include "files/saved_game/saved_game_format.h"
 #include "fixture_files.h"
+#include "named_rows.h"
 #include "import_helpers.h"
 
 namespace ledgerwick {
@@ -103,7 +104,7 @@ TEST_P(RealSavedGame, TruncatedCopiesFailCleanly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, RealSavedGame, ::testing::ValuesIn(kRealGames),
-                         [](const ::testing::TestParamInfo<RealGame>& info) { return test::testNameOf(info.param.file); });
+                         [](const ::testing::TestParamInfo<RealGame>& info) { return test::testNameFrom(info.param.file); });
 
 TEST(RealSavedGames, NotableCities) {
   const std::vector<std::uint8_t> si = readFixture("Si_Auto2.SAV");
