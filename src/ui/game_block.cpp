@@ -1,17 +1,35 @@
 #include "ui/game_block.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <string_view>
 
 namespace ledgerwick::ui {
 namespace {
 
+// The widest text a line can show: its longest caption and the widest good
+// three times, or the longest schedule.
+int widestLine(const QFontMetrics& metrics) {
+  QString widestGood;
+  for (const std::string_view name : kCommodityNames) {
+    const QString good = QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+    if (metrics.horizontalAdvance(good) > metrics.horizontalAdvance(widestGood)) widestGood = good;
+  }
+  const QString lists = "Estimated demand: " + widestGood + ", " + widestGood + ", (" + widestGood + ")";
+  const QString schedule = QStringLiteral("Recomputed 16 turns ago, next in 16 turns");
+  return std::max(metrics.horizontalAdvance(lists), metrics.horizontalAdvance(schedule)) + 4;
+}
+
+// Lines of a fixed size, like the results above: a new text then repaints
+// the line alone instead of laying out the whole window again.
 QLabel* line(QWidget* parent, const char* name, const char* tip) {
   auto* label = new QLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
   label->setTextFormat(Qt::PlainText);
   label->setToolTip(QString::fromLatin1(tip));
-  label->setWordWrap(true);  // a long line wraps rather than widening the column
+  label->setFixedSize(widestLine(label->fontMetrics()), label->fontMetrics().height() + 2);
   return label;
 }
 
@@ -61,7 +79,12 @@ GameBlockWidgets::GameBlockWidgets(QWidget* parent)
       estimatedDemand_(line(parent, "lblGameEstDem",
                             "The goods the game's own rule would list as demanded, worked out from the "
                             "fields above: an estimate.")),
-      note_(line(parent, "lblGameNote", "")) {}
+      note_(line(parent, "lblGameNote", "")) {
+  // The note may run longer; it changes only with the city shown.
+  note_->setMinimumHeight(0);
+  note_->setMaximumHeight(QWIDGETSIZE_MAX);
+  note_->setWordWrap(true);
+}
 
 void GameBlockWidgets::addTo(QVBoxLayout& column) const {
   for (QLabel* label : {storedSupply_, storedDemand_, schedule_, nextSupply_, nextDemand_, estimatedSupply_,
