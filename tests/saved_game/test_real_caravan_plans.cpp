@@ -2,6 +2,8 @@
 // only goods its homes supply and have not shipped, to cities the player
 // knows, and never lets a city hold more than three routes; and on
 // Lu_Auto2.SAV it pays what the caravan rules' fourth worked example pays.
+// Every civilization's saved research progress lies below the research
+// cost the payment cap rests on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "files/saved_game/byte_reader.h"
+#include "files/saved_game/saved_game_format.h"
 #include "files/saved_game/saved_plan_world.h"
 #include "fixture_files.h"
 #include "plan/caravan_plan.h"
@@ -96,6 +100,22 @@ TEST_P(RealGamePlans, EveryPlayerSendsOnlyUnshippedSuppliesToKnownCities) {
     if (player == GetParam().human) {
       EXPECT_FALSE(plan.shipments.empty());
     }
+  }
+}
+
+// The game moves to the next advance once the research progress reaches
+// the cost, so a saved progress never reaches it: a cost computed too low
+// would show here.
+TEST_P(RealGamePlans, ResearchProgressStaysBelowTheCost) {
+  SKIP_WITHOUT(GetParam().file);
+  const std::vector<std::uint8_t> bytes = test::readFixture(GetParam().file);
+  const ByteReader reader(bytes);
+  const SavedGameFormat format = readSavedGameFormat(reader);
+  const PlanWorld& world = *worldOf(GetParam().file);
+  for (int player = 1; player < 8; ++player) {
+    if (world.players[static_cast<std::size_t>(player)].advances == 0) continue;
+    const int progress = reader.word(format.civRecord(player) + 8, "research progress");
+    EXPECT_LT(progress, planCaravans(world, player).researchCost) << "player " << player;
   }
 }
 
