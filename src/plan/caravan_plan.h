@@ -18,12 +18,14 @@
 
 namespace ledgerwick {
 
-// What a pair of cities gives whatever good travels between them.
+// What a pair of cities gives whatever good travels between them.  Kept
+// small, as a plan holds one per home and destination: distances and route
+// values are held at 32,767, far beyond any map's.
 struct Trip {
   int home = 0;  // city numbers
   int destination = 0;
-  int distance = 0;         // as the game measures it
-  int paymentDistance = 0;  // adjusted for the map size, as the payment uses it
+  std::int16_t distance = 0;         // as the game measures it
+  std::int16_t paymentDistance = 0;  // adjusted for the map size, as the payment uses it
   std::int8_t connection = 0;    // the road check from the destination toward home: 0, 1 road, 2 railroad
   std::int8_t paymentBonus = 0;  // k of the payment: the connection with Airports and Superhighways
   bool otherLandmass = false;
@@ -33,11 +35,11 @@ struct Trip {
   std::int32_t basePayment = 0;
   // Trade per turn before corruption of home's new route to the destination
   // and of the destination's route back (none if that carries food).
-  std::int32_t routeValue = 0;
-  std::int32_t reverseRouteValue = 0;
-  Estimates distanceEstimates;
-  Estimates connectionEstimates;
-  Estimates paymentEstimates;  // of basePayment and of whether the destination demands a good
+  std::int16_t routeValue = 0;
+  std::int16_t reverseRouteValue = 0;
+  // Of the distance (MapShape), the connection (Connection, Landmass), the
+  // base payment and whether the destination demands a good.
+  Estimates paymentEstimates;
   Estimates routeEstimates;
   Estimates reverseEstimates;
   Estimates routeChangeEstimates;  // of the route changes and the good of the route back

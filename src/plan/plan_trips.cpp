@@ -26,9 +26,9 @@ constexpr int kFarthestRoad = 23;
 // destination, for home's owner) and the route back's (from the
 // destination toward home, for the destination's owner).
 struct Connections {
-  int delivery = 0;
-  int route = 0;
-  int reverse = 0;
+  std::int8_t delivery = 0;
+  std::int8_t route = 0;
+  std::int8_t reverse = 0;
 };
 
 enum class Check : std::uint8_t { Delivery, Reverse, DeliveryAndReverse, Route };
@@ -57,6 +57,8 @@ TripInputs tripInputs(const PlanWorld& world, const Trip& trip, TradeUnit unit) 
           .homeSuperhighways = home.superhighways,
           .destinationSuperhighways = destination.superhighways};
 }
+
+std::int16_t held(int value) { return static_cast<std::int16_t>(std::clamp(value, 0, INT16_MAX)); }
 
 // The later steps take at most five ninths off: a payment held at 2^31 - 1
 // still ends far above the cap.
@@ -99,11 +101,12 @@ void checkToward(const PlanWorld& world, int player, const TripTable& table, int
   roads.check(where(goal), queries, results);
   for (std::size_t q = 0; q < queries.size(); ++q) {
     Connections& c = connections[static_cast<std::size_t>(slots[q].trip)];
+    const auto k = static_cast<std::int8_t>(results[q]);
     switch (slots[q].check) {
-      case Check::Delivery: c.delivery = results[q]; break;
-      case Check::Reverse: c.reverse = results[q]; break;
-      case Check::DeliveryAndReverse: c.delivery = c.reverse = results[q]; break;
-      case Check::Route: c.route = results[q]; break;
+      case Check::Delivery: c.delivery = k; break;
+      case Check::Reverse: c.reverse = k; break;
+      case Check::DeliveryAndReverse: c.delivery = c.reverse = k; break;
+      case Check::Route: c.route = k; break;
     }
   }
 }
@@ -147,22 +150,23 @@ Trip makeTrip(const PlanWorld& world, int player, int homeNumber, int destinatio
   Trip trip;
   trip.home = homeNumber;
   trip.destination = destinationNumber;
-  trip.distance = gameDistance(home.x, home.y, destination.x, destination.y, shape);
-  trip.paymentDistance = paymentDistance(trip.distance, game.largeWorld, game.smallWorld);
+  const int distance = gameDistance(home.x, home.y, destination.x, destination.y, shape);
+  trip.distance = held(distance);
+  trip.paymentDistance = held(paymentDistance(distance, game.largeWorld, game.smallWorld));
   trip.otherLandmass = home.landmass != destination.landmass;
   trip.ownCity = destination.owner == player;
 
   // Whether the map wraps matters only when the short way round is shorter.
   const bool shapeMatters = columnGap(home.x, destination.x, {game.doubledWidth, true}) !=
                             columnGap(home.x, destination.x, {game.doubledWidth, false});
-  trip.distanceEstimates.addIf(game.estimated.has(Estimate::MapShape) && shapeMatters, Estimate::MapShape);
+  Estimates distanceEstimates;
+  distanceEstimates.addIf(game.estimated.has(Estimate::MapShape) && shapeMatters, Estimate::MapShape);
   Estimates connection = (home.estimated | destination.estimated) & kLandmass;
   connection.addIf(!hasMap && !trip.otherLandmass &&
                        kingDistance(home.x, home.y, destination.x, destination.y, shape) < kFarthestRoad,
                    Estimate::Connection);
-  trip.connectionEstimates = connection;
   const Estimates ends = (home.estimated | destination.estimated) & kRouteEnds;
-  trip.paymentEstimates = ends | connection | trip.distanceEstimates |
+  trip.paymentEstimates = ends | connection | distanceEstimates |
                           ((home.estimated | destination.estimated) & kSuperhighways) |
                           (destination.estimated & Estimates{Estimate::Lists}) |
                           (game.estimated & Estimates{Estimate::SizeFlags});
@@ -175,14 +179,14 @@ Trip makeTrip(const PlanWorld& world, int player, int homeNumber, int destinatio
 void finishTrip(const PlanWorld& world, TradeUnit unit, const Connections& connections, Trip& trip) {
   const PlanCity& home = cityOf(world, trip.home);
   const PlanCity& destination = cityOf(world, trip.destination);
-  trip.connection = static_cast<std::int8_t>(connections.delivery);
+  trip.connection = connections.delivery;
   const TripInputs in = tripInputs(world, trip, unit);
   trip.paymentBonus = static_cast<std::int8_t>(connectionBonus(in));
   trip.basePayment = heldPayment(in);
   // Any trade good: only food changes a route's value.
   constexpr std::int8_t kAnyGood = 0;
-  trip.routeValue = routeValue(home, destination, connections.route, kAnyGood);
-  trip.reverseRouteValue = routeValue(destination, home, connections.reverse, kAnyGood);
+  trip.routeValue = held(routeValue(home, destination, connections.route, kAnyGood));
+  trip.reverseRouteValue = held(routeValue(destination, home, connections.reverse, kAnyGood));
 }
 
 }  // namespace
@@ -190,8 +194,6 @@ void finishTrip(const PlanWorld& world, TradeUnit unit, const Connections& conne
 std::int32_t basePayment(const PlanWorld& world, const Trip& trip, TradeUnit unit) {
   return heldPayment(tripInputs(world, trip, unit));
 }
-
-namespace {
 
 TripRoutes tripRoutes(const TripTable& table, const PlanWorld& world, const Trip& trip) {
   const PlanCity& home = cityOf(world, trip.home);
@@ -221,8 +223,6 @@ TripRoutes tripRoutes(const TripTable& table, const PlanWorld& world, const Trip
   return routes;
 }
 
-}  // namespace
-
 TripTable buildTrips(const PlanWorld& world, int player, TradeUnit unit, std::vector<int> homes,
                      std::vector<int> destinations) {
   TripTable table;
@@ -230,12 +230,15 @@ TripTable buildTrips(const PlanWorld& world, int player, TradeUnit unit, std::ve
   table.destinations = std::move(destinations);
   RoadChecker roads(world.game, world.tiles, world.players);
 
-  table.tripOf.assign(table.homes.size() * table.destinations.size(), -1);
-  table.trips.reserve(table.tripOf.size());
+  table.trips.reserve(table.homes.size() * table.destinations.size());
   for (std::size_t h = 0; h < table.homes.size(); ++h) {
+    table.firstTrip.push_back(static_cast<int>(table.trips.size()));
+    table.selfAt.push_back(-1);
     for (std::size_t d = 0; d < table.destinations.size(); ++d) {
-      if (table.homes[h] == table.destinations[d]) continue;
-      table.tripOf[h * table.destinations.size() + d] = static_cast<int>(table.trips.size());
+      if (table.homes[h] == table.destinations[d]) {
+        table.selfAt.back() = static_cast<int>(d);
+        continue;
+      }
       table.trips.push_back(makeTrip(world, player, table.homes[h], table.destinations[d], roads.hasMap()));
     }
   }
@@ -254,8 +257,6 @@ TripTable buildTrips(const PlanWorld& world, int player, TradeUnit unit, std::ve
   };
   for (int number : table.homes) weigh(number);
   for (int number : table.destinations) weigh(number);
-  table.routes.reserve(table.trips.size());
-  for (const Trip& trip : table.trips) table.routes.push_back(tripRoutes(table, world, trip));
   return table;
 }
 

@@ -23,16 +23,20 @@ struct TripRoutes {
 struct TripTable {
   std::vector<int> homes;         // city numbers
   std::vector<int> destinations;  // city numbers
-  // tripOf[h * destinations.size() + d]: index into trips, -1 where home and destination are one city.
-  std::vector<int> tripOf;
+  // Home by home, every destination but the home itself.
   std::vector<Trip> trips;
-  std::vector<TripRoutes> routes;  // by trip
+  std::vector<int> firstTrip;  // by home: its first trip
+  std::vector<int> selfAt;     // by home: its own place among the destinations, -1 if it is none
   // By city number: the weakest route of a city with three routes; nothing
   // for other cities and where a weight rests on an unknown partner.
   std::vector<std::optional<WeakestRoute>> weakest;
 
+  // -1 where home and destination are one city.
   int tripIndex(std::size_t home, std::size_t destination) const {
-    return tripOf[home * destinations.size() + destination];
+    const int self = selfAt[home];
+    const int d = static_cast<int>(destination);
+    if (d == self) return -1;
+    return firstTrip[home] + d - (self >= 0 && d > self ? 1 : 0);
   }
 };
 
@@ -41,5 +45,8 @@ TripTable buildTrips(const PlanWorld& world, int player, TradeUnit unit, std::ve
 
 // The payment of a trip before the good, for a unit of the given type.
 std::int32_t basePayment(const PlanWorld& world, const Trip& trip, TradeUnit unit);
+
+// How the trip's routes change for most goods.
+TripRoutes tripRoutes(const TripTable& table, const PlanWorld& world, const Trip& trip);
 
 }  // namespace ledgerwick::plan_detail

@@ -49,7 +49,7 @@ void ShipmentBuilder::startHome(std::size_t homeIndex, TradeUnit unit) {
     const Trip& t = table_.trips[static_cast<std::size_t>(trip)];
     const std::int32_t base = unit == facts_.unit ? t.basePayment : basePayment(world_, t, unit);
     const Payment payment = goodPayment(base, kUndemandedGood, noDemand, facts_.terms);
-    order_.push_back({rankKey(payment.amount, t.routeValue), trip, base, payment});
+    order_.push_back({rankKey(payment.amount, t.routeValue), trip, base, payment, tripRoutes(table_, world_, t)});
   }
   // The destinations come in city-number order, which equal keys keep.
   radixSort(order_, sorting_);
@@ -117,7 +117,7 @@ bool ShipmentBuilder::ranksBefore(const Demanding& d, const Ranked& r) const {
 Delivery ShipmentBuilder::deliver(const Ranked& to, std::int8_t commodity, const Payment& payment,
                                   bool demanded) const {
   const Trip& trip = table_.trips[static_cast<std::size_t>(to.trip)];
-  const TripRoutes& routes = table_.routes[static_cast<std::size_t>(to.trip)];
+  const TripRoutes& routes = to.routes;
   const PlanCity& destination = *world_.city(trip.destination);
 
   Delivery delivery;

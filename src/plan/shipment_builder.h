@@ -43,6 +43,7 @@ class ShipmentBuilder {
     int trip;
     std::int32_t base;
     Payment payment;
+    TripRoutes routes;
   };
   struct Demanding {
     std::uint32_t key;

@@ -273,7 +273,7 @@ TEST(CaravanPlan, FromACityListEveryStandInIsAnEstimate) {
       EXPECT_TRUE(payment.has(e)) << kEstimateNames[static_cast<std::size_t>(e)];
     }
     // Only a city on the same landmass within 23 steps could have a road.
-    EXPECT_EQ(trip.connectionEstimates.has(Estimate::Connection), trip.destination == 1);
+    EXPECT_EQ(trip.paymentEstimates.has(Estimate::Connection), trip.destination == 1);
     EXPECT_EQ(d.homeRoute.change, RouteChange::Unknown);
     EXPECT_TRUE(routeEstimates(plan, d).has(Estimate::Routes));
   }
