@@ -6,6 +6,7 @@
 #include "calc/trade_types.h"
 #include "game_distance.h"
 #include "shipment_builder.h"
+#include "two_halves.h"
 
 namespace ledgerwick {
 namespace {
@@ -15,6 +16,8 @@ using plan_detail::ShipmentBuilder;
 using plan_detail::TripTable;
 
 constexpr int kStandardRulesAdvances = 89;
+// Below this many shipments one thread builds them all.
+constexpr std::size_t kEnoughShipments = 64;
 
 PlayerFacts playerFacts(const PlanWorld& world, int player) {
   const PlanGame& game = world.game;
@@ -125,25 +128,40 @@ CaravanPlan planCaravans(const PlanWorld& world, int player) {
   }
   TripTable table = plan_detail::buildTrips(world, player, facts.unit, homes, std::move(destinations));
 
-  ShipmentBuilder builder(world, table, facts);
-  std::size_t goods = units.size();
-  for (std::size_t h = 0; h < ownHomes; ++h) goods += offeredGoods(*world.city(table.homes[h])).size();
-  plan.deliveries.reserve(goods * table.destinations.size());
+  // Every shipment with its place among the deliveries, then all of them
+  // built, the homes shared between two threads.
+  std::vector<std::size_t> homeOf;  // by shipment: its home's index in the table
+  const auto add = [&](std::size_t h, std::int8_t good, TradeUnit unit) {
+    const std::size_t count = table.destinations.size() - (table.selfAt[h] >= 0 ? 1 : 0);
+    const std::size_t first = plan.shipments.empty() ? 0 : plan.shipments.back().first + plan.shipments.back().count;
+    plan.shipments.push_back(
+        {.home = table.homes[h], .commodity = good, .unit = unit, .homeEstimates = {}, .first = first, .count = count});
+    homeOf.push_back(h);
+  };
   for (std::size_t h = 0; h < ownHomes; ++h) {
-    builder.startHome(h, facts.unit);
-    for (std::int8_t good : offeredGoods(*world.city(table.homes[h]))) {
-      plan.shipments.push_back(builder.build(good, plan.deliveries));
-    }
+    for (std::int8_t good : offeredGoods(*world.city(table.homes[h]))) add(h, good, facts.unit);
   }
   for (const FieldUnit& unit : units) {
     const PlanUnit& planUnit = world.units[static_cast<std::size_t>(unit.unit)];
-    builder.startHome(static_cast<std::size_t>(std::ranges::find(table.homes, unit.home) - table.homes.begin()),
-                      planUnit.type);
-    Shipment shipment = builder.build(planUnit.commodity, plan.deliveries);
-    shipment.fieldUnit = unit.unit;
-    shipment.homeEstimates = unit.estimates;
-    plan.shipments.push_back(std::move(shipment));
+    add(static_cast<std::size_t>(std::ranges::find(table.homes, unit.home) - table.homes.begin()), planUnit.commodity,
+        planUnit.type);
+    plan.shipments.back().fieldUnit = unit.unit;
+    plan.shipments.back().homeEstimates = unit.estimates;
   }
+  plan.deliveries.resize(plan.shipments.empty() ? 0 : plan.shipments.back().first + plan.shipments.back().count);
+
+  // The halves meet between two homes, so that each ranks its homes once.
+  std::size_t middle = plan.shipments.size() / 2;
+  while (middle > 0 && middle < homeOf.size() && homeOf[middle] == homeOf[middle - 1]) ++middle;
+  plan_detail::inTwoHalves(plan.shipments.size(), middle, kEnoughShipments, [&](std::size_t begin, std::size_t end) {
+    ShipmentBuilder builder(world, table, facts);
+    for (std::size_t s = begin; s < end; ++s) {
+      const Shipment& shipment = plan.shipments[s];
+      const bool sameHome = s > begin && homeOf[s] == homeOf[s - 1] && shipment.unit == plan.shipments[s - 1].unit;
+      if (!sameHome) builder.startHome(homeOf[s], shipment.unit);
+      builder.build(shipment.commodity, plan.deliveries.data() + shipment.first);
+    }
+  });
   plan.trips = std::move(table.trips);
   return plan;
 }

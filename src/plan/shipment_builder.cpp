@@ -39,8 +39,6 @@ void radixSort(std::vector<Item>& items, std::vector<Item>& scratch) {
 }  // namespace
 
 void ShipmentBuilder::startHome(std::size_t homeIndex, TradeUnit unit) {
-  home_ = homeIndex;
-  unit_ = unit;
   order_.clear();
   const std::array<std::int8_t, 3> noDemand{};
   for (std::size_t d = 0; d < table_.destinations.size(); ++d) {
@@ -65,14 +63,7 @@ void ShipmentBuilder::startHome(std::size_t homeIndex, TradeUnit unit) {
   }
 }
 
-Shipment ShipmentBuilder::build(std::int8_t commodity, std::vector<Delivery>& out) {
-  Shipment shipment;
-  shipment.home = table_.homes[home_];
-  shipment.commodity = commodity;
-  shipment.unit = unit_;
-  shipment.first = out.size();
-  shipment.count = order_.size();
-
+void ShipmentBuilder::build(std::int8_t commodity, Delivery* out) {
   const auto& demanded = demandedAt_[static_cast<std::size_t>(commodity)];
   demanding_.clear();
   for (std::uint32_t position : demanded) {
@@ -96,14 +87,13 @@ Shipment ShipmentBuilder::build(std::int8_t commodity, std::vector<Delivery>& ou
     }
     const Ranked& r = order_[position];
     for (; next < demanding_.size() && ranksBefore(demanding_[next], r); ++next) {
-      out.push_back(deliver(order_[demanding_[next].position], commodity, demanding_[next].payment, true));
+      *out++ = deliver(order_[demanding_[next].position], commodity, demanding_[next].payment, true);
     }
-    out.push_back(deliver(r, commodity, r.payment, false));
+    *out++ = deliver(r, commodity, r.payment, false);
   }
   for (; next < demanding_.size(); ++next) {
-    out.push_back(deliver(order_[demanding_[next].position], commodity, demanding_[next].payment, true));
+    *out++ = deliver(order_[demanding_[next].position], commodity, demanding_[next].payment, true);
   }
-  return shipment;
 }
 
 int ShipmentBuilder::destinationOf(const Ranked& r) const {

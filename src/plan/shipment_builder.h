@@ -32,8 +32,9 @@ class ShipmentBuilder {
   // Ranks the destinations of table.homes[homeIndex] for a unit of this type.
   void startHome(std::size_t homeIndex, TradeUnit unit);
 
-  // One good of that home: its deliveries appended to `out`, best first.
-  Shipment build(std::int8_t commodity, std::vector<Delivery>& out);
+  // One good of that home: its deliveries, best first, into out[0] onwards,
+  // one per destination but the home.
+  void build(std::int8_t commodity, Delivery* out);
 
  private:
   struct Ranked {
@@ -59,8 +60,6 @@ class ShipmentBuilder {
   const PlanWorld& world_;
   const TripTable& table_;
   const PlayerFacts& facts_;
-  std::size_t home_ = 0;
-  TradeUnit unit_ = TradeUnit::Caravan;
   std::vector<Ranked> order_;  // by the payment of a good the destination does not demand
   std::vector<Ranked> sorting_;
   // demandedAt_[c]: the positions in order_ of the destinations demanding good c, ascending.
