@@ -76,6 +76,7 @@ void RoadChecker::check(MapPoint toward, std::span<const RoadQuery> queries, std
     generation_ = 1;
   }
   const bool reachable = hasMap() && inside(toward);
+  const std::size_t goal = reachable ? tileIndex(toward) : 0;
   int targets = 0;
   for (std::size_t q = 0; q < queries.size(); ++q) {
     const MapPoint from = queries[q].from;
@@ -83,11 +84,11 @@ void RoadChecker::check(MapPoint toward, std::span<const RoadQuery> queries, std
     if (!reachable || !inside(from)) continue;
     if (kingDistance(from.x, from.y, toward.x, toward.y, shape) >= kFarthest) continue;
     const std::size_t t = tileIndex(from);
+    if (!canLeave(t, goal, queries[q].owner)) continue;
     if (targetStamp_[t] != generation_) ++targets;
     targetStamp_[t] = generation_;
   }
   if (targets == 0) return;
-  const std::size_t goal = tileIndex(toward);
   numberLand(goal, toward, targets);
   for (std::size_t q = 0; q < queries.size(); ++q) {
     const MapPoint from = queries[q].from;
@@ -95,6 +96,22 @@ void RoadChecker::check(MapPoint toward, std::span<const RoadQuery> queries, std
     const std::size_t t = tileIndex(from);
     if (targetStamp_[t] == generation_ && numbered(t)) results[q] = walk(t, goal, toward, queries[q].owner);
   }
+}
+
+// Whatever the numbering, the walk's first step enters a neighbour; unless
+// one of them is the goal, a road or a city of the owner, it ends there
+// with 0, and the land need not be numbered for it.
+bool RoadChecker::canLeave(std::size_t from, std::size_t goal, int owner) const {
+  for (std::size_t k = 0; k < kSteps.size(); ++k) {
+    const std::int32_t neighbour = neighbours_[8 * from + k];
+    if (neighbour < 0) continue;
+    const PlanTile& tile = tiles_[static_cast<std::size_t>(neighbour)];
+    if (static_cast<std::size_t>(neighbour) == goal || (tile.bits & PlanTile::kRoad) ||
+        ((tile.bits & PlanTile::kCity) && tile.owner == owner)) {
+      return true;
+    }
+  }
+  return false;
 }
 
 int RoadChecker::check(MapPoint from, MapPoint toward, int owner) {

@@ -46,6 +46,7 @@ class RoadChecker {
   std::size_t tileIndex(MapPoint p) const;
   MapPoint tilePoint(std::size_t t) const;
   bool numbered(std::size_t t) const { return stamp_[t] == generation_; }
+  bool canLeave(std::size_t from, std::size_t goal, int owner) const;
   void numberLand(std::size_t goal, MapPoint toward, int targets);
   int walk(std::size_t from, std::size_t goal, MapPoint toward, int owner) const;
   bool allied(int owner, int other) const;

@@ -113,6 +113,10 @@ TEST(RoadCheck, AnOwnCityOnTheWayEndsItConnected) {
   map.at(14, 10).owner = kPlayer;
   EXPECT_EQ(map.check({10, 10}, {20, 10}), 2);
   EXPECT_EQ(map.check({10, 10}, {20, 10}, 2), 0) << "for another player it is a foreign city";
+
+  RoadMap noRoads(60, 30);
+  noRoads.add({{12, 10}}, PlanTile::kCity, kPlayer);
+  EXPECT_EQ(noRoads.check({10, 10}, {20, 10}), 2) << "an own city next door needs no road";
 }
 
 TEST(RoadCheck, TwentyThreeStepsApartAreNeverConnected) {
