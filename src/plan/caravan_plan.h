@@ -38,7 +38,8 @@ struct Trip {
   std::int16_t routeValue = 0;
   std::int16_t reverseRouteValue = 0;
   // Of the distance (MapShape), the connection (Connection, Landmass), the
-  // base payment and whether the destination demands a good.
+  // base payment, and the lists that offer the good and say whether the
+  // destination demands it.
   Estimates paymentEstimates;
   Estimates routeEstimates;
   Estimates reverseEstimates;

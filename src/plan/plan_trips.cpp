@@ -179,7 +179,7 @@ Trip makeTrip(const PlanWorld& world, int player, int homeNumber, int destinatio
   const Estimates ends = (home.estimated | destination.estimated) & kRouteEnds;
   trip.paymentEstimates = ends | connection | distanceEstimates |
                           ((home.estimated | destination.estimated) & kSuperhighways) |
-                          (destination.estimated & Estimates{Estimate::Lists}) |
+                          ((home.estimated | destination.estimated) & Estimates{Estimate::Lists}) |
                           (game.estimated & Estimates{Estimate::SizeFlags});
   trip.routeChangeEstimates = (home.estimated | destination.estimated) & kRouteChanges;
   trip.routeEstimates = ends | connection | (home.estimated & kSuperhighways);
