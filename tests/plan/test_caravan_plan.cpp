@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <tuple>
 #include <vector>
 
 #include "calc/ledgerwick_error.h"
@@ -157,6 +158,42 @@ TEST(CaravanPlan, EqualPaymentsGoToTheBetterRouteThenTheLowerNumber) {
   ASSERT_EQ(d.size(), 3u);
   for (const Delivery& delivery : d) EXPECT_EQ(delivery.payment, 10);
   EXPECT_EQ(destinationsOf(plan, *silk), (std::vector<int>{3, 1, 2}));
+}
+
+// Forty cities of two players on two landmasses, with repeated trades,
+// demands and a low cap, so that many payments tie and many destinations
+// demand each good: every shipment holds each destination once, ranked.
+TEST(CaravanPlan, EveryShipmentRanksEachDestinationOnce) {
+  PlanWorld world;
+  world.game = {.doubledWidth = 80, .height = 50, .turn = 100, .estimated = {}};
+  world.players.resize(8);
+  world.players[kPlayer].advances = 6;  // a cap of 200-209
+  for (int c = 0; c < 40; ++c) {
+    const auto good = [&](int k) { return static_cast<std::int8_t>((c * 5 + k) % 16); };
+    PlanCity city = cityAt(c % 3 == 0 ? kRival : kPlayer, 2 * (c % 10) * 4 + (c / 10) % 2, 2 + (c / 10) * 11,
+                           3 + (c * 7) % 11, {{good(0), good(3), good(9)}, {good(1), good(4), good(12)}});
+    city.landmass = 1 + c % 2;
+    world.cities.emplace_back(std::move(city));
+  }
+  const CaravanPlan plan = planCaravans(world, kPlayer);
+  ASSERT_FALSE(plan.shipments.empty());
+  for (const Shipment& s : plan.shipments) {
+    SCOPED_TRACE(s.home);
+    std::vector<int> to = destinationsOf(plan, s);
+    const auto d = deliveriesOf(plan, s);
+    for (std::size_t k = 1; k < d.size(); ++k) {
+      const Trip& a = plan.trips[static_cast<std::size_t>(d[k - 1].trip)];
+      const Trip& b = plan.trips[static_cast<std::size_t>(d[k].trip)];
+      EXPECT_LT(std::tuple(-d[k - 1].payment, -a.routeValue, a.destination),
+                std::tuple(-d[k].payment, -b.routeValue, b.destination));
+    }
+    std::ranges::sort(to);
+    std::vector<int> expected;
+    for (int c = 0; c < 40; ++c) {
+      if (c != s.home) expected.push_back(c);
+    }
+    EXPECT_EQ(to, expected);
+  }
 }
 
 TEST(CaravanPlan, FreightWithTheCorporationAndTheCapsRandomFloor) {

@@ -1,6 +1,7 @@
 // The caravan plan of every player of the five real saved games: it sends
 // only goods its homes supply and have not shipped, to cities the player
-// knows, and never lets a city hold more than three routes; and on
+// knows, ranked by payment, and never lets a city hold more than three
+// routes; and on
 // Lu_Auto2.SAV it pays what the caravan rules' fourth worked example pays.
 // Every civilization's saved research progress lies below the research
 // cost the payment cap rests on.
@@ -10,6 +11,7 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "files/saved_game/byte_reader.h"
@@ -64,6 +66,14 @@ void expectAtMostThreeRoutes(const PlanCity& city, const RouteAddition& addition
   }
 }
 
+// The higher payment first, then the better route, then the lower number.
+void expectRankedAfter(const CaravanPlan& plan, const Delivery& before, const Delivery& after) {
+  const Trip& a = plan.trips[static_cast<std::size_t>(before.trip)];
+  const Trip& b = plan.trips[static_cast<std::size_t>(after.trip)];
+  const auto rank = [](const Delivery& d, const Trip& t) { return std::tuple(-d.payment, -t.routeValue, t.destination); };
+  EXPECT_LT(rank(before, a), rank(after, b)) << "to " << a.destination << " before " << b.destination;
+}
+
 class RealGamePlans : public ::testing::TestWithParam<RealGame> {};
 
 TEST_P(RealGamePlans, EveryPlayerSendsOnlyUnshippedSuppliesToKnownCities) {
@@ -87,8 +97,11 @@ TEST_P(RealGamePlans, EveryPlayerSendsOnlyUnshippedSuppliesToKnownCities) {
             << "city " << shipment.home << " does not offer good " << int{shipment.commodity};
       }
       EXPECT_EQ(static_cast<long>(shipment.count), known - (knows(home, player) ? 1 : 0));
+      const Delivery* previous = nullptr;
       for (const Delivery& delivery : deliveriesOf(plan, shipment)) {
         const Trip& trip = plan.trips[static_cast<std::size_t>(delivery.trip)];
+        if (previous) expectRankedAfter(plan, *previous, delivery);
+        previous = &delivery;
         ASSERT_EQ(trip.home, shipment.home);
         ASSERT_NE(trip.destination, trip.home);
         const PlanCity& destination = *world.city(trip.destination);
