@@ -63,9 +63,8 @@ struct Delivery {
 
 // A good of a home city, or of a trade unit already on its way, with
 // every destination: CaravanPlan::deliveries from `first` on, `count` of
-// them, the highest payment first.  Of equal payments the larger payment
-// before the good, the advances and the cap comes first (it keeps ahead
-// when the cap rises), then the better route, then the lower city number.
+// them, the highest payment first; of equal payments the better route
+// (Trip::routeValue), then the lower city number.
 struct Shipment {
   int home = 0;
   std::int8_t commodity = 0;
