@@ -6,7 +6,6 @@
 #include "calc/trade_types.h"
 #include "game_distance.h"
 #include "shipment_builder.h"
-#include "two_halves.h"
 
 namespace ledgerwick {
 namespace {
@@ -16,8 +15,6 @@ using plan_detail::ShipmentBuilder;
 using plan_detail::TripTable;
 
 constexpr int kStandardRulesAdvances = 89;
-// Below this many shipments one thread builds them all.
-constexpr std::size_t kEnoughShipments = 64;
 
 PlayerFacts playerFacts(const PlanWorld& world, int player) {
   const PlanGame& game = world.game;
@@ -129,7 +126,7 @@ CaravanPlan planCaravans(const PlanWorld& world, int player) {
   TripTable table = plan_detail::buildTrips(world, player, facts.unit, homes, std::move(destinations));
 
   // Every shipment with its place among the deliveries, then all of them
-  // built, the homes shared between two threads.
+  // built, each home's destinations ranked once for all its goods.
   std::vector<std::size_t> homeOf;  // by shipment: its home's index in the table
   const auto add = [&](std::size_t h, std::int8_t good, TradeUnit unit) {
     const std::size_t count = table.destinations.size() - (table.selfAt[h] >= 0 ? 1 : 0);
@@ -148,20 +145,15 @@ CaravanPlan planCaravans(const PlanWorld& world, int player) {
     plan.shipments.back().fieldUnit = unit.unit;
     plan.shipments.back().homeEstimates = unit.estimates;
   }
-  plan.deliveries.resize(plan.shipments.empty() ? 0 : plan.shipments.back().first + plan.shipments.back().count);
+  plan.deliveries.reserve(plan.shipments.empty() ? 0 : plan.shipments.back().first + plan.shipments.back().count);
 
-  // The halves meet between two homes, so that each ranks its homes once.
-  std::size_t middle = plan.shipments.size() / 2;
-  while (middle > 0 && middle < homeOf.size() && homeOf[middle] == homeOf[middle - 1]) ++middle;
-  plan_detail::inTwoHalves(plan.shipments.size(), middle, kEnoughShipments, [&](std::size_t begin, std::size_t end) {
-    ShipmentBuilder builder(world, table, facts);
-    for (std::size_t s = begin; s < end; ++s) {
-      const Shipment& shipment = plan.shipments[s];
-      const bool sameHome = s > begin && homeOf[s] == homeOf[s - 1] && shipment.unit == plan.shipments[s - 1].unit;
-      if (!sameHome) builder.startHome(homeOf[s], shipment.unit);
-      builder.build(shipment.commodity, plan.deliveries.data() + shipment.first);
-    }
-  });
+  ShipmentBuilder builder(world, table, facts);
+  for (std::size_t s = 0; s < plan.shipments.size(); ++s) {
+    const Shipment& shipment = plan.shipments[s];
+    const bool sameHome = s > 0 && homeOf[s] == homeOf[s - 1] && shipment.unit == plan.shipments[s - 1].unit;
+    if (!sameHome) builder.startHome(homeOf[s], shipment.unit);
+    builder.build(shipment.commodity, plan.deliveries);
+  }
   plan.trips = std::move(table.trips);
   return plan;
 }

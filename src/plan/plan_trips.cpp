@@ -8,7 +8,6 @@
 
 #include "game_distance.h"
 #include "road_check.h"
-#include "two_halves.h"
 
 namespace ledgerwick::plan_detail {
 namespace {
@@ -18,11 +17,6 @@ constexpr Estimates kRouteEnds{Estimate::BaseTrade, Estimate::Airport, Estimate:
 constexpr Estimates kSuperhighways{Estimate::Superhighways};
 constexpr Estimates kLandmass{Estimate::Landmass};
 constexpr Estimates kRouteChanges{Estimate::Routes, Estimate::Lists, Estimate::BaseTrade};
-
-// Below these, a loop is not worth a second thread.
-constexpr std::size_t kEnoughCities = 32;
-constexpr std::size_t kEnoughHomes = 16;
-constexpr std::size_t kEnoughTrips = 4096;
 
 // The game never checks roads farther than this many steps.
 constexpr int kFarthestRoad = 23;
@@ -117,25 +111,20 @@ void checkToward(const PlanWorld& world, int player, const TripTable& table, int
   }
 }
 
-std::vector<Connections> checkRoads(const PlanWorld& world, int player, const TripTable& table, bool hasMap) {
+std::vector<Connections> checkRoads(const PlanWorld& world, int player, const TripTable& table, RoadChecker& roads) {
   std::vector<Connections> connections(table.trips.size());
-  if (!hasMap) return connections;
+  if (!roads.hasMap()) return connections;
   std::vector<int> asHome(world.cities.size(), -1);
   std::vector<int> asDestination(world.cities.size(), -1);
   for (std::size_t h = 0; h < table.homes.size(); ++h) asHome[static_cast<std::size_t>(table.homes[h])] = static_cast<int>(h);
   for (std::size_t d = 0; d < table.destinations.size(); ++d) {
     asDestination[static_cast<std::size_t>(table.destinations[d])] = static_cast<int>(d);
   }
-  // Each half writes other fields or other trips: a city aimed at as home
-  // sets its row's delivery and route back, as destination its column's route.
-  inTwoHalves(world.cities.size(), kEnoughCities, [&](std::size_t begin, std::size_t end) {
-    RoadChecker roads(world.game, world.tiles, world.players);
-    for (std::size_t number = begin; number < end; ++number) {
-      if (asHome[number] < 0 && asDestination[number] < 0) continue;
-      checkToward(world, player, table, static_cast<int>(number), asHome[number], asDestination[number], roads,
-                  connections);
-    }
-  });
+  for (std::size_t number = 0; number < world.cities.size(); ++number) {
+    if (asHome[number] < 0 && asDestination[number] < 0) continue;
+    checkToward(world, player, table, static_cast<int>(number), asHome[number], asDestination[number], roads,
+                connections);
+  }
   return connections;
 }
 
@@ -252,18 +241,16 @@ TripTable buildTrips(const PlanWorld& world, int player, TradeUnit unit, std::ve
                           : static_cast<std::size_t>(table.firstTrip.back()) + table.destinations.size() -
                                 (table.selfAt.back() >= 0 ? 1 : 0);
   table.trips.resize(tripCount);
-  inTwoHalves(table.homes.size(), kEnoughHomes, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t h = begin; h < end; ++h) {
-      for (std::size_t d = 0; d < table.destinations.size(); ++d) {
-        const int t = table.tripIndex(h, d);
-        if (t >= 0) table.trips[static_cast<std::size_t>(t)] = makeTrip(world, player, table.homes[h], table.destinations[d], roads.hasMap());
-      }
+  for (std::size_t h = 0; h < table.homes.size(); ++h) {
+    for (std::size_t d = 0; d < table.destinations.size(); ++d) {
+      const int t = table.tripIndex(h, d);
+      if (t < 0) continue;
+      table.trips[static_cast<std::size_t>(t)] =
+          makeTrip(world, player, table.homes[h], table.destinations[d], roads.hasMap());
     }
-  });
-  const std::vector<Connections> connections = checkRoads(world, player, table, roads.hasMap());
-  inTwoHalves(table.trips.size(), kEnoughTrips, [&](std::size_t begin, std::size_t end) {
-    for (std::size_t t = begin; t < end; ++t) finishTrip(world, unit, connections[t], table.trips[t]);
-  });
+  }
+  const std::vector<Connections> connections = checkRoads(world, player, table, roads);
+  for (std::size_t t = 0; t < table.trips.size(); ++t) finishTrip(world, unit, connections[t], table.trips[t]);
 
   table.weakest.assign(world.cities.size(), std::nullopt);
   std::vector<bool> weighed(world.cities.size(), false);

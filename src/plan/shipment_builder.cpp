@@ -63,7 +63,7 @@ void ShipmentBuilder::startHome(std::size_t homeIndex, TradeUnit unit) {
   }
 }
 
-void ShipmentBuilder::build(std::int8_t commodity, Delivery* out) {
+void ShipmentBuilder::build(std::int8_t commodity, std::vector<Delivery>& out) {
   const auto& demanded = demandedAt_[static_cast<std::size_t>(commodity)];
   demanding_.clear();
   for (std::uint32_t position : demanded) {
@@ -87,12 +87,12 @@ void ShipmentBuilder::build(std::int8_t commodity, Delivery* out) {
     }
     const Ranked& r = order_[position];
     for (; next < demanding_.size() && ranksBefore(demanding_[next], r); ++next) {
-      *out++ = deliver(order_[demanding_[next].position], commodity, demanding_[next].payment, true);
+      out.push_back(deliver(order_[demanding_[next].position], commodity, demanding_[next].payment, true));
     }
-    *out++ = deliver(r, commodity, r.payment, false);
+    out.push_back(deliver(r, commodity, r.payment, false));
   }
   for (; next < demanding_.size(); ++next) {
-    *out++ = deliver(order_[demanding_[next].position], commodity, demanding_[next].payment, true);
+    out.push_back(deliver(order_[demanding_[next].position], commodity, demanding_[next].payment, true));
   }
 }
 

@@ -32,9 +32,9 @@ class ShipmentBuilder {
   // Ranks the destinations of table.homes[homeIndex] for a unit of this type.
   void startHome(std::size_t homeIndex, TradeUnit unit);
 
-  // One good of that home: its deliveries, best first, into out[0] onwards,
+  // One good of that home: its deliveries, best first, appended to `out`,
   // one per destination but the home.
-  void build(std::int8_t commodity, Delivery* out);
+  void build(std::int8_t commodity, std::vector<Delivery>& out);
 
  private:
   struct Ranked {
