@@ -1,8 +1,9 @@
 // The saved-game import and the read of the game's own lists, with the
-// game's rule over every city read: any bytes must import or end in
-// LedgerwickError, never a read outside the buffer, a crash, a hang or a
-// huge allocation.  What imports holds only possible cities: on a tile of
-// the map, with a name free of control characters.
+// game's rule over every city read, and the caravan plan of every player:
+// any bytes must import or end in LedgerwickError, never a read outside
+// the buffer, a crash, a hang or a huge allocation.  What imports holds
+// only possible cities: on a tile of the map, with a name free of control
+// characters.
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
@@ -11,7 +12,9 @@
 
 #include "calc/ledgerwick_error.h"
 #include "files/saved_game/import_saved_game.h"
+#include "files/saved_game/saved_plan_world.h"
 #include "files/saved_game/saved_trade_state.h"
+#include "plan/caravan_plan.h"
 
 namespace {
 
@@ -44,6 +47,20 @@ bool possible(const ledgerwick::TradeStore& store) {
   return true;
 }
 
+void planEveryPlayer(std::span<const std::uint8_t> bytes) {
+  const std::optional<ledgerwick::PlanWorld> world = ledgerwick::readPlanWorld(bytes);
+  if (!world) return;
+  for (int player = 0; player < 8; ++player) {
+    const ledgerwick::CaravanPlan plan = ledgerwick::planCaravans(*world, player);
+    for (const ledgerwick::Shipment& shipment : plan.shipments) {
+      for (const ledgerwick::Delivery& delivery : ledgerwick::deliveriesOf(plan, shipment)) {
+        sink = delivery.payment + ledgerwick::sendersTo(plan, plan.trips[static_cast<std::size_t>(delivery.trip)].destination).size();
+        break;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -55,6 +72,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   try {
     scoreEveryCity(bytes);
+  } catch (const ledgerwick::LedgerwickError&) {
+  }
+  try {
+    planEveryPlayer(bytes);
   } catch (const ledgerwick::LedgerwickError&) {
   }
   return 0;

@@ -1,7 +1,8 @@
 // Writes the seed corpus of the saved-game fuzz target: small synthetic
 // games of every layout class with cities, wonders, roads, rivers, special
-// resources, stored lists, routes and a caravan, so that the fuzzer starts
-// from files that import and whose cities the game's rule scores.
+// resources, stored lists, routes, caravans and freight, so that the fuzzer
+// starts from files that import, whose cities the game's rule scores and
+// whose cities a caravan plan ranks.
 //   ledgerwick_saved_game_corpus fuzz/corpus/saved_game
 #include <cstdio>
 #include <filesystem>
@@ -85,5 +86,27 @@ int main(int argc, char** argv) {
   barbarianHuman.playerMask = 0x01;
   barbarianHuman.cities[2].sizeKnownBy[0] = 1;
   write(folder, "human_player_zero.sav", barbarianHuman);
+
+  // Everything the caravan plan reads: roads and railroads between the
+  // cities, units and cities on the tiles, an alliance, three routes,
+  // Freight from The Corporation, and trade units with and without a home.
+  SavedGameBuilder caravans = smallGame(44);
+  caravans.worldFlags = 0x0008;
+  caravans.difficulty = 3;
+  caravans.researchReference = 2;
+  caravans.civs[1].advanceBytes[2] = 0x08;
+  caravans.civs[1].allies = 0x04;
+  for (int x = 2; x < 6; x += 2) caravans.tile(x, 4).improvements = 0x30;
+  caravans.tile(4, 2).improvements = 0x13;
+  caravans.tile(4, 2).owner = 2;
+  for (int c = 0; c < 4; ++c) caravans.cities[static_cast<std::size_t>(c)].baseTrade = static_cast<std::int16_t>(4 + 7 * c);
+  caravans.cities[0].routes = {{4, 1}, {-1, 2}, {7, 3}};
+  caravans.cities[0].airport = true;
+  caravans.cities[1].airport = true;
+  caravans.cities[3].inUse = false;
+  caravans.unitCount = 2;
+  caravans.units = {{.type = 49, .cargo = 13, .home = 0, .owner = 1, .x = 5, .y = 3},
+                    {.type = 48, .cargo = 2, .home = 255, .owner = 1, .x = 2, .y = 2}};
+  write(folder, "caravan_plan.sav", caravans);
   return 0;
 }

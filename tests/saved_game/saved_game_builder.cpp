@@ -79,8 +79,12 @@ std::vector<std::uint8_t> SavedGameBuilder::bytes() const {
   std::copy(kHeader.begin(), kHeader.end(), out.begin());
   put16(out, 10, static_cast<std::int16_t>(version));
   put16(out, 12, static_cast<std::int16_t>(flat ? 0x803F : 0x003F));  // the game's other flags as real saves have them
+  put16(out, 20, static_cast<std::int16_t>(worldFlags));
   put16(out, 28, turn);
   at(out, 43) = cheatSwitch;
+  at(out, 44) = difficulty;
+  put16(out, 62, rulesAdvances);
+  at(out, 324) = researchReference;
   at(out, 47) = playerMask;
   if (l.block4Size == 1024) at(out, 166 + 14) = combustionKnownBy;
   put16(out, 58, unitCount);
@@ -98,6 +102,8 @@ std::vector<std::uint8_t> SavedGameBuilder::bytes() const {
     const std::int64_t record = l.wonderTable + 2012 + p * l.civRecordSize;
     put16(out, record + 6, civ.tribe);
     at(out, record + 16) = civ.techCount;
+    at(out, record + 18) = civ.futureAdvances;
+    for (int q = 0; q < 8; ++q) at(out, record + 32 + 4 * q) = (civ.allies & (1 << q)) ? 0x08 : 0x00;
     for (int viewer = 0; viewer < 8; ++viewer) {
       at(out, record + 30 + 4 * viewer) = (civ.visibleTo & (1 << viewer)) ? 0xFF : 0x7F;  // only bit 7 counts
     }
@@ -124,6 +130,7 @@ std::vector<std::uint8_t> SavedGameBuilder::bytes() const {
     at(out, position + 1) = tiles_[t].improvements;
     at(out, position + 3) = tiles_[t].continent;
     at(out, position + 4) = tiles_[t].seenBy;
+    at(out, position + 5) = static_cast<std::uint8_t>(tiles_[t].owner << 4);
   }
 
   const std::int64_t block4 = tileBlock + 6 * area + 2 * std::int64_t{block3Columns} * block3Rows;
@@ -136,7 +143,10 @@ std::vector<std::uint8_t> SavedGameBuilder::bytes() const {
   for (std::size_t u = 0; u < units.size(); ++u) {
     const SavedUnit& unit = units[u];
     const std::int64_t record = unitTable + static_cast<std::int64_t>(u) * l.unitRecordSize;
+    put16(out, record, unit.x);
+    put16(out, record + 2, unit.y);
     at(out, record + 6) = unit.type;
+    at(out, record + 7) = unit.owner;
     at(out, record + 13) = static_cast<std::uint8_t>(unit.cargo);
     at(out, record + 16) = unit.home;
     std::fill_n(out.begin() + record + 26, 4, unit.inUse ? 1 : 0);
@@ -156,6 +166,7 @@ std::vector<std::uint8_t> SavedGameBuilder::bytes() const {
     std::fill_n(out.begin() + record + 32, 16, 0);  // the game pads names with NUL
     std::copy_n(city.name.begin(), std::min<std::size_t>(city.name.size(), 16), out.begin() + record + 32);
     std::copy(city.improvementBytes.begin(), city.improvementBytes.end(), out.begin() + record + 52);
+    put16(out, record + 30, city.baseTrade);
     if (l.cityRecordSize == 88) {
       at(out, record + 58) = static_cast<std::uint8_t>(city.routes.size());
       for (int k = 0; k < 6; ++k) at(out, record + 59 + k) = static_cast<std::uint8_t>(city.storedLists[static_cast<std::size_t>(k)]);
@@ -164,6 +175,9 @@ std::vector<std::uint8_t> SavedGameBuilder::bytes() const {
         at(out, record + 65 + static_cast<std::int64_t>(r)) = static_cast<std::uint8_t>(route.commodity);
         put16(out, record + 68 + 2 * static_cast<std::int64_t>(r), route.partner);
       }
+      at(out, record + 56) = city.airport ? 0x01 : 0x00;
+      std::fill_n(out.begin() + record + 84, 4, 0);
+      at(out, record + 84) = city.inUse ? 1 : 0;
     }
   }
   return out;

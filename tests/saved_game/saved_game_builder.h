@@ -18,7 +18,8 @@ struct SavedTile {
   std::uint8_t terrain = 10;  // byte 0: terrain code, 0x40 resource removed, 0x80 river
   std::uint8_t continent = 0;
   std::uint8_t seenBy = 0;    // bit p: player p has seen the tile
-  std::uint8_t improvements = 0;  // byte 1: 0x10 road
+  std::uint8_t improvements = 0;  // byte 1: 0x01 units, 0x02 city, 0x10 road, 0x20 railroad
+  std::uint8_t owner = 0;         // byte 5, high four bits: the owner of the city or units on it
 };
 
 struct SavedRoute {
@@ -38,6 +39,9 @@ struct SavedCity {
   std::uint32_t flags = 0;                    // bit 17: recompute pending
   std::array<std::int8_t, 6> storedLists{};   // three supplies, three demands
   std::vector<SavedRoute> routes{};           // at most 3
+  std::int16_t baseTrade = 0;                 // word 30
+  bool airport = false;                       // improvement 32, byte 56
+  bool inUse = true;                          // bytes 84-87 non-zero
 };
 
 // Written into the first records of the unit table (unitCount must cover
@@ -47,6 +51,9 @@ struct SavedUnit {
   std::int8_t cargo = 0;
   std::uint8_t home = 0;   // the home city's slot, 255 for none
   bool inUse = true;
+  std::uint8_t owner = 1;
+  std::int16_t x = 0;
+  std::int16_t y = 0;
 };
 
 struct SavedCiv {
@@ -54,6 +61,8 @@ struct SavedCiv {
   std::uint8_t techCount = 0;
   std::uint8_t visibleTo = 0;  // bit p: player p sees these advances
   std::array<std::uint8_t, 9> advanceBytes{};
+  std::uint8_t futureAdvances = 0;
+  std::uint8_t allies = 0;  // bit q: an alliance with player q (treaty byte 32 + 4q, bit 08)
 };
 
 struct LayoutOfVersion {
@@ -83,6 +92,10 @@ class SavedGameBuilder {
   std::int16_t turn = 0;
   std::uint8_t cheatSwitch = 0;
   std::uint8_t combustionKnownBy = 0;      // bit p: player p knows Combustion
+  std::uint16_t worldFlags = 0;            // word 20: 4 large world, 8 small world, 80 hex network game
+  std::uint8_t difficulty = 0;             // byte 44
+  std::uint8_t researchReference = 0;      // byte 324
+  std::int16_t rulesAdvances = 89;         // word 62
   std::array<std::int16_t, 64> landBodySizes{};  // the continent table of versions 40-44
   std::vector<SavedUnit> units;
   std::array<std::int16_t, 28> wonders;  // city index per wonder, -1 for none

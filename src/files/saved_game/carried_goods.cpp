@@ -1,26 +1,12 @@
 #include "carried_goods.h"
 
 #include <algorithm>
-#include <array>
 
 #include "calc/trade_types.h"
+#include "trade_record_fields.h"
 
 namespace ledgerwick {
 namespace {
-
-// City record.
-constexpr int kRouteCount = 58;
-constexpr int kRouteCommodity = 65;  // + route: a signed byte
-constexpr int kRoutePartner = 68;    // + 2 x route: the partner's slot
-constexpr int kMaxRoutes = 3;
-
-// Unit record.
-constexpr int kUnitType = 6;
-constexpr int kUnitCargo = 13;
-constexpr int kUnitHome = 16;
-constexpr int kUnitInUse = 26;  // a 32-bit value, 0 for an empty slot
-// The unit types whose role in the standard rules is trade.
-constexpr std::array<int, 2> kTradeUnitTypes = {48, 49};  // Caravan, Freight
 
 std::uint16_t bitOf(int commodity) {
   return commodity >= 0 && commodity < kCommodityCount ? static_cast<std::uint16_t>(1u << commodity) : 0;

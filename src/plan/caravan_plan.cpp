@@ -1,0 +1,197 @@
+#include "caravan_plan.h"
+
+#include <algorithm>
+#include <span>
+
+#include "calc/trade_types.h"
+#include "game_distance.h"
+#include "shipment_builder.h"
+
+namespace ledgerwick {
+namespace {
+
+using plan_detail::PlayerFacts;
+using plan_detail::ShipmentBuilder;
+using plan_detail::TripTable;
+
+constexpr int kStandardRulesAdvances = 89;
+
+PlayerFacts playerFacts(const PlanWorld& world, int player) {
+  const PlanGame& game = world.game;
+  const PlanPlayer none;
+  const PlanPlayer& owner = world.player(player) ? *world.player(player) : none;
+  const PlanPlayer* reference = world.player(game.referencePlayer);
+  const int advances = owner.advances + owner.futureAdvances;
+
+  PlayerFacts facts;
+  facts.researchCost = researchCost({.advances = advances,
+                                     .referenceAdvances = reference ? reference->advances + reference->futureAdvances
+                                                                    : advances,
+                                     .difficulty = game.difficulty,
+                                     .human = owner.human,
+                                     .turn = game.turn,
+                                     .largeWorld = game.largeWorld,
+                                     .smallWorld = game.smallWorld,
+                                     .rulesAdvanceCount = game.rulesAdvanceCount});
+  const Estimates researchInputs{Estimate::ResearchCost, Estimate::SizeFlags, Estimate::Turn};
+  facts.researchEstimates = (game.estimated & researchInputs) | (owner.estimated & researchInputs);
+  if (reference) facts.researchEstimates |= reference->estimated & researchInputs;
+  // Network games take part of the cost from lobby settings; other rules from their own tables.
+  facts.researchEstimates.addIf(!reference || game.network || game.rulesAdvanceCount != kStandardRulesAdvances,
+                                Estimate::ResearchCost);
+
+  const bool invention = owner.has(PlanAdvance::Invention);
+  const bool navigation = owner.has(PlanAdvance::Navigation);
+  facts.terms = ownerTerms(game.turn, invention, navigation, owner.has(PlanAdvance::Railroad),
+                           owner.has(PlanAdvance::Flight), paymentCap(facts.researchCost));
+  facts.termsEstimates = owner.estimated & Estimates{Estimate::Advances};
+  facts.termsEstimates.addIf(game.estimated.has(Estimate::Turn) && !invention && !navigation, Estimate::Turn);
+  facts.unit = owner.has(PlanAdvance::Corporation) ? TradeUnit::Freight : TradeUnit::Caravan;
+  facts.unitEstimates = owner.estimated & Estimates{Estimate::Advances};
+  return facts;
+}
+
+bool knows(const PlanCity& city, int player) {
+  return city.owner == player || (player >= 0 && player < 32 && ((city.knownBy >> player) & 1u));
+}
+
+// The goods a home can load: its supplies not yet shipped, each once.
+std::vector<std::int8_t> offeredGoods(const PlanCity& home) {
+  std::vector<std::int8_t> goods;
+  for (std::int8_t entry : home.lists.supply) {
+    if (entry >= 0 && entry < kCommodityCount && std::ranges::find(goods, entry) == goods.end()) {
+      goods.push_back(entry);
+    }
+  }
+  return goods;
+}
+
+struct FieldUnit {
+  int unit;
+  int home;
+  Estimates estimates;
+};
+
+// A unit without a home counts from its owner's nearest city.
+std::optional<FieldUnit> fieldUnit(const PlanWorld& world, int player, int index) {
+  const PlanUnit& unit = world.units[static_cast<std::size_t>(index)];
+  if (unit.owner != player || unit.commodity < 0 || unit.commodity >= kCommodityCount) return std::nullopt;
+  if (world.city(unit.home)) return FieldUnit{index, unit.home, {}};
+  const MapShape shape{world.game.doubledWidth, world.game.flat};
+  int nearest = -1;
+  int nearestDistance = 0;
+  for (int number = 0; number < static_cast<int>(world.cities.size()); ++number) {
+    const PlanCity* city = world.city(number);
+    if (!city || city->owner != player) continue;
+    const int distance = gameDistance(unit.x, unit.y, city->x, city->y, shape);
+    if (nearest < 0 || distance < nearestDistance) {
+      nearest = number;
+      nearestDistance = distance;
+    }
+  }
+  if (nearest < 0) return std::nullopt;
+  return FieldUnit{index, nearest, {Estimate::HomeCity}};
+}
+
+}  // namespace
+
+CaravanPlan planCaravans(const PlanWorld& world, int player) {
+  const PlayerFacts facts = playerFacts(world, player);
+  CaravanPlan plan;
+  plan.player = player;
+  plan.unit = facts.unit;
+  plan.unitEstimates = facts.unitEstimates;
+  plan.researchCost = facts.researchCost;
+  plan.cap = facts.terms.cap;
+  plan.researchEstimates = facts.researchEstimates;
+  plan.termsEstimates = facts.termsEstimates;
+
+  std::vector<int> homes;
+  std::vector<int> destinations;
+  for (int number = 0; number < static_cast<int>(world.cities.size()); ++number) {
+    const PlanCity* city = world.city(number);
+    if (!city) continue;
+    if (city->owner == player) homes.push_back(number);
+    if (knows(*city, player)) destinations.push_back(number);
+  }
+  const std::size_t ownHomes = homes.size();
+  std::vector<FieldUnit> units;
+  for (int u = 0; u < static_cast<int>(world.units.size()); ++u) {
+    const std::optional<FieldUnit> unit = fieldUnit(world, player, u);
+    if (!unit) continue;
+    units.push_back(*unit);
+    // A unit's home may have changed hands since it left.
+    if (std::ranges::find(homes, unit->home) == homes.end()) homes.push_back(unit->home);
+  }
+  TripTable table = plan_detail::buildTrips(world, player, facts.unit, homes, std::move(destinations));
+
+  // Every shipment with its place among the deliveries, then all of them
+  // built, each home's destinations ranked once for all its goods.
+  std::vector<std::size_t> homeOf;  // by shipment: its home's index in the table
+  const auto add = [&](std::size_t h, std::int8_t good, TradeUnit unit) {
+    const std::size_t count = table.destinations.size() - (table.selfAt[h] >= 0 ? 1 : 0);
+    const std::size_t first = plan.shipments.empty() ? 0 : plan.shipments.back().first + plan.shipments.back().count;
+    plan.shipments.push_back(
+        {.home = table.homes[h], .commodity = good, .unit = unit, .homeEstimates = {}, .first = first, .count = count});
+    homeOf.push_back(h);
+  };
+  for (std::size_t h = 0; h < ownHomes; ++h) {
+    for (std::int8_t good : offeredGoods(*world.city(table.homes[h]))) add(h, good, facts.unit);
+  }
+  for (const FieldUnit& unit : units) {
+    const PlanUnit& planUnit = world.units[static_cast<std::size_t>(unit.unit)];
+    add(static_cast<std::size_t>(std::ranges::find(table.homes, unit.home) - table.homes.begin()), planUnit.commodity,
+        planUnit.type);
+    plan.shipments.back().fieldUnit = unit.unit;
+    plan.shipments.back().homeEstimates = unit.estimates;
+  }
+  plan.deliveries.reserve(plan.shipments.empty() ? 0 : plan.shipments.back().first + plan.shipments.back().count);
+
+  ShipmentBuilder builder(world, table, facts);
+  for (std::size_t s = 0; s < plan.shipments.size(); ++s) {
+    const Shipment& shipment = plan.shipments[s];
+    const bool sameHome = s > 0 && homeOf[s] == homeOf[s - 1] && shipment.unit == plan.shipments[s - 1].unit;
+    if (!sameHome) builder.startHome(homeOf[s], shipment.unit);
+    builder.build(shipment.commodity, plan.deliveries);
+  }
+  plan.trips = std::move(table.trips);
+  return plan;
+}
+
+std::vector<Sending> sendersTo(const CaravanPlan& plan, int destination) {
+  std::vector<Sending> senders;
+  for (std::size_t s = 0; s < plan.shipments.size(); ++s) {
+    for (const Delivery& delivery : deliveriesOf(plan, plan.shipments[s])) {
+      if (plan.trips[static_cast<std::size_t>(delivery.trip)].destination == destination) {
+        senders.push_back({static_cast<int>(s), delivery});
+      }
+    }
+  }
+  // Higher payment, then the better route, then the lower home number.
+  std::ranges::stable_sort(senders, [&](const Sending& a, const Sending& b) {
+    if (a.delivery.payment != b.delivery.payment) return a.delivery.payment > b.delivery.payment;
+    const Trip& ta = plan.trips[static_cast<std::size_t>(a.delivery.trip)];
+    const Trip& tb = plan.trips[static_cast<std::size_t>(b.delivery.trip)];
+    return ta.routeValue != tb.routeValue ? ta.routeValue > tb.routeValue : ta.home < tb.home;
+  });
+  return senders;
+}
+
+std::span<const Delivery> deliveriesOf(const CaravanPlan& plan, const Shipment& shipment) {
+  return std::span(plan.deliveries).subspan(shipment.first, shipment.count);
+}
+
+Estimates paymentEstimates(const CaravanPlan& plan, const Shipment& shipment, const Delivery& delivery) {
+  Estimates estimates = plan.trips[static_cast<std::size_t>(delivery.trip)].paymentEstimates | plan.termsEstimates |
+                        shipment.homeEstimates;
+  if (delivery.capped) estimates |= plan.researchEstimates;
+  return estimates;
+}
+
+Estimates routeEstimates(const CaravanPlan& plan, const Delivery& delivery) {
+  Estimates estimates = plan.trips[static_cast<std::size_t>(delivery.trip)].routeChangeEstimates;
+  estimates.addIf(delivery.reverseGood.random, Estimate::ReverseGood);
+  return estimates;
+}
+
+}  // namespace ledgerwick

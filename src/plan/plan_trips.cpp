@@ -1,0 +1,270 @@
+#include "plan_trips.h"
+
+#include <algorithm>
+#include <array>
+#include <climits>
+
+#include "calc/trade_types.h"
+
+#include "game_distance.h"
+#include "road_check.h"
+
+namespace ledgerwick::plan_detail {
+namespace {
+
+// A city's own estimates that each figure rests on.
+constexpr Estimates kRouteEnds{Estimate::BaseTrade, Estimate::Airport, Estimate::Landmass};
+constexpr Estimates kSuperhighways{Estimate::Superhighways};
+constexpr Estimates kLandmass{Estimate::Landmass};
+constexpr Estimates kRouteChanges{Estimate::Routes, Estimate::Lists, Estimate::BaseTrade};
+
+// The game never checks roads farther than this many steps.
+constexpr int kFarthestRoad = 23;
+
+// The three road checks of a trip: the delivery's (from the destination
+// toward home, for the player), home's route's (from home toward the
+// destination, for home's owner) and the route back's (from the
+// destination toward home, for the destination's owner).
+struct Connections {
+  std::int8_t delivery = 0;
+  std::int8_t route = 0;
+  std::int8_t reverse = 0;
+};
+
+enum class Check : std::uint8_t { Delivery, Reverse, DeliveryAndReverse, Route };
+
+struct Slot {
+  int trip;
+  Check check;
+};
+
+MapPoint where(const PlanCity& city) { return {city.x, city.y}; }
+
+const PlanCity& cityOf(const PlanWorld& world, int number) { return *world.city(number); }
+
+TripInputs tripInputs(const PlanWorld& world, const Trip& trip, TradeUnit unit) {
+  const PlanCity& home = cityOf(world, trip.home);
+  const PlanCity& destination = cityOf(world, trip.destination);
+  return {.distance = trip.paymentDistance,
+          .homeTrade = home.baseTrade,
+          .destinationTrade = destination.baseTrade,
+          .otherLandmass = trip.otherLandmass,
+          .ownCity = trip.ownCity,
+          .unit = unit,
+          .connection = trip.connection,
+          .homeAirport = home.airport,
+          .destinationAirport = destination.airport,
+          .homeSuperhighways = home.superhighways,
+          .destinationSuperhighways = destination.superhighways};
+}
+
+std::int16_t held(int value) { return static_cast<std::int16_t>(std::clamp(value, 0, INT16_MAX)); }
+
+// The later steps take at most five ninths off: a payment held at 2^31 - 1
+// still ends far above the cap.
+std::int32_t heldPayment(const TripInputs& in) {
+  return static_cast<std::int32_t>(std::min<std::int64_t>(tripPayment(in), INT32_MAX));
+}
+
+// Every check toward one city at once: the land around it is numbered once.
+void checkToward(const PlanWorld& world, int player, const TripTable& table, int aimedAt, int asHome, int asDestination,
+                 RoadChecker& roads, std::vector<Connections>& connections) {
+  const PlanCity& goal = cityOf(world, aimedAt);
+  std::vector<RoadQuery> queries;
+  std::vector<Slot> slots;
+  const auto ask = [&](const PlanCity& from, int owner, int trip, Check check) {
+    queries.push_back({where(from), owner});
+    slots.push_back({trip, check});
+  };
+  if (asHome >= 0) {
+    for (std::size_t d = 0; d < table.destinations.size(); ++d) {
+      const int trip = table.tripIndex(static_cast<std::size_t>(asHome), d);
+      const PlanCity& destination = cityOf(world, table.destinations[d]);
+      if (trip < 0 || destination.landmass != goal.landmass) continue;
+      if (destination.owner == player) {
+        ask(destination, player, trip, Check::DeliveryAndReverse);
+      } else {
+        ask(destination, player, trip, Check::Delivery);
+        ask(destination, destination.owner, trip, Check::Reverse);
+      }
+    }
+  }
+  if (asDestination >= 0) {
+    for (std::size_t h = 0; h < table.homes.size(); ++h) {
+      const int trip = table.tripIndex(h, static_cast<std::size_t>(asDestination));
+      const PlanCity& home = cityOf(world, table.homes[h]);
+      if (trip < 0 || home.landmass != goal.landmass) continue;
+      ask(home, home.owner, trip, Check::Route);
+    }
+  }
+  std::vector<int> results(queries.size());
+  roads.check(where(goal), queries, results);
+  for (std::size_t q = 0; q < queries.size(); ++q) {
+    Connections& c = connections[static_cast<std::size_t>(slots[q].trip)];
+    const auto k = static_cast<std::int8_t>(results[q]);
+    switch (slots[q].check) {
+      case Check::Delivery: c.delivery = k; break;
+      case Check::Reverse: c.reverse = k; break;
+      case Check::DeliveryAndReverse: c.delivery = c.reverse = k; break;
+      case Check::Route: c.route = k; break;
+    }
+  }
+}
+
+std::vector<Connections> checkRoads(const PlanWorld& world, int player, const TripTable& table, RoadChecker& roads) {
+  std::vector<Connections> connections(table.trips.size());
+  if (!roads.hasMap()) return connections;
+  std::vector<int> asHome(world.cities.size(), -1);
+  std::vector<int> asDestination(world.cities.size(), -1);
+  for (std::size_t h = 0; h < table.homes.size(); ++h) asHome[static_cast<std::size_t>(table.homes[h])] = static_cast<int>(h);
+  for (std::size_t d = 0; d < table.destinations.size(); ++d) {
+    asDestination[static_cast<std::size_t>(table.destinations[d])] = static_cast<int>(d);
+  }
+  for (std::size_t number = 0; number < world.cities.size(); ++number) {
+    if (asHome[number] < 0 && asDestination[number] < 0) continue;
+    checkToward(world, player, table, static_cast<int>(number), asHome[number], asDestination[number], roads,
+                connections);
+  }
+  return connections;
+}
+
+// The weakest of a city's three routes, weighed from its own tile.
+std::optional<WeakestRoute> weakestOf(const PlanWorld& world, const PlanCity& holder, RoadChecker& roads) {
+  std::array<int, kRouteSlots> weights{};
+  for (std::size_t slot = 0; slot < weights.size(); ++slot) {
+    const PlanCity* partner = world.city(holder.routes[slot].partner);
+    if (!partner) return std::nullopt;
+    const int connection =
+        partner->landmass == holder.landmass ? roads.check(where(holder), where(*partner), holder.owner) : 0;
+    weights[slot] = routeWeight(holder, *partner, connection);
+  }
+  const int slot = weakestRoute(weights);
+  return WeakestRoute{slot, weights[static_cast<std::size_t>(slot)]};
+}
+
+Trip makeTrip(const PlanWorld& world, int player, int homeNumber, int destinationNumber, bool hasMap) {
+  const PlanGame& game = world.game;
+  const MapShape shape{game.doubledWidth, game.flat};
+  const PlanCity& home = cityOf(world, homeNumber);
+  const PlanCity& destination = cityOf(world, destinationNumber);
+  Trip trip;
+  trip.home = homeNumber;
+  trip.destination = destinationNumber;
+  const int distance = gameDistance(home.x, home.y, destination.x, destination.y, shape);
+  trip.distance = held(distance);
+  trip.paymentDistance = held(paymentDistance(distance, game.largeWorld, game.smallWorld));
+  trip.otherLandmass = home.landmass != destination.landmass;
+  trip.ownCity = destination.owner == player;
+
+  // Whether the map wraps matters only when the short way round is shorter.
+  const bool shapeMatters = columnGap(home.x, destination.x, {game.doubledWidth, true}) !=
+                            columnGap(home.x, destination.x, {game.doubledWidth, false});
+  Estimates distanceEstimates;
+  distanceEstimates.addIf(game.estimated.has(Estimate::MapShape) && shapeMatters, Estimate::MapShape);
+  Estimates connection = (home.estimated | destination.estimated) & kLandmass;
+  connection.addIf(!hasMap && !trip.otherLandmass &&
+                       kingDistance(home.x, home.y, destination.x, destination.y, shape) < kFarthestRoad,
+                   Estimate::Connection);
+  const Estimates ends = (home.estimated | destination.estimated) & kRouteEnds;
+  trip.paymentEstimates = ends | connection | distanceEstimates |
+                          ((home.estimated | destination.estimated) & kSuperhighways) |
+                          ((home.estimated | destination.estimated) & Estimates{Estimate::Lists}) |
+                          (game.estimated & Estimates{Estimate::SizeFlags});
+  trip.routeChangeEstimates = (home.estimated | destination.estimated) & kRouteChanges;
+  trip.routeEstimates = ends | connection | (home.estimated & kSuperhighways);
+  trip.reverseEstimates = ends | connection | (destination.estimated & kSuperhighways);
+  return trip;
+}
+
+void finishTrip(const PlanWorld& world, TradeUnit unit, const Connections& connections, Trip& trip) {
+  const PlanCity& home = cityOf(world, trip.home);
+  const PlanCity& destination = cityOf(world, trip.destination);
+  trip.connection = connections.delivery;
+  const TripInputs in = tripInputs(world, trip, unit);
+  trip.paymentBonus = static_cast<std::int8_t>(connectionBonus(in));
+  trip.basePayment = heldPayment(in);
+  // Any trade good: only food changes a route's value.
+  constexpr std::int8_t kAnyGood = 0;
+  trip.routeValue = held(routeValue(home, destination, connections.route, kAnyGood));
+  trip.reverseRouteValue = held(routeValue(destination, home, connections.reverse, kAnyGood));
+}
+
+}  // namespace
+
+std::int32_t basePayment(const PlanWorld& world, const Trip& trip, TradeUnit unit) {
+  return heldPayment(tripInputs(world, trip, unit));
+}
+
+TripRoutes tripRoutes(const TripTable& table, const PlanWorld& world, const Trip& trip) {
+  const PlanCity& home = cityOf(world, trip.home);
+  const PlanCity& destination = cityOf(world, trip.destination);
+  const auto& weakest = table.weakest;
+  TripRoutes routes;
+  if (!home.estimated.has(Estimate::Routes)) {
+    for (const PlanRoute& route : home.routes) {
+      if (route.partner == trip.destination && route.commodity >= 0 && route.commodity < kCommodityCount) {
+        routes.homeSends = static_cast<std::uint16_t>(routes.homeSends | (1u << route.commodity));
+      }
+    }
+  }
+  for (std::int8_t entry : destination.lists.supply) {
+    const int commodity = entry < 0 ? -entry : entry;
+    if (commodity < kCommodityCount) {
+      routes.destinationSupplies = static_cast<std::uint16_t>(routes.destinationSupplies | (1u << commodity));
+    }
+  }
+  // A good no list names: kCommodityCount is past every list and route.
+  constexpr auto kNoListedGood = static_cast<std::int8_t>(kCommodityCount);
+  routes.homeRoute = addRoute(home, trip.destination, destination.baseTrade, kNoListedGood,
+                              weakest[static_cast<std::size_t>(trip.home)]);
+  routes.reverseGood = reverseGood(destination.lists.supply, home.lists.demand, kNoListedGood);
+  routes.reverseRoute = addRoute(destination, trip.home, home.baseTrade, routes.reverseGood.likeliest,
+                                 weakest[static_cast<std::size_t>(trip.destination)]);
+  return routes;
+}
+
+TripTable buildTrips(const PlanWorld& world, int player, TradeUnit unit, std::vector<int> homes,
+                     std::vector<int> destinations) {
+  TripTable table;
+  table.homes = std::move(homes);
+  table.destinations = std::move(destinations);
+  RoadChecker roads(world.game, world.tiles, world.players);
+
+  for (std::size_t h = 0; h < table.homes.size(); ++h) {
+    const auto self = std::ranges::find(table.destinations, table.homes[h]);
+    table.selfAt.push_back(self == table.destinations.end() ? -1 : static_cast<int>(self - table.destinations.begin()));
+    table.firstTrip.push_back(h == 0 ? 0 : table.firstTrip[h - 1] + static_cast<int>(table.destinations.size()) -
+                                               (table.selfAt[h - 1] >= 0 ? 1 : 0));
+  }
+  const std::size_t tripCount =
+      table.homes.empty() ? 0
+                          : static_cast<std::size_t>(table.firstTrip.back()) + table.destinations.size() -
+                                (table.selfAt.back() >= 0 ? 1 : 0);
+  table.trips.resize(tripCount);
+  for (std::size_t h = 0; h < table.homes.size(); ++h) {
+    for (std::size_t d = 0; d < table.destinations.size(); ++d) {
+      const int t = table.tripIndex(h, d);
+      if (t < 0) continue;
+      table.trips[static_cast<std::size_t>(t)] =
+          makeTrip(world, player, table.homes[h], table.destinations[d], roads.hasMap());
+    }
+  }
+  const std::vector<Connections> connections = checkRoads(world, player, table, roads);
+  for (std::size_t t = 0; t < table.trips.size(); ++t) finishTrip(world, unit, connections[t], table.trips[t]);
+
+  table.weakest.assign(world.cities.size(), std::nullopt);
+  std::vector<bool> weighed(world.cities.size(), false);
+  const auto weigh = [&](int number) {
+    const PlanCity& city = cityOf(world, number);
+    if (weighed[static_cast<std::size_t>(number)]) return;
+    weighed[static_cast<std::size_t>(number)] = true;
+    if (city.routes.size() >= kRouteSlots && !city.estimated.has(Estimate::Routes)) {
+      table.weakest[static_cast<std::size_t>(number)] = weakestOf(world, city, roads);
+    }
+  };
+  for (int number : table.homes) weigh(number);
+  for (int number : table.destinations) weigh(number);
+  return table;
+}
+
+}  // namespace ledgerwick::plan_detail

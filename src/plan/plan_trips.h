@@ -1,0 +1,52 @@
+// The facts of every home-destination pair of a plan, private to the
+// plan's sources: distances, road checks, the payment before the good and
+// the values of the routes, and the weakest route of each city with three.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "caravan_plan.h"
+
+namespace ledgerwick::plan_detail {
+
+// What a delivery's route changes are for most goods, so that a delivery
+// only works them out again for the few goods that change them.
+struct TripRoutes {
+  RouteAddition homeRoute;      // for a good home does not send the destination yet
+  ReverseGood reverseGood;      // for a good the destination does not list as a supply
+  RouteAddition reverseRoute;   // for that good of the route back
+  std::uint16_t homeSends = 0;  // bit c: home already has a route to the destination with good c
+  std::uint16_t destinationSupplies = 0;  // bit c: the destination lists good c, shipped or not
+};
+
+struct TripTable {
+  std::vector<int> homes;         // city numbers
+  std::vector<int> destinations;  // city numbers
+  // Home by home, every destination but the home itself.
+  std::vector<Trip> trips;
+  std::vector<int> firstTrip;  // by home: its first trip
+  std::vector<int> selfAt;     // by home: its own place among the destinations, -1 if it is none
+  // By city number: the weakest route of a city with three routes; nothing
+  // for other cities and where a weight rests on an unknown partner.
+  std::vector<std::optional<WeakestRoute>> weakest;
+
+  // -1 where home and destination are one city.
+  int tripIndex(std::size_t home, std::size_t destination) const {
+    const int self = selfAt[home];
+    const int d = static_cast<int>(destination);
+    if (d == self) return -1;
+    return firstTrip[home] + d - (self >= 0 && d > self ? 1 : 0);
+  }
+};
+
+TripTable buildTrips(const PlanWorld& world, int player, TradeUnit unit, std::vector<int> homes,
+                     std::vector<int> destinations);
+
+// The payment of a trip before the good, for a unit of the given type.
+std::int32_t basePayment(const PlanWorld& world, const Trip& trip, TradeUnit unit);
+
+// How the trip's routes change for most goods.
+TripRoutes tripRoutes(const TripTable& table, const PlanWorld& world, const Trip& trip);
+
+}  // namespace ledgerwick::plan_detail

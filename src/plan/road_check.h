@@ -1,0 +1,72 @@
+// The game's road check between two cities: 0 (no connection), 1 (road) or
+// 2 (railroad).  The game numbers the land around the city aimed at by
+// steps (a shortest path over land, roads playing no part), then walks from
+// the other city down the numbers and looks at every tile it enters.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "plan_inputs.h"
+
+namespace ledgerwick {
+
+struct MapPoint {
+  int x = 0;
+  int y = 0;
+  bool operator==(const MapPoint&) const = default;
+};
+
+// Starts at `from` and aims at the city being checked for `owner`.
+struct RoadQuery {
+  MapPoint from;
+  int owner = 0;
+};
+
+class RoadChecker {
+ public:
+  // Without tiles for every square of the map (or on a map of odd width,
+  // whose rows the game's addressing does not follow) every check is 0.
+  RoadChecker(const PlanGame& game, std::span<const PlanTile> tiles, std::span<const PlanPlayer> players);
+
+  bool hasMap() const { return !tiles_.empty(); }
+
+  // The check from each query's tile toward `toward`, into results (one per
+  // query).  Both ends must lie on one landmass: the game compares the two
+  // cities' landmasses before it checks, and so must the caller.  Numbering
+  // the land once serves every query toward the same city.
+  void check(MapPoint toward, std::span<const RoadQuery> queries, std::span<int> results);
+
+  // One check.
+  int check(MapPoint from, MapPoint toward, int owner);
+
+ private:
+  bool inside(MapPoint p) const;
+  std::size_t tileIndex(MapPoint p) const;
+  MapPoint tilePoint(std::size_t t) const;
+  bool numbered(std::size_t t) const { return stamp_[t] == generation_; }
+  bool canLeave(std::size_t from, std::size_t goal, int owner) const;
+  void numberLand(std::size_t goal, MapPoint toward, int targets);
+  int walk(std::size_t from, std::size_t goal, MapPoint toward, int owner) const;
+  bool allied(int owner, int other) const;
+
+  int doubledWidth_;
+  int halfWidth_;
+  int height_;
+  bool flat_;
+  std::span<const PlanTile> tiles_;
+  std::span<const PlanPlayer> players_;
+  // neighbours_[8 t + k]: the tile in the game's k-th direction from tile
+  // t, -1 off the map.
+  std::vector<std::int32_t> neighbours_;
+  // The numbering of the latest check: a tile is numbered when its stamp is
+  // the current generation, so nothing is cleared between checks.
+  std::uint32_t generation_ = 0;
+  std::vector<std::uint32_t> stamp_;
+  std::vector<std::uint32_t> targetStamp_;
+  std::vector<std::uint16_t> number_;
+  std::vector<std::uint32_t> queue_;
+};
+
+}  // namespace ledgerwick
