@@ -161,17 +161,19 @@ void TradeForm::adoptCityListFile(TradeStore loaded, std::string_view fileName) 
     });
     if (match != cities.end()) shown = static_cast<int>(match - cities.begin());
   }
-  adoptFile(std::move(loaded), fileName, shown);
+  adoptFile(std::move(loaded), fileName, shown, nullptr);
 }
 
-void TradeForm::adoptSavedGame(TradeStore imported, std::string_view fileName) {
-  adoptFile(std::move(imported), fileName, 0);
+void TradeForm::adoptSavedGame(TradeStore imported, std::string_view fileName,
+                               std::shared_ptr<const PlanWorld> savedWorld) {
+  adoptFile(std::move(imported), fileName, 0, std::move(savedWorld));
 }
 
 // The list now belongs to the file it came from, as it stands once shown.
-void TradeForm::adoptFile(TradeStore loaded, std::string_view fileName, int shownCity) {
+void TradeForm::adoptFile(TradeStore loaded, std::string_view fileName, int shownCity,
+                          std::shared_ptr<const PlanWorld> savedWorld) {
   userAction([&] {
-    document_ = std::make_shared<Document>(Document{std::string(fileName), {}});
+    document_ = std::make_shared<Document>(Document{std::string(fileName), {}, std::move(savedWorld)});
     adoptStore(std::move(loaded));
     selectCity(shownCity);
   });

@@ -28,6 +28,8 @@
 
 namespace ledgerwick {
 
+struct PlanWorld;
+
 class TradeForm {
  public:
   // Start-up: Romans, a Medium map, every field 0, one calculation; an
@@ -45,6 +47,9 @@ class TradeForm {
   const std::string& fileName() const { return document_->fileName; }
   // The list differs from the file it was loaded from or last saved to.
   bool modified() const;
+  // What the caravan plan reads of the saved game the list was imported
+  // from; nothing for a city list.
+  const PlanWorld* savedWorld() const { return document_->savedWorld.get(); }
   // The list has just been written to the file of that name.
   void markSaved(std::string_view fileName);
 
@@ -89,13 +94,16 @@ class TradeForm {
   // the city named like the file (its name without the extension, ignoring
   // case) is shown, or the first city when none is.
   void adoptCityListFile(TradeStore loaded, std::string_view fileName);
-  // The cities of the saved game named fileName; the first of them is shown.
-  void adoptSavedGame(TradeStore imported, std::string_view fileName);
+  // The cities of the saved game named fileName, with what the plan reads
+  // of it when there is any; the first city is shown.
+  void adoptSavedGame(TradeStore imported, std::string_view fileName,
+                      std::shared_ptr<const PlanWorld> savedWorld = nullptr);
 
  private:
   struct Document {
     std::string fileName;
     TradeStore savedList;  // the list as the file holds it
+    std::shared_ptr<const PlanWorld> savedWorld;
   };
   // What an undo brings back.
   struct Snapshot {
@@ -124,7 +132,8 @@ class TradeForm {
   void fillBlankFields();
   void runCalculation();
   void showResults();
-  void adoptFile(TradeStore loaded, std::string_view fileName, int shownCity);
+  void adoptFile(TradeStore loaded, std::string_view fileName, int shownCity,
+                 std::shared_ptr<const PlanWorld> savedWorld);
 
   // Setting a control from code; each runs the control's handling when the
   // value changes.

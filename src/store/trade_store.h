@@ -33,6 +33,8 @@ struct TradeStore {
   // cities.size() for `unlisted`.
   int currentCity = 0;
   int currentCiv = 0;  // the civilization whose advances the inputs edit
+  // The player (0-7) a saved game was imported for; -1 for a city list.
+  int humanPlayer = -1;
 
   int cityCount() const { return static_cast<int>(cities.size()); }
   bool full() const { return cityCount() >= kMaxCities; }

@@ -19,6 +19,7 @@
 #include "files/city_list/city_list_file.h"
 #include "files/regular_file.h"
 #include "files/saved_game/import_saved_game.h"
+#include "files/saved_game/saved_plan_world.h"
 #include "form/trade_form.h"
 #include "ui/file_filter_proxy.h"
 #include "ui/pick_civ_dialog.h"
@@ -189,7 +190,7 @@ void FileCommands::openChosenFile(const QString& path) {
     const std::string name = QFileInfo(path).fileName().toStdString();
     // The content, not the name or the filter chosen, says what the file is.
     if (startsLikeSavedGame(data)) {
-      form_.adoptSavedGame(importSavedGame(data, choosePlayer_), name);
+      form_.adoptSavedGame(importSavedGame(data, choosePlayer_), name, sharedPlanWorld(data));
     } else {
       form_.adoptCityListFile(readCityListFile(bytes, form_.controls().mapSizePosition), name);
     }

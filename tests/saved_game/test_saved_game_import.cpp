@@ -431,6 +431,7 @@ TEST(SavedGameImport, GameWithoutCities) {
   expected.mapWidth = 20;
   expected.mapHeight = 12;
   expected.civAdvances[1].inUse = true;  // the human player's own advances are always read
+  expected.humanPlayer = 1;
   EXPECT_EQ(importGame(game), expected);
 }
 

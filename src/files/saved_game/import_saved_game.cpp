@@ -52,6 +52,7 @@ TradeStore importSavedGame(std::span<const std::uint8_t> bytes, const PlayerChoo
   store.mapHeight = static_cast<std::int16_t>(format.height);
 
   const int human = getHumanPlayer(reader.byte(kPlayerMask, "player mask"), choosePlayer);
+  store.humanPlayer = human;
   const SavedPlayers players(reader, format, human);
   const SavedMap map(reader, format, human);
   readCivAdvances(reader, format, players, store);

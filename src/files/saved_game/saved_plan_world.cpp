@@ -246,4 +246,12 @@ std::optional<PlanWorld> readPlanWorld(std::span<const std::uint8_t> bytes) {
   return readPlanWorld(reader, readSavedGameFormat(reader));
 }
 
+std::shared_ptr<const PlanWorld> sharedPlanWorld(std::span<const std::uint8_t> bytes) {
+  try {
+    if (auto world = readPlanWorld(bytes)) return std::make_shared<const PlanWorld>(std::move(*world));
+  } catch (const LedgerwickError&) {
+  }
+  return nullptr;
+}
+
 }  // namespace ledgerwick

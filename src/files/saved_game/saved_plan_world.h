@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -26,5 +27,9 @@ namespace ledgerwick {
 // holds more city records than the plan takes (512).
 std::optional<PlanWorld> readPlanWorld(const ByteReader& bytes, const SavedGameFormat& format);
 std::optional<PlanWorld> readPlanWorld(std::span<const std::uint8_t> bytes);
+
+// The same, to keep beside the imported cities: nothing when the file does
+// not give the plan's world, which leaves the cities themselves importable.
+std::shared_ptr<const PlanWorld> sharedPlanWorld(std::span<const std::uint8_t> bytes);
 
 }  // namespace ledgerwick
