@@ -9,6 +9,7 @@
 
 #include "batch/batch_calculator.h"
 #include "calc/ledgerwick_error.h"
+#include "plan_command.h"
 #include "report_command.h"
 
 namespace {
@@ -18,6 +19,7 @@ constexpr const char* kUsage = R"(Usage: ledgerwick-cli COMMAND [OPTIONS]
 Commands:
   calc    score cities read as JSON Lines from standard input
   report  print every city of a city-list file or a saved game
+  plan    where each city's goods pay most as Caravan or Freight
 
 Run "ledgerwick-cli COMMAND --help" for the details of a command.
 )";
@@ -96,6 +98,7 @@ int runCommand(int argc, char** argv) {
   }
   if (command == "calc") return runCalc(argc, argv);
   if (command == "report") return ledgerwick::runReportCommand(argc - 1, argv + 1);
+  if (command == "plan") return ledgerwick::runPlanCommand(argc - 1, argv + 1);
   std::cerr << "ledgerwick-cli: unknown command \"" << command << "\"\n" << kUsage;
   return 2;
 }

@@ -54,10 +54,17 @@ TradeStore readStore(const std::string& bytes, ReportSource source, std::optiona
 
 }  // namespace
 
+TradeStore readReportedStore(const std::string& bytes, ReportSource source, std::optional<int> humanPlayer) {
+  return readStore(bytes, source, humanPlayer, TradeForm().controls().mapSizePosition);
+}
+
 ListReport reportFile(const std::string& bytes, const std::string& fileTitle, ReportSource source,
                       std::optional<int> humanPlayer) {
+  return reportStore(readReportedStore(bytes, source, humanPlayer), fileTitle, source);
+}
+
+ListReport reportStore(TradeStore store, const std::string& fileTitle, ReportSource source) {
   TradeForm form;
-  TradeStore store = readStore(bytes, source, humanPlayer, form.controls().mapSizePosition);
   if (source == ReportSource::CityListFile) {
     form.adoptCityListFile(std::move(store), fileTitle);
   } else {

@@ -10,6 +10,7 @@
 #include "calc/calculate_trade.h"
 #include "calc/trade_types.h"
 #include "form/game_answer.h"
+#include "store/trade_store.h"
 
 namespace ledgerwick {
 
@@ -48,5 +49,10 @@ enum class ReportSource { CityListFile, SavedGame };
 // Throws LedgerwickError.
 ListReport reportFile(const std::string& bytes, const std::string& fileTitle, ReportSource source,
                       std::optional<int> humanPlayer);
+
+// The store the file's bytes give, as reportFile reads it.
+TradeStore readReportedStore(const std::string& bytes, ReportSource source, std::optional<int> humanPlayer);
+// Every city of a store read before, as reportFile reports them.
+ListReport reportStore(TradeStore store, const std::string& fileTitle, ReportSource source);
 
 }  // namespace ledgerwick

@@ -1,0 +1,178 @@
+#include "plan_command.h"
+
+#include <filesystem>
+#include <iostream>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "calc/ledgerwick_error.h"
+#include "empire/plan_formats.h"
+#include "files/regular_file.h"
+#include "files/saved_game/import_saved_game.h"
+#include "files/saved_game/saved_plan_world.h"
+#include "report/city_report.h"
+
+namespace ledgerwick {
+namespace {
+
+const char* const kPlanUsage = R"usage(Usage: ledgerwick-cli plan FILE [--saved-game] [--player N] [--from CITY] [--to CITY]
+                           [--good NAME] [--top K] [--format table|csv|json]
+
+For every city of the player and every good it supplies, every city the
+player knows as a destination, ranked by what the game would pay for a
+Caravan (Freight once the player knows The Corporation) delivered there,
+with the trade routes the delivery would create.  FILE is a saved game or a
+city-list file, told apart by its content.  A saved game gives the game's
+own lists, base trade, routes and map; a city list gives much less, and
+every figure resting on a stand-in is marked as an estimate.
+
+  --saved-game   read FILE as a saved game whatever it holds
+  --player N     who plans: a player 0-7 of a saved game (also the human
+                 player when the game does not say), or a civilization
+                 0-21 of a city list (default: the one with most cities)
+  --from CITY    only this home city (a name, or a city number)
+  --to CITY      who should send what to this city, the best first
+  --good NAME    only this good (Hides, Wool, ... Uranium)
+  --top K        destinations per home city and good (default 5)
+  --format F     table (default), csv, or json:
+                 {"map":{"width":W,"height":H,"flat":bool},
+                  "cities":[{"cityNumber":N,"name":S,"owner":N|null,"civ":N,
+                    "x":N,"y":N,"continent":N,"baseTrade":N|null,
+                    "supply":[names],"demand":[names],
+                    "listsFrom":"game"|"rule"|"calculation"}],
+                  "deliveries":[{"from":N,"to":N,"good":name,
+                    "unit":"Caravan"|"Freight","onItsWay":bool,"distance":N,
+                    "otherContinent":bool,"ownCity":bool,"connection":0|1|2,
+                    "demanded":bool,"demandMet":bool,"payment":N,
+                    "atLeast":bool,"estimate":bool,"estimates":[names],
+                    "routeValue":N,"reverseRouteValue":N|null,
+                    "replaces":N|null}]}
+                 A city number is the city's slot in the saved game (its
+                 position in a city list).  "payment" is the gold, and as many
+                 beakers; with "atLeast" the game may pay up to 9 more.
+                 "demandMet": the destination demands the good but a route
+                 already meets it (the game shows it in parentheses), so no
+                 bonus.  "connection": 0 none, 1 road, 2 railroad.
+                 "replaces": the partner of the home's route the new one
+                 would take the place of, when the home has three.
+                 "onItsWay": a unit of the saved game already carries it.
+
+Exit status: 0 on success, 1 when the file cannot be read or the output
+written, 2 on wrong usage.
+)usage";
+
+struct PlanOptions {
+  std::string file;
+  bool savedGame = false;
+  std::optional<int> player;
+  std::string from;
+  std::string to;
+  std::optional<int> good;
+  int top = 5;
+  std::string format = "table";
+};
+
+std::optional<int> smallNumber(std::string_view text, int highest) {
+  if (text.empty() || text.size() > 4) return std::nullopt;
+  int value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value <= highest ? std::optional(value) : std::nullopt;
+}
+
+// Nothing when the arguments make no sense; the reason goes to stderr.
+std::optional<PlanOptions> parseOptions(int argc, char** argv) {
+  PlanOptions options;
+  const auto fail = [](const std::string& reason) {
+    std::cerr << "ledgerwick-cli plan: " << reason << "\n";
+    return std::nullopt;
+  };
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (arg == "--saved-game") {
+      options.savedGame = true;
+    } else if (arg == "--player" && hasValue) {
+      options.player = smallNumber(argv[++i], kCivCount - 1);
+      if (!options.player) return fail("--player takes a player 0-7, or a civilization 0-21 of a city list");
+    } else if (arg == "--from" && hasValue) {
+      options.from = argv[++i];
+    } else if (arg == "--to" && hasValue) {
+      options.to = argv[++i];
+    } else if (arg == "--good" && hasValue) {
+      options.good = findGood(argv[++i]);
+      if (!options.good) return fail("--good takes a good: Hides, Wool, Beads, ... Uranium");
+    } else if (arg == "--top" && hasValue) {
+      const auto top = smallNumber(argv[++i], 9999);
+      if (!top || *top == 0) return fail("--top takes a number of destinations from 1");
+      options.top = *top;
+    } else if (arg == "--format" && hasValue) {
+      options.format = argv[++i];
+      if (options.format != "table" && options.format != "csv" && options.format != "json") {
+        return fail("--format takes table, csv or json");
+      }
+    } else if (!arg.empty() && arg[0] != '-' && options.file.empty()) {
+      options.file = arg;
+    } else {
+      return fail("unexpected argument \"" + std::string(arg) + "\"");
+    }
+  }
+  if (options.file.empty()) return fail("which file?");
+  return options;
+}
+
+std::optional<int> cityOption(const Empire& empire, const std::string& text, const char* option) {
+  if (text.empty()) return std::nullopt;
+  if (const auto number = findCity(empire, text)) return number;
+  throw LedgerwickError(std::string(option) + ": no city \"" + text + "\" in the file");
+}
+
+}  // namespace
+
+int runPlanCommand(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
+      std::cout << kPlanUsage;
+      return 0;
+    }
+  }
+  const auto options = parseOptions(argc, argv);
+  if (!options) {
+    std::cerr << kPlanUsage;
+    return 2;
+  }
+  try {
+    const std::string bytes = readRegularFile(options->file);
+    const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    const bool savedGame = options->savedGame || startsLikeSavedGame(data);
+    // For a saved game --player also answers which player is human.
+    const std::optional<int> human = options->player && *options->player < kPlayerCount ? options->player : std::nullopt;
+    const TradeStore store =
+        readReportedStore(bytes, savedGame ? ReportSource::SavedGame : ReportSource::CityListFile, human);
+    const std::shared_ptr<const PlanWorld> world = savedGame ? sharedPlanWorld(data) : nullptr;
+    const Empire empire = buildEmpire(store, world.get(), options->player);
+    PlanQuery query;
+    query.from = cityOption(empire, options->from, "--from");
+    query.to = cityOption(empire, options->to, "--to");
+    query.good = options->good;
+    query.top = options->top;
+    const std::vector<PlanRow> rows = planRows(empire, query);
+    if (options->format == "json") {
+      std::cout << formatPlanJson(empire, rows);
+    } else if (options->format == "csv") {
+      std::cout << formatPlanCsv(empire, rows);
+    } else {
+      std::cout << formatPlanTable(empire, rows);
+    }
+    return 0;
+  } catch (const LedgerwickError& e) {
+    std::cerr << "ledgerwick-cli plan: " << e.what() << "\n";
+    return 1;
+  }
+}
+
+}  // namespace ledgerwick

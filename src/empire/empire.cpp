@@ -1,0 +1,120 @@
+#include "empire/empire.h"
+
+#include <algorithm>
+#include <map>
+
+#include "calc/ledgerwick_error.h"
+#include "plan/plan_from_city_list.h"
+#include "report/city_report.h"
+
+namespace ledgerwick {
+namespace {
+
+// The goods of a "Final: A, B, C" caption.  An empty place counts as Hides,
+// as the ranking itself counts it.
+std::array<std::int8_t, 3> listOfCaption(std::string_view caption) {
+  std::array<std::int8_t, 3> list{};
+  std::string_view rest = caption.substr(std::min(caption.find(':') + 2, caption.size()));
+  for (std::int8_t& entry : list) {
+    const std::string_view name = rest.substr(0, rest.find(", "));
+    const auto match = std::find(kCommodityNames.begin(), kCommodityNames.end(), name);
+    if (match != kCommodityNames.end()) entry = static_cast<std::int8_t>(match - kCommodityNames.begin());
+    rest.remove_prefix(std::min(rest.size(), name.size() + 2));
+  }
+  return list;
+}
+
+std::string afterCaption(std::string_view caption) {
+  return std::string(caption.substr(std::min(caption.find(':') + 2, caption.size())));
+}
+
+int civilizationWithMostCities(const TradeStore& store) {
+  std::array<int, kCivCount> counts{};
+  for (const City& city : store.cities) ++counts[static_cast<std::size_t>(std::clamp<int>(city.civ, 0, kCivCount - 1))];
+  return static_cast<int>(std::max_element(counts.begin(), counts.end()) - counts.begin());
+}
+
+EmpireCity empireCity(const City& city, const CityReport& report, int position) {
+  EmpireCity e;
+  e.cityNumber = city.cityNumber;
+  e.position = position;
+  e.name = city.name;
+  e.civ = report.civ;
+  e.size = report.citySize;
+  e.continent = report.continent;
+  e.x = report.x;
+  e.y = report.y;
+  e.finalSupply = afterCaption(report.result.labels[Side::Supply].final);
+  e.finalDemand = afterCaption(report.result.labels[Side::Demand].final);
+  e.stored = report.game.stored;
+  if (report.game.schedule) e.nextRecomputeIn = report.game.schedule->nextRecomputeIn;
+  if (report.game.fromFields) {
+    e.lists = report.game.fromFields->lists;
+    e.listsFrom = ListsFrom::Rule;
+  } else {
+    e.lists = {listOfCaption(report.result.labels[Side::Supply].final),
+               listOfCaption(report.result.labels[Side::Demand].final)};
+    e.listsFrom = ListsFrom::Calculation;
+  }
+  return e;
+}
+
+}  // namespace
+
+const EmpireCity* Empire::cityNumbered(int number) const {
+  const auto match =
+      std::find_if(cities.begin(), cities.end(), [&](const EmpireCity& city) { return city.cityNumber == number; });
+  return match == cities.end() ? nullptr : &*match;
+}
+
+Empire buildEmpire(const TradeStore& store, const PlanWorld* savedWorld, std::optional<int> player) {
+  Empire empire;
+  empire.savedGame = savedWorld != nullptr;
+  const ListReport report =
+      reportStore(store, "", empire.savedGame ? ReportSource::SavedGame : ReportSource::CityListFile);
+  for (std::size_t k = 0; k < store.cities.size(); ++k) {
+    empire.cities.push_back(empireCity(store.cities[k], report.cities[k], static_cast<int>(k)));
+  }
+
+  if (savedWorld) {
+    empire.world = *savedWorld;
+    empire.player = player.value_or(store.humanPlayer);
+    if (!empire.world.player(empire.player)) {
+      throw LedgerwickError("there is no player " + std::to_string(empire.player) + " in the saved game (0 to 7)");
+    }
+    for (EmpireCity& city : empire.cities) {
+      const PlanCity* game = empire.world.city(city.cityNumber);
+      if (!game) continue;
+      city.owner = game->owner;
+      city.own = game->owner == empire.player;
+      city.baseTrade = game->baseTrade;
+      city.lists = game->lists;
+      city.listsFrom = ListsFrom::Game;
+    }
+  } else {
+    empire.player = player.value_or(civilizationWithMostCities(store));
+    if (empire.player < 0 || empire.player >= kCivCount) {
+      throw LedgerwickError("there is no civilization " + std::to_string(empire.player) + " in the list (0 to 21)");
+    }
+    // A city's number in a list is its position, as the plan numbers them.
+    std::vector<City> cities = store.cities;
+    std::vector<GameLists> lists;
+    for (std::size_t k = 0; k < cities.size(); ++k) {
+      EmpireCity& city = empire.cities[k];
+      city.cityNumber = static_cast<int>(k);
+      city.own = city.civ == empire.player;
+      cities[k].civ = static_cast<std::int16_t>(city.civ);
+      lists.push_back(city.lists);
+    }
+    empire.world = planWorldFromCityList({.doubledWidth = store.mapWidth,
+                                          .height = store.mapHeight,
+                                          .cities = cities,
+                                          .lists = lists,
+                                          .civAdvances = store.civAdvances,
+                                          .player = empire.player});
+  }
+  empire.plan = planCaravans(empire.world, empire.player);
+  return empire;
+}
+
+}  // namespace ledgerwick

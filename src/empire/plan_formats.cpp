@@ -1,0 +1,166 @@
+#include "empire/plan_formats.h"
+
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+namespace ledgerwick {
+namespace {
+
+using nlohmann::json;
+
+json listNames(const std::array<std::int8_t, 3>& entries) {
+  json names = json::array();
+  for (const std::int8_t entry : entries) names.push_back(gameListEntryText(entry));
+  return names;
+}
+
+template <typename T>
+json orNull(const std::optional<T>& value) {
+  return value ? json(*value) : json(nullptr);
+}
+
+json estimateNames(Estimates estimates) {
+  json names = json::array();
+  for (int e = 0; e < kEstimateCount; ++e) {
+    if (estimates.has(static_cast<Estimate>(e))) names.push_back(kEstimateNames[static_cast<std::size_t>(e)]);
+  }
+  return names;
+}
+
+std::string goodName(std::int8_t good) { return std::string(kCommodityNames[static_cast<std::size_t>(good)]); }
+
+std::string cityName(const Empire& empire, int number) {
+  const EmpireCity* city = empire.cityNumbered(number);
+  return city ? city->name : "city " + std::to_string(number);
+}
+
+std::string csvCell(const std::string& text) {
+  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+  std::string quoted = "\"";
+  for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+  return quoted + '"';
+}
+
+}  // namespace
+
+std::string_view unitName(TradeUnit unit) { return unit == TradeUnit::Freight ? "Freight" : "Caravan"; }
+
+std::string_view connectionName(int connection) {
+  return connection == 2 ? "railroad" : connection == 1 ? "road" : "no road";
+}
+
+std::string demandText(const PlanRow& row) {
+  if (!row.demanded) return "";
+  return row.demandMet ? "(" + goodName(row.good) + ")" : goodName(row.good);
+}
+
+std::string paymentText(const PlanRow& row) {
+  return (row.atLeast ? "at least " : "") + std::to_string(row.payment);
+}
+
+std::string formatPlanJson(const Empire& empire, const std::vector<PlanRow>& rows) {
+  json document;
+  document["map"] = {{"width", empire.world.game.doubledWidth},
+                     {"height", empire.world.game.height},
+                     {"flat", empire.world.game.flat}};
+  json cities = json::array();
+  for (const EmpireCity& city : empire.cities) {
+    cities.push_back({{"cityNumber", city.cityNumber},
+                      {"name", city.name},
+                      {"owner", orNull(city.owner)},
+                      {"civ", city.civ},
+                      {"x", city.x},
+                      {"y", city.y},
+                      {"continent", city.continent},
+                      {"baseTrade", orNull(city.baseTrade)},
+                      {"supply", listNames(city.lists.supply)},
+                      {"demand", listNames(city.lists.demand)},
+                      {"listsFrom", kListsFromNames[static_cast<std::size_t>(city.listsFrom)]}});
+  }
+  document["cities"] = std::move(cities);
+  json deliveries = json::array();
+  for (const PlanRow& row : rows) {
+    deliveries.push_back({{"from", row.from},
+                          {"to", row.to},
+                          {"good", goodName(row.good)},
+                          {"unit", unitName(row.unit)},
+                          {"onItsWay", row.onItsWay},
+                          {"distance", row.distance},
+                          {"otherContinent", row.otherContinent},
+                          {"ownCity", row.ownCity},
+                          {"connection", row.connection},
+                          {"demanded", row.demanded},
+                          {"demandMet", row.demandMet},
+                          {"payment", row.payment},
+                          {"atLeast", row.atLeast},
+                          {"estimate", row.estimates.any()},
+                          {"estimates", estimateNames(row.estimates)},
+                          {"routeValue", row.routeValue},
+                          {"reverseRouteValue", orNull(row.reverseRouteValue)},
+                          {"replaces", orNull(row.replaces)}});
+  }
+  document["deliveries"] = std::move(deliveries);
+  // Names come from files and may hold anything: never an invalid byte out.
+  return document.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
+}
+
+std::string formatPlanCsv(const Empire& empire, const std::vector<PlanRow>& rows) {
+  std::ostringstream out;
+  out << "From,From Number,To,To Number,Good,Unit,On Its Way,Distance,Other Continent,Own City,Connection,"
+         "Demanded,Payment,At Least,Estimates,Route Value,Reverse Route Value,Replaces\r\n";
+  for (const PlanRow& row : rows) {
+    const std::string cells[] = {cityName(empire, row.from),
+                                 std::to_string(row.from),
+                                 cityName(empire, row.to),
+                                 std::to_string(row.to),
+                                 goodName(row.good),
+                                 std::string(unitName(row.unit)),
+                                 row.onItsWay ? "1" : "0",
+                                 std::to_string(row.distance),
+                                 row.otherContinent ? "1" : "0",
+                                 row.ownCity ? "1" : "0",
+                                 std::string(connectionName(row.connection)),
+                                 demandText(row),
+                                 std::to_string(row.payment),
+                                 row.atLeast ? "1" : "0",
+                                 estimateText(row.estimates),
+                                 std::to_string(row.routeValue),
+                                 row.reverseRouteValue ? std::to_string(*row.reverseRouteValue) : "",
+                                 row.replaces ? cityName(empire, *row.replaces) : ""};
+    bool first = true;
+    for (const std::string& cell : cells) {
+      out << (first ? "" : ",") << csvCell(cell);
+      first = false;
+    }
+    out << "\r\n";
+  }
+  return out.str();
+}
+
+std::string formatPlanTable(const Empire& empire, const std::vector<PlanRow>& rows) {
+  std::ostringstream out;
+  const PlanPlayer* player = empire.world.player(empire.player);
+  out << "Plan of " << (empire.savedGame ? "player " : "civilization ") << empire.player << ", "
+      << unitName(empire.plan.unit) << "s; research cost " << empire.plan.researchCost << ", payment cap "
+      << empire.plan.cap.lowest << (player && player->estimated.any() ? " (estimates)" : "") << "\n";
+  const PlanRow* previous = nullptr;
+  for (const PlanRow& row : rows) {
+    if (!previous || previous->from != row.from || previous->good != row.good) {
+      out << "\n" << cityName(empire, row.from) << ": " << goodName(row.good) << " by " << unitName(row.unit)
+          << (row.onItsWay ? " already on its way" : "") << "\n";
+    }
+    out << "  " << paymentText(row) << " gold to " << cityName(empire, row.to) << ", distance " << row.distance
+        << (row.otherContinent ? ", other continent" : "") << (row.ownCity ? ", own city" : ", foreign")
+        << ", " << connectionName(row.connection);
+    if (row.demanded) out << ", demands " << demandText(row);
+    out << "; route " << row.routeValue << "/turn";
+    if (row.reverseRouteValue) out << ", back " << *row.reverseRouteValue << "/turn";
+    if (row.replaces) out << ", replaces the route to " << cityName(empire, *row.replaces);
+    if (row.estimates.any()) out << " [estimate: " << estimateText(row.estimates) << "]";
+    out << "\n";
+    previous = &row;
+  }
+  return out.str();
+}
+
+}  // namespace ledgerwick

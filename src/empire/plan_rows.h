@@ -1,0 +1,56 @@
+// The caravan plan as rows: one delivery of one good from one home to one
+// destination, with every figure a view or a report shows, chosen the way
+// the player asks (from a home, to a destination, of a good, the best few).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "empire/empire.h"
+
+namespace ledgerwick {
+
+struct PlanRow {
+  int from = 0;  // city numbers
+  int to = 0;
+  std::int8_t good = 0;
+  TradeUnit unit = TradeUnit::Caravan;
+  bool onItsWay = false;  // a unit of the saved game already carries the good
+  int distance = 0;       // as the game measures it
+  bool otherContinent = false;
+  bool ownCity = false;
+  int connection = 0;     // 0 none, 1 road, 2 railroad
+  bool demanded = false;
+  bool demandMet = false;  // demanded, but a route meets it already: no bonus
+  int payment = 0;
+  bool atLeast = false;    // the game may pay up to 9 more
+  Estimates estimates;     // what the payment rests on that the file does not hold
+  int routeValue = 0;      // trade per turn of the home's new route
+  std::optional<int> reverseRouteValue;  // of the route back; nothing when it carries food
+  std::optional<int> replaces;           // the partner of the home's route it would give up
+  Estimates routeEstimates;
+};
+
+struct PlanQuery {
+  std::optional<int> from;  // a home's city number
+  std::optional<int> to;    // a destination's city number: who should send what there
+  std::optional<int> good;  // a commodity
+  int top = 5;              // destinations per home and good (ignored with `to`)
+};
+
+// Homes in the plan's order, each good's best destinations first; with
+// `to`, every sender to it, the best first.
+std::vector<PlanRow> planRows(const Empire& empire, const PlanQuery& query);
+
+// A city named by its number or by its name (ignoring case); nothing when
+// none is.
+std::optional<int> findCity(const Empire& empire, std::string_view nameOrNumber);
+// A good by its name, ignoring case.
+std::optional<int> findGood(std::string_view name);
+
+// The estimates as words: "base trade, turn".
+std::string estimateText(Estimates estimates);
+
+}  // namespace ledgerwick
