@@ -1,0 +1,162 @@
+// The empire and its plan: the lists each city's plan works from, who owns
+// what, the rows a player asks for, and the plan's outputs; on a small city
+// list and on the real saved games.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "empire/plan_formats.h"
+#include "files/saved_game/import_saved_game.h"
+#include "files/saved_game/saved_plan_world.h"
+#include "fixture_files.h"
+#include "store_helpers.h"
+
+namespace ledgerwick {
+namespace {
+
+// Three Romans and a Carthaginian city; Ostia is larger than the game holds.
+TradeStore romanList() {
+  TradeStore store;
+  store.mapSizePosition = index(MapSize::Small);
+  store.mapWidth = 80;
+  store.mapHeight = 50;
+  store.civAdvances[index(Civ::Romans)] = {true, 12, {}};
+  store.civAdvances[index(Civ::Carthaginians)] = {true, 30, {}};
+  setCities(store, {"Rome", "Ostia", "Antium", "Carthage"});
+  const struct {
+    int civ, size, x, y, continent;
+  } values[] = {{0, 8, 10, 10, 1}, {0, 200, 30, 12, 1}, {0, 4, 20, 30, 1}, {19, 9, 50, 30, 2}};
+  for (std::size_t k = 0; k < store.cities.size(); ++k) {
+    City& city = store.cities[k];
+    city.civ = static_cast<std::int16_t>(values[k].civ);
+    city.size = static_cast<std::int16_t>(values[k].size);
+    city.x = static_cast<std::int16_t>(values[k].x);
+    city.y = static_cast<std::int16_t>(values[k].y);
+    city.continent = static_cast<std::int16_t>(values[k].continent);
+    city.terrain[index(TerrainType::Grassland)] = static_cast<std::int16_t>(3 + k);
+    city.terrain[index(TerrainType::Ocean)] = static_cast<std::int16_t>(2 * k);
+  }
+  return store;
+}
+
+TEST(Empire, ACityListPlansForItsLargestCivilizationFromTheRule) {
+  const Empire empire = buildEmpire(romanList(), nullptr);
+  EXPECT_FALSE(empire.savedGame);
+  EXPECT_EQ(empire.player, index(Civ::Romans));
+  ASSERT_EQ(empire.cities.size(), 4u);
+  EXPECT_TRUE(empire.cities[0].own);
+  EXPECT_FALSE(empire.cities[3].own);
+  EXPECT_FALSE(empire.cities[0].owner);
+  EXPECT_FALSE(empire.cities[0].baseTrade);
+  EXPECT_EQ(empire.cities[0].listsFrom, ListsFrom::Rule);
+  // Ostia's size is beyond the game: its Final lists stand in for the rule's.
+  const EmpireCity& ostia = empire.cities[1];
+  EXPECT_EQ(ostia.listsFrom, ListsFrom::Calculation);
+  std::string finalSupply;
+  for (const std::int8_t good : ostia.lists.supply) {
+    finalSupply += (finalSupply.empty() ? "" : ", ") + std::string(kCommodityNames[static_cast<std::size_t>(good)]);
+  }
+  EXPECT_EQ(finalSupply, ostia.finalSupply);
+  EXPECT_EQ(empire.cities[3].cityNumber, 3);  // a list numbers its cities by position
+
+  // Every figure of a list's plan rests on estimates, and the unit is a
+  // Caravan: the list keeps none of the advances that bring Freight.
+  const std::vector<PlanRow> rows = planRows(empire, {});
+  ASSERT_FALSE(rows.empty());
+  for (const PlanRow& row : rows) {
+    EXPECT_TRUE(row.estimates.has(Estimate::BaseTrade));
+    EXPECT_EQ(row.unit, TradeUnit::Caravan);
+    EXPECT_TRUE(empire.cities[static_cast<std::size_t>(row.from)].own);
+    EXPECT_NE(row.from, row.to);
+  }
+  EXPECT_THROW(buildEmpire(romanList(), nullptr, 30), LedgerwickError);
+}
+
+TEST(Empire, RowsFollowTheQuestion) {
+  const Empire empire = buildEmpire(romanList(), nullptr);
+  const std::vector<PlanRow> all = planRows(empire, {.top = 100});
+  const std::vector<PlanRow> best = planRows(empire, {.top = 1});
+  EXPECT_LT(best.size(), all.size());
+  for (const PlanRow& row : planRows(empire, {.from = 2, .top = 100})) EXPECT_EQ(row.from, 2);
+
+  // Who should send what to Carthage: every sender, the best payment first.
+  const std::vector<PlanRow> toCarthage = planRows(empire, {.to = 3});
+  ASSERT_FALSE(toCarthage.empty());
+  EXPECT_TRUE(std::is_sorted(toCarthage.begin(), toCarthage.end(),
+                             [](const PlanRow& a, const PlanRow& b) { return a.payment > b.payment; }));
+  for (const PlanRow& row : toCarthage) EXPECT_EQ(row.to, 3);
+  const std::int8_t good = toCarthage.front().good;
+  for (const PlanRow& row : planRows(empire, {.to = 3, .good = good})) EXPECT_EQ(row.good, good);
+
+  EXPECT_EQ(findCity(empire, "antium"), 2);
+  EXPECT_EQ(findCity(empire, "3"), 3);
+  EXPECT_FALSE(findCity(empire, "Veii"));
+  EXPECT_FALSE(findCity(empire, "4"));
+  EXPECT_EQ(findGood("uranium"), index(Commodity::Uranium));
+  EXPECT_FALSE(findGood("Tea"));
+}
+
+TEST(Empire, ThePlanJsonHasItsShape) {
+  const Empire empire = buildEmpire(romanList(), nullptr);
+  const auto json = nlohmann::json::parse(formatPlanJson(empire, planRows(empire, {})));
+  EXPECT_EQ(json["map"]["width"], 80);
+  EXPECT_EQ(json["map"]["flat"], false);
+  ASSERT_EQ(json["cities"].size(), 4u);
+  EXPECT_EQ(json["cities"][1]["listsFrom"], "calculation");
+  EXPECT_TRUE(json["cities"][0]["owner"].is_null());
+  EXPECT_TRUE(json["cities"][0]["baseTrade"].is_null());
+  const auto& delivery = json["deliveries"][0];
+  for (const char* key : {"from", "to", "good", "unit", "distance", "otherContinent", "ownCity", "connection",
+                          "demanded", "payment", "estimate", "routeValue", "reverseRouteValue", "replaces"}) {
+    EXPECT_TRUE(delivery.contains(key)) << key;
+  }
+  EXPECT_EQ(delivery["estimate"], true);
+  const std::string csv = formatPlanCsv(empire, planRows(empire, {}));
+  EXPECT_EQ(csv.substr(0, csv.find('\r')),
+            "From,From Number,To,To Number,Good,Unit,On Its Way,Distance,Other Continent,Own City,Connection,"
+            "Demanded,Payment,At Least,Estimates,Route Value,Reverse Route Value,Replaces");
+}
+
+TradeStore importFixture(const std::vector<std::uint8_t>& bytes) {
+  return importSavedGame(bytes, [](std::uint8_t) -> std::optional<int> { return std::nullopt; });
+}
+
+// The plan of a saved game rests on what the game holds: the human
+// player's own cities send, only goods they supply, and the fourth worked
+// example comes out to the gold.
+TEST(Empire, ASavedGamePlansFromTheGamesOwnData) {
+  const std::vector<std::uint8_t> bytes = test::readFixture("Lu_Auto2.SAV");
+  if (bytes.empty()) GTEST_SKIP() << "saved games absent";
+  const TradeStore store = importFixture(bytes);
+  const auto world = sharedPlanWorld(bytes);
+  ASSERT_TRUE(world);
+  const Empire empire = buildEmpire(store, world.get());
+  EXPECT_TRUE(empire.savedGame);
+  EXPECT_EQ(empire.player, store.humanPlayer);
+  const EmpireCity* rome = empire.cityNumbered(5);
+  ASSERT_TRUE(rome);
+  EXPECT_EQ(rome->owner, 1);
+  EXPECT_FALSE(rome->own);
+  EXPECT_EQ(rome->baseTrade, 29);
+  EXPECT_EQ(rome->listsFrom, ListsFrom::Game);
+  for (const PlanRow& row : planRows(empire, {.top = 1000})) {
+    const EmpireCity* home = empire.cityNumbered(row.from);
+    ASSERT_TRUE(home);
+    EXPECT_EQ(home->owner, empire.player);
+    EXPECT_NE(std::find(home->lists.supply.begin(), home->lists.supply.end(), row.good), home->lists.supply.end())
+        << home->name << " does not supply " << kCommodityNames[static_cast<std::size_t>(row.good)];
+  }
+
+  // Rome's Copper to Marseilles, planned by Rome's owner.
+  const Empire romans = buildEmpire(store, world.get(), 1);
+  const std::vector<PlanRow> copper =
+      planRows(romans, {.from = 5, .to = 30, .good = index(Commodity::Copper)});
+  ASSERT_EQ(copper.size(), 1u);
+  EXPECT_EQ(copper[0].payment, 232);
+  EXPECT_TRUE(copper[0].demanded);
+  EXPECT_TRUE(copper[0].otherContinent);
+}
+
+}  // namespace
+}  // namespace ledgerwick
