@@ -34,9 +34,9 @@ struct PlanRow {
 };
 
 struct PlanQuery {
-  std::optional<int> from;  // a home's city number
-  std::optional<int> to;    // a destination's city number: who should send what there
-  std::optional<int> good;  // a commodity
+  std::optional<int> from{};  // a home's city number
+  std::optional<int> to{};    // a destination's city number: who should send what there
+  std::optional<int> good{};  // a commodity
   int top = 5;              // destinations per home and good (ignored with `to`)
 };
 

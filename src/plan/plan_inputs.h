@@ -97,7 +97,8 @@ struct PlanTile {
   static constexpr std::uint8_t kRailroad = 0x10;
 
   std::uint8_t bits = 0;
-  std::uint8_t owner = 0;  // of the city or units on the tile
+  std::uint8_t owner = 0;   // of the city or units on the tile
+  std::uint8_t seenBy = 0;  // bit p: player p has seen the tile (for drawing the known world)
 };
 
 struct PlanWorld {

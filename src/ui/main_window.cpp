@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "ui/city_name_box.h"
+#include "ui/empire/empire_window.h"
 #include "ui/file_commands.h"
 #include "ui/game_block.h"
 #include "ui/numeric_edit.h"
@@ -199,6 +200,9 @@ void MainWindow::render() {
     }
   }
   controls_.cityList->showCities(form_.store().cities, shown.selectedCity, shown.cityNameText);
+  if (empire_ && empire_->isVisible() && (form_.savedWorld() != empireWorld_ || !(form_.store() == empireStore_))) {
+    empireRefresh_->start();
+  }
   controls_.results->show(shown.labels);
   controls_.game->show(shown.game);
   const QString error = QString::fromStdString(shown.calculationError);

@@ -10,11 +10,13 @@
 #include "ui/window_layout.h"
 
 class QAction;
+class QTimer;
 class QMenu;
 class QSettings;
 
 namespace ledgerwick::ui {
 
+class EmpireWindow;
 class FileCommands;
 
 inline constexpr const char* kWindowCaption = "Zentrop's Ledgerwick v1.012";
@@ -31,6 +33,8 @@ class MainWindow : public QMainWindow {
   FileCommands& fileCommands() { return *files_; }
   // Opens a city list or a saved game, as a drop or File > Open Recent does.
   void openFile(const QString& path);
+  // View > Empire: the Empire window, brought up to date and shown.
+  EmpireWindow& showEmpire();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -54,6 +58,7 @@ class MainWindow : public QMainWindow {
   void refuseName(const std::string& problem);
   void fitToScreen();
   void render();
+  void refreshEmpire();
 
   TradeForm form_;
   WindowControls controls_;
@@ -61,6 +66,10 @@ class MainWindow : public QMainWindow {
   FileCommands* files_ = nullptr;
   QMenu* recentMenu_ = nullptr;
   QAction* undo_ = nullptr;
+  EmpireWindow* empire_ = nullptr;
+  QTimer* empireRefresh_ = nullptr;  // brings the Empire window up to date once edits pause
+  TradeStore empireStore_;           // the list the Empire window shows
+  const PlanWorld* empireWorld_ = nullptr;
   QAction* redo_ = nullptr;
 };
 

@@ -91,7 +91,7 @@ ResultLabelWidgets::ResultLabelWidgets(QWidget* parent) {
       widgets.lines[i] = Label{resultLabel(parent, qs(line.names[side]), caption, metrics.horizontalAdvance(widestText)),
                                kAnyText, {}};
       if (look.highlighted) setTextColour(*widgets.lines[i].label, kFinalText);
-      widgets.lines[i].label->setToolTip(QString::fromLatin1(look.tip).arg(verb, otherVerb));
+      widgets.lines[i].label->setToolTip(QString::fromLatin1(look.tip).replace(QStringLiteral("%1"), verb).replace(QStringLiteral("%2"), otherVerb));
     }
     for (int c = 0; c < kCommodityCount; ++c) {
       const QString caption = qs(kCommodityNames[c]) + ':';

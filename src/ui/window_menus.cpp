@@ -9,14 +9,20 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QSettings>
+#include <QTimer>
 #include <QUrl>
 
+#include "calc/ledgerwick_error.h"
+#include "ui/empire/empire_window.h"
 #include "ui/file_commands.h"
 #include "ui/main_window.h"
 #include "ui/recent_files.h"
 
 namespace ledgerwick::ui {
 namespace {
+
+// Edits come in bursts: the Empire window catches up once they pause.
+constexpr int kEmpireRefreshDelayMs = 300;
 
 // The first local file of a drag, or nothing.
 QString droppedFile(const QMimeData* data) {
@@ -60,6 +66,11 @@ void MainWindow::buildMenus() {
   connect(undo_, &QAction::triggered, this, [this] { act([&] { form_.undo(); }); });
   connect(redo_, &QAction::triggered, this, [this] { act([&] { form_.redo(); }); });
 
+  QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+  view->setObjectName(QStringLiteral("mnuView"));
+  QAction* empire = menuEntry(view, "mnuEmpire", QStringLiteral("&Empire"), {QKeySequence(Qt::CTRL | Qt::Key_E)});
+  connect(empire, &QAction::triggered, this, [this] { showEmpire(); });
+
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
   QAction* about = menuEntry(help, "mnuAbout", QStringLiteral("&About Ledgerwick"), {});
@@ -95,6 +106,36 @@ void MainWindow::showAbout() {
 }
 
 void MainWindow::openFile(const QString& path) { files_->open(path); }
+
+EmpireWindow& MainWindow::showEmpire() {
+  if (!empire_) {
+    // Double-clicking a city there shows it here.
+    empire_ = new EmpireWindow([this](int position) {
+      act([&] { form_.chooseCity(position); });
+      raise();
+      activateWindow();
+    }, this);
+    empireRefresh_ = new QTimer(this);
+    empireRefresh_->setSingleShot(true);
+    empireRefresh_->setInterval(kEmpireRefreshDelayMs);
+    connect(empireRefresh_, &QTimer::timeout, this, [this] { refreshEmpire(); });
+  }
+  refreshEmpire();
+  empire_->show();
+  empire_->raise();
+  empire_->activateWindow();
+  return *empire_;
+}
+
+void MainWindow::refreshEmpire() {
+  empireStore_ = form_.store();
+  empireWorld_ = form_.savedWorld();
+  try {
+    empire_->setEmpire(std::make_shared<const Empire>(buildEmpire(empireStore_, empireWorld_)));
+  } catch (const LedgerwickError& e) {
+    empire_->setProblem(QStringLiteral("No plan: %1").arg(QString::fromUtf8(e.what())));
+  }
+}
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (!files_->allowReplacingList()) {

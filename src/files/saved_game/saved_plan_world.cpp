@@ -133,6 +133,7 @@ class Tiles {
           ((tile[kTerrainByte] & kTerrainBits) != kOcean ? PlanTile::kLand : 0) | bit(kTileUnits, PlanTile::kUnits) |
           bit(kTileCity, PlanTile::kCity) | bit(kTileRoad, PlanTile::kRoad) | bit(kTileRailroad, PlanTile::kRailroad));
       tiles[t].owner = static_cast<std::uint8_t>(tile[kTileOwnerByte] >> 4);
+      tiles[t].seenBy = tile[kSeenByte];
     }
     return tiles;
   }

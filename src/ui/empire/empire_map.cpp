@@ -1,0 +1,158 @@
+#include "ui/empire/empire_map.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
+#include <algorithm>
+#include <map>
+
+namespace ledgerwick::ui {
+namespace {
+
+constexpr QRgb kOcean = qRgb(40, 70, 130);
+constexpr QRgb kLand = qRgb(90, 130, 70);
+constexpr QRgb kUnknown = qRgb(20, 20, 30);
+constexpr double kMarkRadius = 4.0;
+constexpr double kPointingReach = 9.0;
+
+// The game's player colours, by player (kPlayerColourNames).
+const QColor kPlayerColours[] = {QColor(220, 40, 40),  QColor(240, 240, 240), QColor(40, 200, 60),
+                                 QColor(40, 60, 200),  QColor(240, 220, 40),  QColor(100, 200, 240),
+                                 QColor(240, 140, 30), QColor(170, 60, 200)};
+
+QColor ownerColour(const EmpireCity& city) {
+  if (city.owner) return kPlayerColours[static_cast<std::size_t>(*city.owner) % std::size(kPlayerColours)];
+  // A city list knows civilizations, not players: each gets a hue of its own.
+  return QColor::fromHsv((city.civ * 47) % 360, 180, 230);
+}
+
+// Each of the player's cities' best delivery: one line per home.
+std::vector<PlanRow> bestRoutesOf(const Empire& empire) {
+  std::map<int, PlanRow> best;
+  for (const PlanRow& row : planRows(empire, {.top = 1})) {
+    if (row.onItsWay) continue;
+    auto [it, added] = best.emplace(row.from, row);
+    if (!added && row.payment > it->second.payment) it->second = row;
+  }
+  std::vector<PlanRow> routes;
+  for (const auto& [home, row] : best) routes.push_back(row);
+  return routes;
+}
+
+}  // namespace
+
+EmpireMap::EmpireMap(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("empireMap"));
+  setMouseTracking(true);
+  setMinimumSize(200, 150);
+}
+
+void EmpireMap::setEmpire(const Empire& empire) {
+  empire_ = &empire;
+  width_ = std::max(empire.world.game.doubledWidth, 2);
+  height_ = std::max(empire.world.game.height, 1);
+  const auto& tiles = empire.world.tiles;
+  const int columns = width_ / 2;
+  if (tiles.size() == static_cast<std::size_t>(columns) * static_cast<std::size_t>(height_)) {
+    terrain_ = QImage(width_, height_, QImage::Format_RGB32);
+    terrain_.fill(kUnknown);
+    // Only what the planning player has seen: the map must not give away
+    // the rest of the world.  A city list's plan has no map at all.
+    const unsigned seenBit = 1u << std::clamp(empire.player, 0, 7);
+    for (int row = 0; row < height_; ++row) {
+      for (int column = 0; column < columns; ++column) {
+        const PlanTile& tile = tiles[static_cast<std::size_t>(row * columns + column)];
+        if (!(tile.seenBy & seenBit)) continue;
+        const QRgb colour = (tile.bits & PlanTile::kLand) ? kLand : kOcean;
+        // A tile covers two doubled columns; odd rows are shifted by one.
+        const int x = 2 * column + row % 2;
+        terrain_.setPixel(x % width_, row, colour);
+        terrain_.setPixel((x + 1) % width_, row, colour);
+      }
+    }
+  } else {
+    terrain_ = QImage();
+  }
+  bestRoutes_ = bestRoutesOf(empire);
+  update();
+}
+
+QRectF EmpireMap::mapArea() const {
+  // Square units, as large as the widget allows.
+  const double scale = std::min(width() / static_cast<double>(width_), height() / static_cast<double>(height_));
+  const QSizeF size(width_ * scale, height_ * scale);
+  return QRectF(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), size);
+}
+
+QPointF EmpireMap::placeOf(int x, int y) const {
+  const QRectF area = mapArea();
+  return {area.left() + (x + 1.0) * area.width() / width_, area.top() + (y + 0.5) * area.height() / height_};
+}
+
+void EmpireMap::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), palette().window());
+  const QRectF area = mapArea();
+  if (terrain_.isNull()) {
+    painter.fillRect(area, QColor(kUnknown));
+  } else {
+    painter.drawImage(area, terrain_);
+  }
+  if (!empire_) return;
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setClipRect(area);
+  // The best deliveries, the short way round on a round map.
+  QPen routePen(QColor(255, 230, 120, 200), 1.5);
+  painter.setPen(routePen);
+  for (const PlanRow& row : bestRoutes_) {
+    const EmpireCity* from = empire_->cityNumbered(row.from);
+    const PlanCity* to = empire_->world.city(row.to);
+    if (!from || !to) continue;
+    const QPointF a = placeOf(from->x, from->y);
+    QPointF b = placeOf(to->x, to->y);
+    const double span = area.width();
+    if (!empire_->world.game.flat && std::abs(b.x() - a.x()) > span / 2) {
+      const double shift = b.x() > a.x() ? -span : span;
+      painter.drawLine(a, QPointF(b.x() + shift, b.y()));
+      painter.drawLine(QPointF(a.x() - shift, a.y()), b);
+    } else {
+      painter.drawLine(a, b);
+    }
+  }
+  for (const EmpireCity& city : empire_->cities) {
+    const QPointF at = placeOf(city.x, city.y);
+    painter.setPen(QPen(city.own ? Qt::white : Qt::black, city.own ? 1.5 : 1.0));
+    painter.setBrush(ownerColour(city));
+    const double radius = city.own ? kMarkRadius + 1 : kMarkRadius;
+    painter.drawEllipse(at, radius, radius);
+  }
+}
+
+const EmpireCity* EmpireMap::cityNear(QPointF point) const {
+  if (!empire_) return nullptr;
+  const EmpireCity* nearest = nullptr;
+  double reach = kPointingReach * kPointingReach;
+  for (const EmpireCity& city : empire_->cities) {
+    const QPointF d = placeOf(city.x, city.y) - point;
+    const double distance = d.x() * d.x() + d.y() * d.y();
+    if (distance <= reach) {
+      reach = distance;
+      nearest = &city;
+    }
+  }
+  return nearest;
+}
+
+void EmpireMap::mouseMoveEvent(QMouseEvent* event) {
+  const EmpireCity* city = cityNear(event->position());
+  if (!city) {
+    QToolTip::hideText();
+    return;
+  }
+  const QString civ = QString::fromLatin1(kCivNames[static_cast<std::size_t>(std::clamp(city->civ, 0, kCivCount - 1))].data());
+  QToolTip::showText(event->globalPosition().toPoint(),
+                     QStringLiteral("%1 (%2), size %3").arg(QString::fromStdString(city->name), civ).arg(city->size),
+                     this);
+}
+
+}  // namespace ledgerwick::ui

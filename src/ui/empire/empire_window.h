@@ -1,0 +1,66 @@
+// The Empire window (View > Empire): every city side by side ("Cities"),
+// the caravan plan with its reverse question and who supplies and demands a
+// good ("Caravans"), and the known world with the best routes ("Map").
+#pragma once
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "empire/empire.h"
+
+class QComboBox;
+class QLabel;
+class QSpinBox;
+class QSortFilterProxyModel;
+class QStringListModel;
+class QTabWidget;
+class QTableView;
+
+namespace ledgerwick::ui {
+
+class CitiesFilter;
+class CitiesModel;
+class EmpireMap;
+class PlanModel;
+
+class EmpireWindow : public QWidget {
+ public:
+  // showCity shows the city at a position of the window's list in the main window.
+  explicit EmpireWindow(std::function<void(int position)> showCity, QWidget* parent = nullptr);
+  ~EmpireWindow() override;
+
+  void setEmpire(std::shared_ptr<const Empire> empire);
+  // Why there is no empire to show (an empty text clears it).
+  void setProblem(const QString& problem);
+
+  QTabWidget& tabs() { return *tabs_; }
+
+ private:
+  QWidget* buildCitiesTab();
+  QWidget* buildCaravansTab();
+  void fillChoices();
+  void showPlan();
+  void showTradersOf(int good);
+
+  std::function<void(int)> showCity_;
+  std::shared_ptr<const Empire> empire_;
+  QTabWidget* tabs_;
+  QLabel* summary_;
+  CitiesModel* cities_;
+  CitiesFilter* citiesFilter_;
+  QTableView* citiesView_;
+  QComboBox* from_;
+  QComboBox* good_;
+  QComboBox* to_;
+  QSpinBox* top_;
+  PlanModel* plan_;
+  QSortFilterProxyModel* planSorter_;
+  QTableView* planView_;
+  QLabel* tradersCaption_;
+  QStringListModel* suppliers_;
+  QStringListModel* demanders_;
+  EmpireMap* map_;
+};
+
+}  // namespace ledgerwick::ui
