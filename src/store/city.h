@@ -26,7 +26,7 @@ struct City {
   std::int16_t y = 0;
   // What the saved game it came from says of it; nothing for a city typed
   // in or read from a city list, which keeps none of it.
-  std::optional<GameCity> game;
+  std::optional<GameCity> game{};
 
   bool operator==(const City&) const = default;
 };
