@@ -11,6 +11,7 @@
 #include "calc/ledgerwick_error.h"
 #include "plan_command.h"
 #include "report_command.h"
+#include "standard_streams.h"
 
 namespace {
 
@@ -119,6 +120,7 @@ int withOutputFlushed(int status) {
 
 // Whatever goes wrong ends in one message and status 1, never in an abort.
 int main(int argc, char** argv) {
+  const ledgerwick::StandardStreams streams;
   try {
     return withOutputFlushed(runCommand(argc, argv));
   } catch (const std::bad_alloc&) {

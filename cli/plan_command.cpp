@@ -10,6 +10,7 @@
 #include "calc/ledgerwick_error.h"
 #include "empire/plan_formats.h"
 #include "files/regular_file.h"
+#include "files/utf8_path.h"
 #include "files/saved_game/import_saved_game.h"
 #include "files/saved_game/saved_plan_world.h"
 #include "report/city_report.h"
@@ -146,7 +147,7 @@ int runPlanCommand(int argc, char** argv) {
     return 2;
   }
   try {
-    const std::string bytes = readRegularFile(options->file);
+    const std::string bytes = readRegularFile(pathFromUtf8(options->file));
     const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     const bool savedGame = options->savedGame || startsLikeSavedGame(data);
     // For a saved game --player also answers which player is human.

@@ -8,6 +8,7 @@
 
 #include "calc/ledgerwick_error.h"
 #include "files/regular_file.h"
+#include "files/utf8_path.h"
 #include "report/report_formats.h"
 
 namespace ledgerwick {
@@ -104,8 +105,9 @@ int runReportCommand(int argc, char** argv) {
     return 2;
   }
   try {
-    const std::string title = std::filesystem::path(options->file).filename().string();
-    const ListReport report = reportFile(readRegularFile(options->file), title, options->source, options->player);
+    const std::filesystem::path path = pathFromUtf8(options->file);
+    const ListReport report =
+        reportFile(readRegularFile(path), utf8Of(path.filename()), options->source, options->player);
     if (options->format == "json") {
       std::cout << formatReportJson(report);
     } else if (options->format == "csv") {

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include "files/utf8_path.h"
 #include "named_rows.h"
 
 #ifndef _WIN32
@@ -23,6 +24,7 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace test = ledgerwick::test;
+using ledgerwick::utf8Of;
 
 struct CliRun {
   int status;
@@ -44,7 +46,7 @@ class Cli : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   fs::path write(const std::string& name, const std::string& bytes) {
-    const fs::path path = dir_ / name;
+    const fs::path path = dir_ / ledgerwick::pathFromUtf8(name);
     std::ofstream(path, std::ios::binary) << bytes;
     return path;
   }
@@ -56,8 +58,13 @@ class Cli : public ::testing::Test {
              const std::string& shellPrefix = "") {
     const fs::path out = dir_ / "stdout";
     const fs::path err = dir_ / "stderr";
-    const std::string command = shellPrefix + "\"" + LEDGERWICK_CLI_PATH + "\" " + arguments + " > \"" +
-                                out.string() + "\" " + redirections + " 2> \"" + err.string() + "\"";
+    std::string command = shellPrefix + "\"" + LEDGERWICK_CLI_PATH + "\" " + arguments + " > \"" +
+                          utf8Of(out) + "\" " + redirections + " 2> \"" + utf8Of(err) + "\"";
+#ifdef _WIN32
+    // cmd.exe /c drops the first and the last quote of a command that
+    // begins with one; a pair around the whole keeps the command's own.
+    command = "\"" + command + "\"";
+#endif
     int status = std::system(command.c_str());
 #ifndef _WIN32
     status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -65,7 +72,7 @@ class Cli : public ::testing::Test {
     return {status, contents(out), contents(err)};
   }
 
-  CliRun runCalc(const std::string& input) { return run("calc", "< \"" + write("in.jsonl", input).string() + "\""); }
+  CliRun runCalc(const std::string& input) { return run("calc", "< \"" + utf8Of(write("in.jsonl", input)) + "\""); }
 
   static std::string contents(const fs::path& path) {
     std::ostringstream bytes;
@@ -82,6 +89,7 @@ const char* const kCity =
 TEST_F(Cli, ExitsZeroWhenEveryLineIsCalculated) {
   const CliRun calc = runCalc(std::string(kCity) + "\n" + kCity + "\n");
   EXPECT_EQ(calc.status, 0);
+  EXPECT_EQ(calc.output.find('\r'), std::string::npos) << "lines end in \\n alone, on Windows too";
   std::istringstream lines(calc.output);
   int count = 0;
   for (std::string line; std::getline(lines, line); ++count) {
@@ -101,6 +109,35 @@ TEST_F(Cli, ExitsOneWithABadLine) {
   EXPECT_EQ(first.rfind("{\"supply\":", 0), 0u) << first;
   EXPECT_EQ(second.rfind("{\"error\":", 0), 0u) << second;
   EXPECT_EQ(third, first);
+}
+
+// Whatever the bytes of a line, the lines after it are read: a Ctrl-Z byte
+// ends nothing (Windows reads it as the end of a file in text mode).
+TEST_F(Cli, EveryByteOfTheInputIsRead) {
+  const CliRun calc = runCalc(std::string(kCity) + "\n\x1a\n" + kCity + "\r\n");
+  EXPECT_EQ(calc.status, 1);
+  std::istringstream lines(calc.output);
+  std::string first, second, third;
+  std::getline(lines, first);
+  std::getline(lines, second);
+  std::getline(lines, third);
+  EXPECT_EQ(second.rfind("{\"error\":", 0), 0u) << second;
+  EXPECT_EQ(third, first);
+}
+
+// A file named in scripts that no single code page holds is read, and named
+// in a message, like any other.
+TEST_F(Cli, FileNamesOutsideTheCodePage) {
+  const std::string name = "\xce\x95\xce\xbb\xce\xbb\xce\xac\xce\xb4\xce\xb1 \xe6\x9d\xb1\xe4\xba\xac";  // Greek, Japanese
+  const fs::path list = write(name + ".kvt", "CityName:Rome\r\nX:10\r\nY:6\r\nCitySize:8\r\n");
+  const CliRun table = run("report \"" + utf8Of(list) + "\"");
+  EXPECT_EQ(table.status, 0) << table.errors;
+  EXPECT_NE(table.output.find("Rome (Romans)\n"), std::string::npos) << table.output;
+  EXPECT_EQ(table.output.find('\r'), std::string::npos);
+
+  const CliRun missing = run("report \"" + utf8Of(dir_) + "/" + name + ".sav\" --saved-game");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.errors.find(name + ".sav"), std::string::npos) << missing.errors;
 }
 
 #ifndef _WIN32

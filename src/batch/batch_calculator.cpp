@@ -1,7 +1,6 @@
 #include "batch_calculator.h"
 
 #include <cerrno>
-#include <future>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -11,14 +10,15 @@
 
 #include "batch/city_json.h"
 
+#ifdef LEDGERWICK_THREADS
+#include <future>
+#endif
+
 namespace ledgerwick {
 namespace {
 
 // A block also ends at this many lines, which bounds its output.
 constexpr std::size_t kBlockLines = 4096;
-// Below both of these a second thread costs more than it saves.
-constexpr std::size_t kLinesWorthAThread = 64;
-constexpr std::size_t kBytesWorthAThread = std::size_t{1} << 20;
 
 struct Block {
   std::vector<std::string> lines;
@@ -68,16 +68,23 @@ void readBlock(std::istream& in, Block& block, std::size_t blockBytes) {
 }
 
 // The results of the block's lines, shared out between two threads when
-// the block is worth it.
-bool calculateBlock(const Block& block, std::string& firstHalf, std::string& secondHalf) {
+// the block is worth it and the platform has threads (a build without them,
+// such as WebAssembly without pthreads, calculates every block on one).
+// Either way the results come out in the order of the lines.
+bool calculateBlock(const Block& block, std::string& firstHalf, [[maybe_unused]] std::string& secondHalf) {
   const std::size_t count = block.lines.size();
-  if (count < 2 || (count < kLinesWorthAThread && block.bytes < kBytesWorthAThread)) {
-    return calculateLines(block.lines, 0, count, firstHalf);
+#ifdef LEDGERWICK_THREADS
+  // Below both of these a second thread costs more than it saves.
+  constexpr std::size_t kLinesWorthAThread = 64;
+  constexpr std::size_t kBytesWorthAThread = std::size_t{1} << 20;
+  if (count >= 2 && (count >= kLinesWorthAThread || block.bytes >= kBytesWorthAThread)) {
+    const std::size_t middle = count / 2;
+    auto first = std::async(std::launch::async, [&] { return calculateLines(block.lines, 0, middle, firstHalf); });
+    const bool secondCalculated = calculateLines(block.lines, middle, count, secondHalf);
+    return first.get() && secondCalculated;
   }
-  const std::size_t middle = count / 2;
-  auto first = std::async(std::launch::async, [&] { return calculateLines(block.lines, 0, middle, firstHalf); });
-  const bool secondCalculated = calculateLines(block.lines, middle, count, secondHalf);
-  return first.get() && secondCalculated;
+#endif
+  return calculateLines(block.lines, 0, count, firstHalf);
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 // Reads a city object straight from the JSON text through nlohmann's SAX
 // interface: no document tree is built, which keeps the batch calculator
 // fast.  Unknown keys are skipped, whatever they hold.
-#include <charconv>
 #include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
 
 #include "batch/city_json.h"
+#include "calc/float_text.h"
 #include "calc/number_text.h"
 #include "calc/utf8_text.h"
 
@@ -67,9 +67,7 @@ class CityHandler : public nlohmann::json_sax<json> {
     return scalar(number(std::to_string(value), value != 0));
   }
   bool number_float(number_float_t value, const string_t&) override {
-    char digits[400];  // fixed notation of the largest double fits
-    const auto end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed).ptr;
-    return scalar(number(std::string(digits, end), value != 0));
+    return scalar(number(fixedText(value), value != 0));
   }
   bool string(string_t& value) override { return scalar({Scalar::Kind::String, std::move(value), false}); }
   bool binary(binary_t&) override { return fail("holds binary data"); }

@@ -1,8 +1,8 @@
 #include "number_text.h"
 
 #include <algorithm>
-#include <charconv>
-#include <cmath>
+
+#include "float_text.h"
 
 namespace ledgerwick {
 namespace {
@@ -77,13 +77,8 @@ std::optional<std::int32_t> textToWhole(std::string_view text) {
 std::optional<double> textToDouble(std::string_view text) {
   if (!splitDecimal(text)) return std::nullopt;
   text = trimSpaces(text);
-  if (text.front() == '+') text.remove_prefix(1);  // from_chars takes no '+'
-  double value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-    return std::nullopt;
-  }
-  return value;
+  if (text.front() == '+') text.remove_prefix(1);  // a plain decimal has no '+'
+  return doubleFromDecimal(text);
 }
 
 }  // namespace ledgerwick

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "calc/ledgerwick_error.h"
+#include "utf8_path.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -65,10 +66,7 @@ class FileHandle {
 // when that is less (files under /proc claim 0), and grows by doubling.
 constexpr std::size_t kFirstGrowth = std::size_t{64} << 10;
 
-std::string shownName(const std::filesystem::path& path) {
-  const std::u8string name = path.u8string();
-  return '"' + std::string(name.begin(), name.end()) + '"';
-}
+std::string shownName(const std::filesystem::path& path) { return '"' + utf8Of(path) + '"'; }
 
 std::string sizeText(std::size_t bytes) {
   constexpr std::size_t kMiB = std::size_t{1} << 20;
@@ -93,7 +91,14 @@ std::string sizeText(std::size_t bytes) {
 
 std::string readRegularFile(const std::filesystem::path& path, std::size_t largest) {
   const FileHandle file(openHandle(path));
-  if (file.handle() < 0) failSystemCall("cannot open", path);
+  if (file.handle() < 0) {
+    // Windows opens no folder at all, and says only "Permission denied".
+    const int openError = errno;
+    std::error_code ignored;
+    if (std::filesystem::is_directory(path, ignored)) failKind(path, "a folder, not a file");
+    errno = openError;
+    failSystemCall("cannot open", path);
+  }
   FileStatus status{};
   if (statusOf(file.handle(), status) != 0) failSystemCall("cannot read", path);
   if (isFolder(status)) failKind(path, "a folder, not a file");

@@ -1,0 +1,53 @@
+# Windows x86-64 programs from Debian's MinGW-w64 (g++-mingw-w64-x86-64-posix:
+# the POSIX threads flavour, which std::async needs).  The core and the
+# command-line program without Qt:
+#
+#   cmake -S . -B build-windows -G Ninja \
+#     --toolchain cmake/toolchains/mingw-w64-x86_64.cmake \
+#     -DLEDGERWICK_BUILD_UI=OFF -DLEDGERWICK_BUILD_TESTS=OFF -DLEDGERWICK_BUILD_BENCHMARKS=OFF
+#
+# scripts/check-windows.sh also builds the tests and runs them under wine.
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(mingwTarget x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${mingwTarget}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${mingwTarget}-g++-posix)
+set(CMAKE_RC_COMPILER ${mingwTarget}-windres)
+
+# Libraries and headers come from the MinGW-w64 tree only, never from the
+# build machine's /usr; its programs (wine, windres) do.
+set(CMAKE_FIND_ROOT_PATH /usr/${mingwTarget})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# A player runs the .exe alone: the C++ runtime, libgcc and winpthreads are
+# linked in rather than shipped as DLLs beside it.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+
+# nlohmann/json is headers only and the same for every target, but Debian
+# keeps it in /usr/include among the Linux C headers, which must never come
+# before MinGW-w64's own.  The build gets a folder that holds nlohmann's
+# headers and package files alone.
+get_property(inTryCompile GLOBAL PROPERTY IN_TRY_COMPILE)
+set(debianJsonPackage /usr/share/cmake/nlohmann_json)
+if(NOT inTryCompile AND EXISTS ${debianJsonPackage})
+  set(jsonPrefix ${CMAKE_BINARY_DIR}/nlohmann_json)
+  if(NOT EXISTS ${jsonPrefix}/include/nlohmann)
+    file(MAKE_DIRECTORY ${jsonPrefix}/include ${jsonPrefix}/share/cmake)
+    file(CREATE_LINK /usr/include/nlohmann ${jsonPrefix}/include/nlohmann SYMBOLIC)
+    file(COPY ${debianJsonPackage} DESTINATION ${jsonPrefix}/share/cmake)
+  endif()
+  set(nlohmann_json_DIR ${jsonPrefix}/share/cmake/nlohmann_json CACHE PATH "nlohmann/json for the Windows build")
+endif()
+
+# Tests run under wine (Debian's wine64 keeps its loader out of PATH),
+# which shows the build machine's / as drive Z:; that is where the tests
+# find the programs they run and the real saved games.
+find_program(LEDGERWICK_WINE NAMES wine64 wine PATHS /usr/lib/wine)
+if(LEDGERWICK_WINE)
+  set(CMAKE_CROSSCOMPILING_EMULATOR ${LEDGERWICK_WINE})
+  set(LEDGERWICK_EMULATOR_HOST_ROOT "Z:")
+endif()

@@ -1,0 +1,91 @@
+#!/usr/bin/env bash
+# Checks the Windows command line on Linux: cross-builds the core,
+# ledgerwick-cli.exe and the core tests with Debian's MinGW-w64 (GoogleTest
+# from Debian's source, built the same way), runs the tests under wine, and
+# checks that ledgerwick-cli.exe reports every real saved game byte for byte
+# as the Linux program does.  Installs the Debian packages it needs.
+#   scripts/check-windows.sh [CTEST-ARGUMENTS...]
+# Everything goes to build-windows/ (the wine prefix too); running it again
+# builds only what changed.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=$root/build-windows
+toolchain=$root/cmake/toolchains/mingw-w64-x86_64.cmake
+
+packages=(cmake ninja-build g++ nlohmann-json3-dev googletest g++-mingw-w64-x86-64-posix wine64)
+missing=()
+for package in "${packages[@]}"; do
+  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+    missing+=("$package")
+  fi
+done
+if ((${#missing[@]})); then
+  echo "Installing missing packages: ${missing[*]}"
+  if [[ $(id -u) -eq 0 ]]; then sudo=(); else sudo=(sudo); fi
+  "${sudo[@]}" apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+echo "== GoogleTest for Windows, from Debian's source"
+gtest=$build/googletest
+if [[ ! -f $gtest/install/lib/cmake/GTest/GTestConfig.cmake ]]; then
+  cmake -S /usr/src/googletest -B "$gtest/build" -G Ninja --toolchain "$toolchain" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$gtest/install" -DBUILD_GMOCK=OFF >/dev/null
+  cmake --build "$gtest/build" -j2
+  cmake --install "$gtest/build" >/dev/null
+fi
+
+echo "== Core, ledgerwick-cli.exe and the core tests"
+cmake -S "$root" -B "$build/project" -G Ninja --toolchain "$toolchain" -DCMAKE_BUILD_TYPE=Release \
+  -DLEDGERWICK_BUILD_UI=OFF -DLEDGERWICK_BUILD_BENCHMARKS=OFF \
+  -DGTest_DIR="$gtest/install/lib/cmake/GTest" >/dev/null
+cmake --build "$build/project" -j2
+
+echo "== The tests under wine"
+wine=/usr/lib/wine/wine64
+wineserver=/usr/lib/wine/wineserver64
+export WINEPREFIX=$build/wine WINEDEBUG=-all WINEARCH=win64
+export WINEDLLOVERRIDES="mscoree,mshtml="  # no offer to install .NET or a browser engine
+# One wine server for the whole run: each test program then starts in a
+# fraction of a second instead of bringing up a new one.
+mkdir -p "$WINEPREFIX"
+"$wineserver" --persistent
+trap '"$wineserver" --kill' EXIT
+"$wine" wineboot --init >/dev/null 2>&1
+ctest --test-dir "$build/project" --output-on-failure -j2 "$@"
+
+echo "== Real saved games: ledgerwick-cli.exe against the Linux ledgerwick-cli"
+saved_games=$root/../shared/fixtures/savegames
+if [[ ! -d $saved_games ]]; then
+  echo "No real saved games at $saved_games: comparison skipped"
+  exit 0
+fi
+cmake -S "$root" -B "$build/native" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+  -DLEDGERWICK_BUILD_UI=OFF -DLEDGERWICK_BUILD_TESTS=OFF -DLEDGERWICK_BUILD_BENCHMARKS=OFF >/dev/null
+cmake --build "$build/native" -j2 --target ledgerwick-cli
+compared=0
+differing=0
+cd "$saved_games"
+for game in *.sav *.SAV *.net *.NET *.hot *.HOT; do
+  [[ -f $game ]] || continue
+  # The same argument to both, so that a message naming the file reads alike.
+  set +e
+  "$build/native/cli/ledgerwick-cli" report "$game" --saved-game --format json >"$build/linux.out" 2>"$build/linux.err"
+  linux_status=$?
+  "$wine" "$build/project/cli/ledgerwick-cli.exe" report "$game" --saved-game --format json \
+    >"$build/windows.out" 2>"$build/windows.err"
+  windows_status=$?
+  set -e
+  compared=$((compared + 1))
+  if [[ $linux_status != "$windows_status" ]] || ! cmp -s "$build/linux.out" "$build/windows.out" ||
+    ! cmp -s "$build/linux.err" "$build/windows.err"; then
+    differing=$((differing + 1))
+    echo "DIFFERENT: $game (status $linux_status on Linux, $windows_status on Windows)"
+    diff "$build/linux.out" "$build/windows.out" | head -5 || true
+    diff "$build/linux.err" "$build/windows.err" | head -5 || true
+  else
+    echo "same: $game ($(wc -c <"$build/linux.out") bytes, status $linux_status)"
+  fi
+done
+echo "Saved games reported alike on Windows and Linux: $((compared - differing)) of $compared"
+((compared > 0 && differing == 0))
