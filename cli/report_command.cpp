@@ -1,13 +1,16 @@
 #include "report_command.h"
 
+#include <cstdint>
 #include <filesystem>
 #include <iostream>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "calc/ledgerwick_error.h"
 #include "files/regular_file.h"
+#include "files/saved_game/import_saved_game.h"
 #include "files/utf8_path.h"
 #include "report/report_formats.h"
 
@@ -15,14 +18,15 @@ namespace ledgerwick {
 
 const char* const kReportUsage = R"usage(Usage: ledgerwick-cli report FILE [--saved-game] [--player N] [--format table|csv|json]
 
-Loads a city-list file (*.KVT), or with --saved-game imports a Civilization II
-saved game (*.SAV, *.NET, *.HOT), and prints every city as the window shows
-it after choosing it: its inputs, its supply and demand scores, wildcards,
-top three and final lists; and the game's own answer: the lists a saved
-game stores for the city, when the game recomputes them, and the game's
-rule (from the saved game, or estimated from the city's fields).
+Loads a city-list file (*.KVT), or imports a Civilization II saved game
+(*.SAV, *.NET, *.HOT): its content says which, whatever its name.  Prints
+every city as the window shows it after choosing it: its inputs, its supply
+and demand scores, wildcards, top three and final lists; and the game's own
+answer: the lists a saved game stores for the city, when the game
+recomputes them, and the game's rule (from the saved game, or estimated
+from the city's fields).
 
-  --saved-game   read FILE as a saved game
+  --saved-game   read FILE as a saved game whatever it holds
   --player N     the human player (0-7) when the saved game does not say
                  which player is human; without it such a game is an error
   --format F     table (default, for people), csv, or json:
@@ -106,8 +110,12 @@ int runReportCommand(int argc, char** argv) {
   }
   try {
     const std::filesystem::path path = pathFromUtf8(options->file);
-    const ListReport report =
-        reportFile(readRegularFile(path), utf8Of(path.filename()), options->source, options->player);
+    const std::string bytes = readRegularFile(path);
+    // What the file is, its content says, as in the window; --saved-game insists.
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    const ReportSource source = startsLikeSavedGame(std::span(data, bytes.size())) ? ReportSource::SavedGame
+                                                                                     : options->source;
+    const ListReport report = reportFile(bytes, utf8Of(path.filename()), source, options->player);
     if (options->format == "json") {
       std::cout << formatReportJson(report);
     } else if (options->format == "csv") {
