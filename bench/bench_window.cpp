@@ -18,6 +18,7 @@
 
 #include "files/city_list/city_list_file.h"
 #include "sample_files.h"
+#include "ui/empire/empire_window.h"
 #include "ui/file_commands.h"
 #include "ui/main_window.h"
 
@@ -209,6 +210,28 @@ void BM_UndoInFullList(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_UndoInFullList)->Unit(benchmark::kMicrosecond);
+
+// View > Empire on a 150 x 120 saved game with 256 cities: the window
+// created, every city reported, the plan made, the tables filled, shown and
+// drawn.
+void BM_OpenEmpire(benchmark::State& state) {
+  const SampleFiles files;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto window = std::make_unique<MainWindow>();
+    window->openFile(files.path(SampleFiles::kSavedGame));
+    window->show();
+    QApplication::processEvents();
+    state.ResumeTiming();
+    window->showEmpire();
+    QApplication::processEvents();
+    state.PauseTiming();
+    window.reset();
+    QApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_OpenEmpire)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
