@@ -1,6 +1,10 @@
 // Draws the window as a user sees it after entering one city, and writes
 // the picture to the file named on the command line.  With --custom the map
 // size is "Custom", so that the map width and height show as well.
+//
+// With --empire GAME, it opens the saved game or city list GAME instead and
+// draws each tab of the Empire window to OUTPUT-cities.png, -caravans.png
+// and -map.png (OUTPUT without its .png).
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -10,6 +14,7 @@
 #include <QStringList>
 #include <cstdio>
 
+#include "ui/empire/empire_window.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -37,6 +42,27 @@ T* child(QWidget& window, const QString& name) {
   return found;
 }
 
+int drawEmpireTabs(ledgerwick::ui::MainWindow& window, const QString& game, QString output) {
+  window.openFile(game);
+  ledgerwick::ui::EmpireWindow& empire = window.showEmpire();
+  empire.resize(1100, 640);
+  // The caravans of one good, so that its suppliers and demanders show too.
+  auto* good = child<QComboBox>(empire, "planGood");
+  good->setCurrentIndex(good->findText(QStringLiteral("Silk")));
+  if (output.endsWith(QStringLiteral(".png"))) output.chop(4);
+  const char* names[] = {"cities", "caravans", "map"};
+  for (int tab = 0; tab < empire.tabs().count(); ++tab) {
+    empire.tabs().setCurrentIndex(tab);
+    QApplication::processEvents();
+    const QString file = QStringLiteral("%1-%2.png").arg(output, QString::fromLatin1(names[tab]));
+    if (!empire.grab().save(file)) {
+      std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+      return 1;
+    }
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -44,12 +70,15 @@ int main(int argc, char* argv[]) {
   ledgerwick::ui::useWindowStyle();
   const QStringList args = QApplication::arguments();
   if (args.size() < 2) {
-    std::fputs("usage: ledgerwick-screenshot OUTPUT.png [--custom]\n", stderr);
+    std::fputs("usage: ledgerwick-screenshot OUTPUT.png [--custom | --empire GAME]\n", stderr);
     return 2;
   }
   ledgerwick::ui::MainWindow window;
   window.show();
   QApplication::processEvents();
+  if (const auto at = args.indexOf(QStringLiteral("--empire")); at > 0 && at + 1 < args.size()) {
+    return drawEmpireTabs(window, args[at + 1], args[1]);
+  }
 
   typeInto(child<QComboBox>(window, "cboName"), "Rome");
   pressEnter(child<QComboBox>(window, "cboName"));

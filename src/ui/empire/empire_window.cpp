@@ -89,6 +89,7 @@ QWidget* EmpireWindow::buildCitiesTab() {
   citiesFilter_->setSourceModel(cities_);
   citiesView_ = tableView(tab, "citiesTable");
   citiesView_->setModel(citiesFilter_);
+  citiesView_->sortByColumn(-1, Qt::AscendingOrder);  // own cities first until a header is clicked
   citiesView_->setToolTip(QStringLiteral("Double-click a city to show it in the main window"));
   auto* filter = new QLineEdit(tab);
   filter->setObjectName(QStringLiteral("citiesFilter"));
