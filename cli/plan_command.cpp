@@ -49,15 +49,16 @@ every figure resting on a stand-in is marked as an estimate.
                     "demanded":bool,"demandMet":bool,"payment":N,
                     "atLeast":bool,"estimate":bool,"estimates":[names],
                     "routeValue":N,"reverseRouteValue":N|null,
-                    "replaces":N|null}]}
+                    "replaces":N|null,"homeReplaces":N|null}]}
                  A city number is the city's slot in the saved game (its
                  position in a city list).  "payment" is the gold, and as many
                  beakers; with "atLeast" the game may pay up to 9 more.
                  "demandMet": the destination demands the good but a route
                  already meets it (the game shows it in parentheses), so no
                  bonus.  "connection": 0 none, 1 road, 2 railroad.
-                 "replaces": the partner of the home's route the new one
-                 would take the place of, when the home has three.
+                 "replaces": when the destination holds three routes, the
+                 partner of the one its route back would take the place
+                 of; "homeReplaces" the same at home.
                  "onItsWay": a unit of the saved game already carries it.
 
 Exit status: 0 on success, 1 when the file cannot be read or the output

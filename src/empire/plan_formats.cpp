@@ -97,7 +97,8 @@ std::string formatPlanJson(const Empire& empire, const std::vector<PlanRow>& row
                           {"estimates", estimateNames(row.estimates)},
                           {"routeValue", row.routeValue},
                           {"reverseRouteValue", orNull(row.reverseRouteValue)},
-                          {"replaces", orNull(row.replaces)}});
+                          {"replaces", orNull(row.replaces)},
+                          {"homeReplaces", orNull(row.homeReplaces)}});
   }
   document["deliveries"] = std::move(deliveries);
   // Names come from files and may hold anything: never an invalid byte out.
@@ -107,7 +108,7 @@ std::string formatPlanJson(const Empire& empire, const std::vector<PlanRow>& row
 std::string formatPlanCsv(const Empire& empire, const std::vector<PlanRow>& rows) {
   std::ostringstream out;
   out << "From,From Number,To,To Number,Good,Unit,On Its Way,Distance,Other Continent,Own City,Connection,"
-         "Demanded,Payment,At Least,Estimates,Route Value,Reverse Route Value,Replaces\r\n";
+         "Demanded,Payment,At Least,Estimates,Route Value,Reverse Route Value,Replaces,Home Replaces\r\n";
   for (const PlanRow& row : rows) {
     const std::string cells[] = {cityName(empire, row.from),
                                  std::to_string(row.from),
@@ -126,7 +127,8 @@ std::string formatPlanCsv(const Empire& empire, const std::vector<PlanRow>& rows
                                  estimateText(row.estimates),
                                  std::to_string(row.routeValue),
                                  row.reverseRouteValue ? std::to_string(*row.reverseRouteValue) : "",
-                                 row.replaces ? cityName(empire, *row.replaces) : ""};
+                                 row.replaces ? cityName(empire, *row.replaces) : "",
+                                 row.homeReplaces ? cityName(empire, *row.homeReplaces) : ""};
     bool first = true;
     for (const std::string& cell : cells) {
       out << (first ? "" : ",") << csvCell(cell);
@@ -155,7 +157,8 @@ std::string formatPlanTable(const Empire& empire, const std::vector<PlanRow>& ro
     if (row.demanded) out << ", demands " << demandText(row);
     out << "; route " << row.routeValue << "/turn";
     if (row.reverseRouteValue) out << ", back " << *row.reverseRouteValue << "/turn";
-    if (row.replaces) out << ", replaces the route to " << cityName(empire, *row.replaces);
+    if (row.replaces) out << ", " << cityName(empire, row.to) << " drops its route to " << cityName(empire, *row.replaces);
+    if (row.homeReplaces) out << ", home drops its route to " << cityName(empire, *row.homeReplaces);
     if (row.estimates.any()) out << " [estimate: " << estimateText(row.estimates) << "]";
     out << "\n";
     previous = &row;

@@ -8,6 +8,12 @@
 namespace ledgerwick {
 namespace {
 
+std::optional<int> replacedPartner(const Empire& empire, int holder, const RouteAddition& addition) {
+  const PlanCity* city = empire.world.city(holder);
+  if (addition.change != RouteChange::Replaces || !city) return std::nullopt;
+  return city->routes.at(static_cast<std::size_t>(addition.slot)).partner;
+}
+
 PlanRow rowOf(const Empire& empire, const Shipment& shipment, const Delivery& delivery) {
   const CaravanPlan& plan = empire.plan;
   const Trip& trip = plan.trips[static_cast<std::size_t>(delivery.trip)];
@@ -28,11 +34,8 @@ PlanRow rowOf(const Empire& empire, const Shipment& shipment, const Delivery& de
   row.estimates = paymentEstimates(plan, shipment, delivery);
   row.routeValue = trip.routeValue;
   if (delivery.reverseGood.likeliest != kFoodSupplies) row.reverseRouteValue = trip.reverseRouteValue;
-  if (delivery.homeRoute.change == RouteChange::Replaces) {
-    if (const PlanCity* home = empire.world.city(shipment.home)) {
-      row.replaces = home->routes.at(static_cast<std::size_t>(delivery.homeRoute.slot)).partner;
-    }
-  }
+  row.replaces = replacedPartner(empire, trip.destination, delivery.reverseRoute);
+  row.homeReplaces = replacedPartner(empire, shipment.home, delivery.homeRoute);
   row.routeEstimates = routeEstimates(plan, delivery);
   return row;
 }

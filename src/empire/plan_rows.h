@@ -29,7 +29,11 @@ struct PlanRow {
   Estimates estimates;     // what the payment rests on that the file does not hold
   int routeValue = 0;      // trade per turn of the home's new route
   std::optional<int> reverseRouteValue;  // of the route back; nothing when it carries food
-  std::optional<int> replaces;           // the partner of the home's route it would give up
+  // When a city already holds three routes, the partner of the route the
+  // new one would take the place of: at the destination (its route back),
+  // and at home.
+  std::optional<int> replaces;
+  std::optional<int> homeReplaces;
   Estimates routeEstimates;
 };
 

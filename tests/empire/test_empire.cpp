@@ -115,7 +115,48 @@ TEST(Empire, ThePlanJsonHasItsShape) {
   const std::string csv = formatPlanCsv(empire, planRows(empire, {}));
   EXPECT_EQ(csv.substr(0, csv.find('\r')),
             "From,From Number,To,To Number,Good,Unit,On Its Way,Distance,Other Continent,Own City,Connection,"
-            "Demanded,Payment,At Least,Estimates,Route Value,Reverse Route Value,Replaces");
+            "Demanded,Payment,At Least,Estimates,Route Value,Reverse Route Value,Replaces,Home Replaces");
+}
+
+// A destination that holds three weak routes gives up the weakest for the
+// route back; a home with three does the same.
+TEST(Empire, RowsNameTheRoutesADeliveryReplaces) {
+  PlanWorld world;
+  world.game = {.doubledWidth = 60, .height = 40, .turn = 250};
+  world.players.resize(8);
+  world.players[1].human = true;
+  const auto city = [](int owner, int x, int y, int trade, GameLists lists) {
+    PlanCity c;
+    c.owner = owner;
+    c.x = x;
+    c.y = y;
+    c.landmass = 1;
+    c.size = 5;
+    c.baseTrade = trade;
+    c.lists = lists;
+    c.knownBy = 0xFF;
+    return c;
+  };
+  const GameLists silk{{9, 1, 2}, {3, 4, 5}};
+  world.cities = {city(1, 10, 10, 50, silk), city(2, 30, 20, 20, {{6, 7, 8}, {9, 10, 11}}),
+                  city(2, 40, 30, 1, silk), city(2, 50, 30, 2, silk), city(2, 44, 10, 3, silk)};
+  world.cities[1]->routes = {{6, 2}, {7, 3}, {8, 4}};
+  world.cities[0]->routes = {{1, 2}, {2, 3}, {9, 4}};
+  TradeStore store;
+  setCities(store, {"Home", "Market", "Tiny", "Small", "Little"});
+  for (std::size_t k = 0; k < store.cities.size(); ++k) {
+    store.cities[k].cityNumber = static_cast<std::int16_t>(k);
+    store.cities[k].x = static_cast<std::int16_t>(world.cities[k]->x);
+    store.cities[k].y = static_cast<std::int16_t>(world.cities[k]->y);
+  }
+  const Empire empire = buildEmpire(store, &world, 1);
+  const std::vector<PlanRow> rows = planRows(empire, {.from = 0, .to = 1, .good = 9});
+  ASSERT_EQ(rows.size(), 1u);
+  EXPECT_EQ(rows[0].replaces, 2);      // Market drops its route to Tiny, the weakest
+  EXPECT_EQ(rows[0].homeReplaces, 2);  // and Home its route to Tiny too
+  const auto json = nlohmann::json::parse(formatPlanJson(empire, rows));
+  EXPECT_EQ(json["deliveries"][0]["replaces"], 2);
+  EXPECT_NE(formatPlanTable(empire, rows).find("Market drops its route to Tiny"), std::string::npos);
 }
 
 TradeStore importFixture(const std::vector<std::uint8_t>& bytes) {

@@ -23,7 +23,7 @@ constexpr const char* kHeaderTips[] = {
     "Gold paid on delivery, and as many beakers; \"at least\" where the game may pay up to 9 more",
     "Trade per turn, before corruption, of the route the delivery creates at home",
     "Trade per turn, before corruption, of the destination's route back",
-    "The route of the home city that the new one would take the place of (it already has three)",
+    "The destination already has three routes: the one its route back would take the place of",
     "What the payment rests on that the file does not hold"};
 
 }  // namespace
