@@ -1,7 +1,12 @@
 // Distances as the game measures them between two tiles in doubled
 // coordinates: the distance of the delivery payment and the king distance
-// (steps in eight directions) that limits the road check.
+// (steps in eight directions) that limits the road check.  Defined here,
+// inline: a plan measures every pair of its cities and every tile the
+// road check walks.
 #pragma once
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace ledgerwick {
 
@@ -11,18 +16,36 @@ struct MapShape {
 };
 
 // |x1 - x2|, the short way round on a round map.
-int columnGap(int x1, int x2, MapShape map);
+inline int columnGap(int x1, int x2, MapShape map) {
+  const int dx = std::abs(x1 - x2);
+  // Coordinates off the map (a hand-typed city list) keep the gap positive.
+  if (!map.flat && map.doubledWidth > 0 && dx > map.doubledWidth / 2) return std::abs(map.doubledWidth - dx);
+  return dx;
+}
 
 // The game's distance: with a the larger and b the smaller gap and
 // m = (a + b) / 2, it is a - (m - b + 1) / 2; ten tiles east are 15,
 // ten tiles diagonally 10.
-int gameDistance(int x1, int y1, int x2, int y2, MapShape map);
+inline int gameDistance(int x1, int y1, int x2, int y2, MapShape map) {
+  const int dx = columnGap(x1, x2, map);
+  const int dy = std::abs(y1 - y2);
+  const int a = std::max(dx, dy);
+  const int b = std::min(dx, dy);
+  const int m = (a + b) / 2;
+  return a - (m - b + 1) / 2;
+}
 
 // Steps between the tiles in eight directions: (dx + dy) / 2.
-int kingDistance(int x1, int y1, int x2, int y2, MapShape map);
+inline int kingDistance(int x1, int y1, int x2, int y2, MapShape map) {
+  return (columnGap(x1, x2, map) + std::abs(y1 - y2)) / 2;
+}
 
 // The distance the payment uses: x 4/5 on a large world, x 5/4 on a small
 // one, each rounded down.
-int paymentDistance(int distance, bool largeWorld, bool smallWorld);
+inline int paymentDistance(int distance, bool largeWorld, bool smallWorld) {
+  if (largeWorld) distance = distance * 4 / 5;
+  if (smallWorld) distance = distance * 5 / 4;
+  return distance;
+}
 
 }  // namespace ledgerwick

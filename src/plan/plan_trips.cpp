@@ -207,12 +207,6 @@ TripRoutes tripRoutes(const TripTable& table, const PlanWorld& world, const Trip
       }
     }
   }
-  for (std::int8_t entry : destination.lists.supply) {
-    const int commodity = entry < 0 ? -entry : entry;
-    if (commodity < kCommodityCount) {
-      routes.destinationSupplies = static_cast<std::uint16_t>(routes.destinationSupplies | (1u << commodity));
-    }
-  }
   // A good no list names: kCommodityCount is past every list and route.
   constexpr auto kNoListedGood = static_cast<std::int8_t>(kCommodityCount);
   routes.homeRoute = addRoute(home, trip.destination, destination.baseTrade, kNoListedGood,

@@ -17,7 +17,6 @@ struct TripRoutes {
   ReverseGood reverseGood;      // for a good the destination does not list as a supply
   RouteAddition reverseRoute;   // for that good of the route back
   std::uint16_t homeSends = 0;  // bit c: home already has a route to the destination with good c
-  std::uint16_t destinationSupplies = 0;  // bit c: the destination lists good c, shipped or not
 };
 
 struct TripTable {

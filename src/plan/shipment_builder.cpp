@@ -1,6 +1,7 @@
 #include "shipment_builder.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "calc/trade_types.h"
 
@@ -20,26 +21,55 @@ std::uint32_t rankKey(std::int32_t payment, std::int32_t routeValue) {
   return (field(payment) << 16) | field(routeValue);
 }
 
-// A stable sort by 32-bit key, a byte at a time from the lowest; bytes all
-// keys share are skipped.  Far quicker than comparison sorts on the few
-// hundred destinations of a home.
-template <typename Item>
-void radixSort(std::vector<Item>& items, std::vector<Item>& scratch) {
+// Sorts numbers whose high half is a rank key and whose low half, the
+// place in destination order, already ascends: a byte of the key at a time
+// from the lowest, skipping bytes that all keys share, keeps that order
+// among equal keys.  Far quicker than comparison sorts on the few hundred
+// destinations of a home, and quicker on these eight-byte numbers than on
+// the destinations themselves.
+void sortByKey(std::vector<std::uint64_t>& items, std::vector<std::uint64_t>& scratch) {
+  constexpr int kKeyBytes = 4;
+  const auto byteOf = [](std::uint64_t item, int b) { return static_cast<std::size_t>((item >> (32 + 8 * b)) & 0xFF); };
+  if (items.empty()) return;
+  std::array<std::array<std::uint32_t, 256>, kKeyBytes> counts{};
+  for (const std::uint64_t item : items) {
+    for (int b = 0; b < kKeyBytes; ++b) ++counts[static_cast<std::size_t>(b)][byteOf(item, b)];
+  }
   scratch.resize(items.size());
-  for (int shift = 0; shift < 32; shift += 8) {
-    std::array<std::uint32_t, 257> start{};
-    for (const Item& item : items) ++start[((item.key >> shift) & 0xFF) + 1];
-    if (std::ranges::find(start, items.size()) != start.end()) continue;  // one byte value only
-    for (std::size_t b = 1; b < start.size(); ++b) start[b] += start[b - 1];
-    for (const Item& item : items) scratch[start[(item.key >> shift) & 0xFF]++] = item;
+  for (int b = 0; b < kKeyBytes; ++b) {
+    auto& start = counts[static_cast<std::size_t>(b)];
+    if (start[byteOf(items.front(), b)] == items.size()) continue;  // one byte value only
+    std::uint32_t sum = 0;
+    for (std::uint32_t& count : start) sum += std::exchange(count, sum);
+    for (const std::uint64_t item : items) scratch[start[byteOf(item, b)]++] = item;
     items.swap(scratch);
   }
 }
 
 }  // namespace
 
+ShipmentBuilder::ShipmentBuilder(const PlanWorld& world, const TripTable& table, const PlayerFacts& facts)
+    : world_(world), table_(table), facts_(facts) {
+  goods_.reserve(table.destinations.size());
+  for (const int number : table.destinations) {
+    const GameLists& lists = world.city(number)->lists;
+    DestinationGoods goods;
+    for (const std::int8_t entry : lists.supply) {
+      const int commodity = entry < 0 ? -entry : entry;
+      if (commodity < kCommodityCount) goods.supplies = static_cast<std::uint16_t>(goods.supplies | (1u << commodity));
+    }
+    for (const std::int8_t entry : lists.demand) {
+      if (entry < 0 && -entry < kCommodityCount) {
+        goods.metDemands = static_cast<std::uint16_t>(goods.metDemands | (1u << -entry));
+      }
+    }
+    goods_.push_back(goods);
+  }
+}
+
 void ShipmentBuilder::startHome(std::size_t homeIndex, TradeUnit unit) {
-  order_.clear();
+  unsorted_.clear();
+  sortKeys_.clear();
   const std::array<std::int8_t, 3> noDemand{};
   for (std::size_t d = 0; d < table_.destinations.size(); ++d) {
     const int trip = table_.tripIndex(homeIndex, d);
@@ -47,15 +77,31 @@ void ShipmentBuilder::startHome(std::size_t homeIndex, TradeUnit unit) {
     const Trip& t = table_.trips[static_cast<std::size_t>(trip)];
     const std::int32_t base = unit == facts_.unit ? t.basePayment : basePayment(world_, t, unit);
     const Payment payment = goodPayment(base, kUndemandedGood, noDemand, facts_.terms);
-    order_.push_back({rankKey(payment.amount, t.routeValue), trip, base, payment, tripRoutes(table_, world_, t)});
+    const TripRoutes routes = tripRoutes(table_, world_, t);
+    Ranked r{.plain = {},
+             .unusual = static_cast<std::uint16_t>(routes.homeSends | goods_[d].supplies | goods_[d].metDemands),
+             .homeSends = routes.homeSends,
+             .base = base,
+             .key = rankKey(payment.amount, t.routeValue),
+             .destination = static_cast<int>(d)};
+    r.plain.trip = trip;
+    r.plain.payment = payment.amount;
+    r.plain.atLeast = payment.atLeast;
+    r.plain.capped = payment.capped;
+    r.plain.reverseGood = routes.reverseGood;
+    r.plain.homeRoute = routes.homeRoute;
+    r.plain.reverseRoute = routes.reverseRoute;
+    sortKeys_.push_back((std::uint64_t{r.key} << 32) | unsorted_.size());
+    unsorted_.push_back(r);
   }
   // The destinations come in city-number order, which equal keys keep.
-  radixSort(order_, sorting_);
+  sortByKey(sortKeys_, sortScratch_);
+  order_.clear();
+  for (const std::uint64_t item : sortKeys_) order_.push_back(unsorted_[static_cast<std::uint32_t>(item)]);
 
   for (auto& positions : demandedAt_) positions.clear();
   for (std::uint32_t position = 0; position < order_.size(); ++position) {
-    const Trip& t = table_.trips[static_cast<std::size_t>(order_[position].trip)];
-    for (std::int8_t entry : world_.city(t.destination)->lists.demand) {
+    for (std::int8_t entry : world_.city(cityOf(position))->lists.demand) {
       if (entry < 0 || entry >= kCommodityCount) continue;
       auto& positions = demandedAt_[static_cast<std::size_t>(entry)];
       if (positions.empty() || positions.back() != position) positions.push_back(position);
@@ -68,16 +114,24 @@ void ShipmentBuilder::build(std::int8_t commodity, std::vector<Delivery>& out) {
   demanding_.clear();
   for (std::uint32_t position : demanded) {
     const Ranked& r = order_[position];
-    const Trip& t = table_.trips[static_cast<std::size_t>(r.trip)];
-    const Payment payment = goodPayment(r.base, commodity, world_.city(t.destination)->lists.demand, facts_.terms);
+    const Payment payment = goodPayment(r.base, commodity, world_.city(cityOf(position))->lists.demand, facts_.terms);
+    const Trip& t = table_.trips[static_cast<std::size_t>(r.plain.trip)];
     demanding_.push_back({rankKey(payment.amount, t.routeValue), position, payment});
   }
   std::ranges::sort(demanding_, [&](const Demanding& a, const Demanding& b) {
     if (a.key != b.key) return a.key < b.key;
-    return destinationOf(order_[a.position]) < destinationOf(order_[b.position]);
+    return cityOf(a.position) < cityOf(b.position);
   });
 
   // Merge the two rankings; the demanding destinations leave the plain one.
+  const auto deliverDemanding = [&](const Demanding& d) {
+    Delivery delivery = deliver(order_[d.position], commodity);
+    delivery.payment = d.payment.amount;
+    delivery.atLeast = d.payment.atLeast;
+    delivery.capped = d.payment.capped;
+    delivery.demanded = true;
+    out.push_back(delivery);
+  };
   std::size_t next = 0;
   std::size_t skip = 0;
   for (std::uint32_t position = 0; position < order_.size(); ++position) {
@@ -85,52 +139,41 @@ void ShipmentBuilder::build(std::int8_t commodity, std::vector<Delivery>& out) {
       ++skip;
       continue;
     }
-    const Ranked& r = order_[position];
-    for (; next < demanding_.size() && ranksBefore(demanding_[next], r); ++next) {
-      out.push_back(deliver(order_[demanding_[next].position], commodity, demanding_[next].payment, true));
-    }
-    out.push_back(deliver(r, commodity, r.payment, false));
+    for (; next < demanding_.size() && ranksBefore(demanding_[next], position); ++next) deliverDemanding(demanding_[next]);
+    out.push_back(deliver(order_[position], commodity));
   }
-  for (; next < demanding_.size(); ++next) {
-    out.push_back(deliver(order_[demanding_[next].position], commodity, demanding_[next].payment, true));
-  }
+  for (; next < demanding_.size(); ++next) deliverDemanding(demanding_[next]);
 }
 
-int ShipmentBuilder::destinationOf(const Ranked& r) const {
-  return table_.trips[static_cast<std::size_t>(r.trip)].destination;
+int ShipmentBuilder::cityOf(std::uint32_t position) const {
+  return table_.destinations[static_cast<std::size_t>(order_[position].destination)];
 }
 
-bool ShipmentBuilder::ranksBefore(const Demanding& d, const Ranked& r) const {
-  return d.key != r.key ? d.key < r.key : destinationOf(order_[d.position]) < destinationOf(r);
+bool ShipmentBuilder::ranksBefore(const Demanding& d, std::uint32_t position) const {
+  const std::uint32_t key = order_[position].key;
+  return d.key != key ? d.key < key : cityOf(d.position) < cityOf(position);
 }
 
-Delivery ShipmentBuilder::deliver(const Ranked& to, std::int8_t commodity, const Payment& payment,
-                                  bool demanded) const {
-  const Trip& trip = table_.trips[static_cast<std::size_t>(to.trip)];
-  const TripRoutes& routes = to.routes;
-  const PlanCity& destination = *world_.city(trip.destination);
-
-  Delivery delivery;
-  delivery.trip = to.trip;
+Delivery ShipmentBuilder::deliver(const Ranked& to, std::int8_t commodity) const {
+  Delivery delivery = to.plain;
   delivery.commodity = commodity;
-  delivery.payment = payment.amount;
-  delivery.atLeast = payment.atLeast;
-  delivery.capped = payment.capped;
-  delivery.demanded = demanded;
-  delivery.demandMet = commodity > 0 && std::ranges::find(destination.lists.demand, -commodity) !=
-                                            destination.lists.demand.end();
-  delivery.homeRoute = (routes.homeSends >> commodity) & 1 ? RouteAddition{RouteChange::AlreadyThere} : routes.homeRoute;
-  if ((routes.destinationSupplies >> commodity) & 1) {
+  if ((to.unusual >> commodity) & 1) changeForGood(to, commodity, delivery);
+  return delivery;
+}
+
+void ShipmentBuilder::changeForGood(const Ranked& to, std::int8_t commodity, Delivery& delivery) const {
+  const DestinationGoods& goods = goods_[static_cast<std::size_t>(to.destination)];
+  delivery.demandMet = (goods.metDemands >> commodity) & 1;
+  if ((to.homeSends >> commodity) & 1) delivery.homeRoute = {RouteChange::AlreadyThere};
+  if ((goods.supplies >> commodity) & 1) {
     // One of the destination's own goods: the route back cannot carry it.
+    const Trip& trip = table_.trips[static_cast<std::size_t>(to.plain.trip)];
     const PlanCity& home = *world_.city(trip.home);
+    const PlanCity& destination = *world_.city(trip.destination);
     delivery.reverseGood = reverseGood(destination.lists.supply, home.lists.demand, commodity);
     delivery.reverseRoute = addRoute(destination, trip.home, home.baseTrade, delivery.reverseGood.likeliest,
                                      table_.weakest[static_cast<std::size_t>(trip.destination)]);
-  } else {
-    delivery.reverseGood = routes.reverseGood;
-    delivery.reverseRoute = routes.reverseRoute;
   }
-  return delivery;
 }
 
 }  // namespace ledgerwick::plan_detail

@@ -26,8 +26,7 @@ struct PlayerFacts {
 
 class ShipmentBuilder {
  public:
-  ShipmentBuilder(const PlanWorld& world, const TripTable& table, const PlayerFacts& facts)
-      : world_(world), table_(table), facts_(facts) {}
+  ShipmentBuilder(const PlanWorld& world, const TripTable& table, const PlayerFacts& facts);
 
   // Ranks the destinations of table.homes[homeIndex] for a unit of this type.
   void startHome(std::size_t homeIndex, TradeUnit unit);
@@ -37,14 +36,22 @@ class ShipmentBuilder {
   void build(std::int8_t commodity, std::vector<Delivery>& out);
 
  private:
+  // What a destination's lists mean for every good, read once per plan.
+  struct DestinationGoods {
+    std::uint16_t supplies = 0;    // bit c: the destination lists good c, shipped or not
+    std::uint16_t metDemands = 0;  // bit c: its demand for good c is met (Hides can never show it)
+  };
   struct Ranked {
-    // Ascending: the higher payment, then the better route; equal keys keep
-    // the lower city number first.
-    std::uint32_t key;
-    int trip;
+    // The delivery of a good the destination neither demands nor supplies,
+    // that meets no demand and that home does not send there yet: most
+    // goods.  Its commodity is filled in per good.
+    Delivery plain;
+    // Bit c: good c changes more of the delivery than its commodity.
+    std::uint16_t unusual;
+    std::uint16_t homeSends;  // bit c: home already has a route to the destination with good c
     std::int32_t base;
-    Payment payment;
-    TripRoutes routes;
+    std::uint32_t key;
+    int destination;  // index into table.destinations
   };
   struct Demanding {
     std::uint32_t key;
@@ -52,16 +59,21 @@ class ShipmentBuilder {
     Payment payment;
   };
 
-  int destinationOf(const Ranked& r) const;
+  int cityOf(std::uint32_t position) const;  // the city number of the destination at a position of order_
   // Of equal keys the lower city number first.
-  bool ranksBefore(const Demanding& d, const Ranked& r) const;
-  Delivery deliver(const Ranked& to, std::int8_t commodity, const Payment& payment, bool demanded) const;
+  bool ranksBefore(const Demanding& d, std::uint32_t position) const;
+  // The delivery of a good to a destination, at the payment of a good it does not demand.
+  Delivery deliver(const Ranked& to, std::int8_t commodity) const;
+  void changeForGood(const Ranked& to, std::int8_t commodity, Delivery& delivery) const;
 
   const PlanWorld& world_;
   const TripTable& table_;
   const PlayerFacts& facts_;
-  std::vector<Ranked> order_;  // by the payment of a good the destination does not demand
-  std::vector<Ranked> sorting_;
+  std::vector<DestinationGoods> goods_;  // by destination
+  std::vector<Ranked> unsorted_;         // in destination order
+  std::vector<Ranked> order_;            // by the payment of a good the destination does not demand
+  std::vector<std::uint64_t> sortKeys_;
+  std::vector<std::uint64_t> sortScratch_;
   // demandedAt_[c]: the positions in order_ of the destinations demanding good c, ascending.
   std::array<std::vector<std::uint32_t>, 16> demandedAt_;
   std::vector<Demanding> demanding_;

@@ -52,23 +52,20 @@ RouteAddition addRoute(const PlanCity& holder, int partner, int partnerTrade, st
 
 ReverseGood reverseGood(const std::array<std::int8_t, 3>& destinationSupply,
                         const std::array<std::int8_t, 3>& homeDemand, std::int8_t carried) {
-  constexpr int kNoBand = -1;
-  std::array<int, 3> band{kNoBand, kNoBand, kNoBand};
-  for (std::size_t slot = 0; slot < band.size(); ++slot) {
-    const std::int8_t entry = destinationSupply[slot];
+  // One pass over the slots: a higher band starts the candidates afresh,
+  // an equal one joins them and, being later, becomes the likeliest.
+  ReverseGood good;
+  int top = -1;
+  for (const std::int8_t entry : destinationSupply) {
     const int commodity = entry < 0 ? -entry : entry;
     if (commodity == carried || commodity >= kCommodityCount) continue;
     // Each band is ten wide and the random part 0-7: bands never overlap.
-    band[slot] = entry < 0 ? 0 : 1 + static_cast<int>(std::ranges::count(homeDemand, entry));
-  }
-  const int top = *std::ranges::max_element(band);
-  ReverseGood good;
-  if (top == kNoBand) return good;
-  for (std::size_t slot = 0; slot < band.size(); ++slot) {
-    if (band[slot] != top) continue;
-    const std::int8_t entry = destinationSupply[slot];
-    good.likeliest = static_cast<std::int8_t>(entry < 0 ? -entry : entry);
-    good.candidates = static_cast<std::uint16_t>(good.candidates | (1u << good.likeliest));
+    const int band = entry < 0 ? 0 : 1 + static_cast<int>(std::ranges::count(homeDemand, entry));
+    if (band < top) continue;
+    if (band > top) good.candidates = 0;
+    top = band;
+    good.likeliest = static_cast<std::int8_t>(commodity);
+    good.candidates = static_cast<std::uint16_t>(good.candidates | (1u << commodity));
   }
   good.random = (good.candidates & (good.candidates - 1)) != 0;  // more than one bit
   return good;
