@@ -42,9 +42,7 @@ MapPoint where(const PlanCity& city) { return {city.x, city.y}; }
 
 const PlanCity& cityOf(const PlanWorld& world, int number) { return *world.city(number); }
 
-TripInputs tripInputs(const PlanWorld& world, const Trip& trip, TradeUnit unit) {
-  const PlanCity& home = cityOf(world, trip.home);
-  const PlanCity& destination = cityOf(world, trip.destination);
+TripInputs tripInputs(const Trip& trip, const PlanCity& home, const PlanCity& destination, TradeUnit unit) {
   return {.distance = trip.paymentDistance,
           .homeTrade = home.baseTrade,
           .destinationTrade = destination.baseTrade,
@@ -111,9 +109,11 @@ void checkToward(const PlanWorld& world, int player, const TripTable& table, int
   }
 }
 
-std::vector<Connections> checkRoads(const PlanWorld& world, int player, const TripTable& table, RoadChecker& roads) {
-  std::vector<Connections> connections(table.trips.size());
-  if (!roads.hasMap()) return connections;
+// Nothing without a map: every check is then 0.
+std::vector<Connections> checkRoads(const PlanWorld& world, int player, const TripTable& table, std::size_t tripCount,
+                                    RoadChecker& roads) {
+  if (!roads.hasMap()) return {};
+  std::vector<Connections> connections(tripCount);
   std::vector<int> asHome(world.cities.size(), -1);
   std::vector<int> asDestination(world.cities.size(), -1);
   for (std::size_t h = 0; h < table.homes.size(); ++h) asHome[static_cast<std::size_t>(table.homes[h])] = static_cast<int>(h);
@@ -142,11 +142,18 @@ std::optional<WeakestRoute> weakestOf(const PlanWorld& world, const PlanCity& ho
   return WeakestRoute{slot, weights[static_cast<std::size_t>(slot)]};
 }
 
-Trip makeTrip(const PlanWorld& world, int player, int homeNumber, int destinationNumber, bool hasMap) {
-  const PlanGame& game = world.game;
+// What every trip of a plan shares.
+struct TripContext {
+  const PlanGame& game;
+  int player;
+  TradeUnit unit;
+  bool hasMap;
+};
+
+Trip makeTrip(const TripContext& plan, int homeNumber, const PlanCity& home, int destinationNumber,
+              const PlanCity& destination, const Connections& connections) {
+  const PlanGame& game = plan.game;
   const MapShape shape{game.doubledWidth, game.flat};
-  const PlanCity& home = cityOf(world, homeNumber);
-  const PlanCity& destination = cityOf(world, destinationNumber);
   Trip trip;
   trip.home = homeNumber;
   trip.destination = destinationNumber;
@@ -154,7 +161,15 @@ Trip makeTrip(const PlanWorld& world, int player, int homeNumber, int destinatio
   trip.distance = held(distance);
   trip.paymentDistance = held(paymentDistance(distance, game.largeWorld, game.smallWorld));
   trip.otherLandmass = home.landmass != destination.landmass;
-  trip.ownCity = destination.owner == player;
+  trip.ownCity = destination.owner == plan.player;
+  trip.connection = connections.delivery;
+  const TripInputs in = tripInputs(trip, home, destination, plan.unit);
+  trip.paymentBonus = static_cast<std::int8_t>(connectionBonus(in));
+  trip.basePayment = heldPayment(in);
+  // Any trade good: only food changes a route's value.
+  constexpr std::int8_t kAnyGood = 0;
+  trip.routeValue = held(routeValue(home, destination, connections.route, kAnyGood));
+  trip.reverseRouteValue = held(routeValue(destination, home, connections.reverse, kAnyGood));
 
   // Whether the map wraps matters only when the short way round is shorter.
   const bool shapeMatters = columnGap(home.x, destination.x, {game.doubledWidth, true}) !=
@@ -162,7 +177,7 @@ Trip makeTrip(const PlanWorld& world, int player, int homeNumber, int destinatio
   Estimates distanceEstimates;
   distanceEstimates.addIf(game.estimated.has(Estimate::MapShape) && shapeMatters, Estimate::MapShape);
   Estimates connection = (home.estimated | destination.estimated) & kLandmass;
-  connection.addIf(!hasMap && !trip.otherLandmass &&
+  connection.addIf(!plan.hasMap && !trip.otherLandmass &&
                        kingDistance(home.x, home.y, destination.x, destination.y, shape) < kFarthestRoad,
                    Estimate::Connection);
   const Estimates ends = (home.estimated | destination.estimated) & kRouteEnds;
@@ -176,28 +191,13 @@ Trip makeTrip(const PlanWorld& world, int player, int homeNumber, int destinatio
   return trip;
 }
 
-void finishTrip(const PlanWorld& world, TradeUnit unit, const Connections& connections, Trip& trip) {
-  const PlanCity& home = cityOf(world, trip.home);
-  const PlanCity& destination = cityOf(world, trip.destination);
-  trip.connection = connections.delivery;
-  const TripInputs in = tripInputs(world, trip, unit);
-  trip.paymentBonus = static_cast<std::int8_t>(connectionBonus(in));
-  trip.basePayment = heldPayment(in);
-  // Any trade good: only food changes a route's value.
-  constexpr std::int8_t kAnyGood = 0;
-  trip.routeValue = held(routeValue(home, destination, connections.route, kAnyGood));
-  trip.reverseRouteValue = held(routeValue(destination, home, connections.reverse, kAnyGood));
-}
-
 }  // namespace
 
-std::int32_t basePayment(const PlanWorld& world, const Trip& trip, TradeUnit unit) {
-  return heldPayment(tripInputs(world, trip, unit));
+std::int32_t basePayment(const Trip& trip, const PlanCity& home, const PlanCity& destination, TradeUnit unit) {
+  return heldPayment(tripInputs(trip, home, destination, unit));
 }
 
-TripRoutes tripRoutes(const TripTable& table, const PlanWorld& world, const Trip& trip) {
-  const PlanCity& home = cityOf(world, trip.home);
-  const PlanCity& destination = cityOf(world, trip.destination);
+TripRoutes tripRoutes(const TripTable& table, const Trip& trip, const PlanCity& home, const PlanCity& destination) {
   const auto& weakest = table.weakest;
   TripRoutes routes;
   if (!home.estimated.has(Estimate::Routes)) {
@@ -222,6 +222,8 @@ TripTable buildTrips(const PlanWorld& world, int player, TradeUnit unit, std::ve
   TripTable table;
   table.homes = std::move(homes);
   table.destinations = std::move(destinations);
+  for (const int number : table.homes) table.homeCities.push_back(world.city(number));
+  for (const int number : table.destinations) table.destinationCities.push_back(world.city(number));
   RoadChecker roads(world.game, world.tiles, world.players);
 
   for (std::size_t h = 0; h < table.homes.size(); ++h) {
@@ -234,17 +236,18 @@ TripTable buildTrips(const PlanWorld& world, int player, TradeUnit unit, std::ve
       table.homes.empty() ? 0
                           : static_cast<std::size_t>(table.firstTrip.back()) + table.destinations.size() -
                                 (table.selfAt.back() >= 0 ? 1 : 0);
-  table.trips.resize(tripCount);
+  const std::vector<Connections> connections = checkRoads(world, player, table, tripCount, roads);
+  const TripContext plan{world.game, player, unit, roads.hasMap()};
+  table.trips.reserve(tripCount);
   for (std::size_t h = 0; h < table.homes.size(); ++h) {
+    const PlanCity& home = *table.homeCities[h];
     for (std::size_t d = 0; d < table.destinations.size(); ++d) {
-      const int t = table.tripIndex(h, d);
-      if (t < 0) continue;
-      table.trips[static_cast<std::size_t>(t)] =
-          makeTrip(world, player, table.homes[h], table.destinations[d], roads.hasMap());
+      if (static_cast<int>(d) == table.selfAt[h]) continue;
+      const std::size_t t = table.trips.size();
+      table.trips.push_back(makeTrip(plan, table.homes[h], home, table.destinations[d], *table.destinationCities[d],
+                                     connections.empty() ? Connections{} : connections[t]));
     }
   }
-  const std::vector<Connections> connections = checkRoads(world, player, table, roads);
-  for (std::size_t t = 0; t < table.trips.size(); ++t) finishTrip(world, unit, connections[t], table.trips[t]);
 
   table.weakest.assign(world.cities.size(), std::nullopt);
   std::vector<bool> weighed(world.cities.size(), false);

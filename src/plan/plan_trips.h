@@ -22,6 +22,8 @@ struct TripRoutes {
 struct TripTable {
   std::vector<int> homes;         // city numbers
   std::vector<int> destinations;  // city numbers
+  std::vector<const PlanCity*> homeCities;         // by home
+  std::vector<const PlanCity*> destinationCities;  // by destination
   // Home by home, every destination but the home itself.
   std::vector<Trip> trips;
   std::vector<int> firstTrip;  // by home: its first trip
@@ -43,9 +45,9 @@ TripTable buildTrips(const PlanWorld& world, int player, TradeUnit unit, std::ve
                      std::vector<int> destinations);
 
 // The payment of a trip before the good, for a unit of the given type.
-std::int32_t basePayment(const PlanWorld& world, const Trip& trip, TradeUnit unit);
+std::int32_t basePayment(const Trip& trip, const PlanCity& home, const PlanCity& destination, TradeUnit unit);
 
 // How the trip's routes change for most goods.
-TripRoutes tripRoutes(const TripTable& table, const PlanWorld& world, const Trip& trip);
+TripRoutes tripRoutes(const TripTable& table, const Trip& trip, const PlanCity& home, const PlanCity& destination);
 
 }  // namespace ledgerwick::plan_detail

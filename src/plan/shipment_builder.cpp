@@ -71,19 +71,23 @@ void ShipmentBuilder::startHome(std::size_t homeIndex, TradeUnit unit) {
   unsorted_.clear();
   sortKeys_.clear();
   const std::array<std::int8_t, 3> noDemand{};
+  const PlanCity& home = *table_.homeCities[homeIndex];
   for (std::size_t d = 0; d < table_.destinations.size(); ++d) {
     const int trip = table_.tripIndex(homeIndex, d);
     if (trip < 0) continue;
     const Trip& t = table_.trips[static_cast<std::size_t>(trip)];
-    const std::int32_t base = unit == facts_.unit ? t.basePayment : basePayment(world_, t, unit);
+    const PlanCity& destination = *table_.destinationCities[d];
+    const std::int32_t base = unit == facts_.unit ? t.basePayment : basePayment(t, home, destination, unit);
     const Payment payment = goodPayment(base, kUndemandedGood, noDemand, facts_.terms);
-    const TripRoutes routes = tripRoutes(table_, world_, t);
+    const TripRoutes routes = tripRoutes(table_, t, home, destination);
     Ranked r{.plain = {},
              .unusual = static_cast<std::uint16_t>(routes.homeSends | goods_[d].supplies | goods_[d].metDemands),
              .homeSends = routes.homeSends,
              .base = base,
              .key = rankKey(payment.amount, t.routeValue),
-             .destination = static_cast<int>(d)};
+             .routeValue = t.routeValue,
+             .destination = static_cast<int>(d),
+             .city = t.destination};
     r.plain.trip = trip;
     r.plain.payment = payment.amount;
     r.plain.atLeast = payment.atLeast;
@@ -101,7 +105,7 @@ void ShipmentBuilder::startHome(std::size_t homeIndex, TradeUnit unit) {
 
   for (auto& positions : demandedAt_) positions.clear();
   for (std::uint32_t position = 0; position < order_.size(); ++position) {
-    for (std::int8_t entry : world_.city(cityOf(position))->lists.demand) {
+    for (std::int8_t entry : world_.city(order_[position].city)->lists.demand) {
       if (entry < 0 || entry >= kCommodityCount) continue;
       auto& positions = demandedAt_[static_cast<std::size_t>(entry)];
       if (positions.empty() || positions.back() != position) positions.push_back(position);
@@ -110,52 +114,60 @@ void ShipmentBuilder::startHome(std::size_t homeIndex, TradeUnit unit) {
 }
 
 void ShipmentBuilder::build(std::int8_t commodity, std::vector<Delivery>& out) {
-  const auto& demanded = demandedAt_[static_cast<std::size_t>(commodity)];
-  demanding_.clear();
-  for (std::uint32_t position : demanded) {
-    const Ranked& r = order_[position];
-    const Payment payment = goodPayment(r.base, commodity, world_.city(cityOf(position))->lists.demand, facts_.terms);
-    const Trip& t = table_.trips[static_cast<std::size_t>(r.plain.trip)];
-    demanding_.push_back({rankKey(payment.amount, t.routeValue), position, payment});
-  }
-  std::ranges::sort(demanding_, [&](const Demanding& a, const Demanding& b) {
-    if (a.key != b.key) return a.key < b.key;
-    return cityOf(a.position) < cityOf(b.position);
-  });
-
+  rankDemanding(commodity);
   // Merge the two rankings; the demanding destinations leave the plain one.
-  const auto deliverDemanding = [&](const Demanding& d) {
-    Delivery delivery = deliver(order_[d.position], commodity);
+  const std::vector<std::uint32_t>& demanded = demandedAt_[static_cast<std::size_t>(commodity)];
+  std::size_t skip = 0;
+  std::uint32_t position = 0;
+  const auto end = static_cast<std::uint32_t>(order_.size());
+  for (const Demanding& d : demanding_) {
+    std::uint32_t before = position;
+    while (before < end && !ranksBefore(d, order_[before])) ++before;
+    deliverPlain(position, before, commodity, demanded, skip, out);
+    position = before;
+
+    Delivery& delivery = deliver(order_[d.position], commodity, out);
     delivery.payment = d.payment.amount;
     delivery.atLeast = d.payment.atLeast;
     delivery.capped = d.payment.capped;
     delivery.demanded = true;
-    out.push_back(delivery);
-  };
-  std::size_t next = 0;
-  std::size_t skip = 0;
-  for (std::uint32_t position = 0; position < order_.size(); ++position) {
+  }
+  deliverPlain(position, end, commodity, demanded, skip, out);
+}
+
+// The destinations demanding the good, ranked by what they pay for it.
+void ShipmentBuilder::rankDemanding(std::int8_t commodity) {
+  demanding_.clear();
+  for (const std::uint32_t position : demandedAt_[static_cast<std::size_t>(commodity)]) {
+    const Ranked& r = order_[position];
+    const Payment payment = goodPayment(r.base, commodity, world_.city(r.city)->lists.demand, facts_.terms);
+    demanding_.push_back({rankKey(payment.amount, r.routeValue), position, r.city, payment});
+  }
+  std::ranges::sort(demanding_, [](const Demanding& a, const Demanding& b) {
+    return a.key != b.key ? a.key < b.key : a.city < b.city;
+  });
+}
+
+// The deliveries to the destinations at positions [from, to) of order_,
+// leaving out those that demand the good; `skip` walks along `demanded`.
+void ShipmentBuilder::deliverPlain(std::uint32_t from, std::uint32_t to, std::int8_t commodity,
+                                   const std::vector<std::uint32_t>& demanded, std::size_t& skip,
+                                   std::vector<Delivery>& out) const {
+  for (std::uint32_t position = from; position < to; ++position) {
     if (skip < demanded.size() && demanded[skip] == position) {
       ++skip;
       continue;
     }
-    for (; next < demanding_.size() && ranksBefore(demanding_[next], position); ++next) deliverDemanding(demanding_[next]);
-    out.push_back(deliver(order_[position], commodity));
+    deliver(order_[position], commodity, out);
   }
-  for (; next < demanding_.size(); ++next) deliverDemanding(demanding_[next]);
 }
 
-int ShipmentBuilder::cityOf(std::uint32_t position) const {
-  return table_.destinations[static_cast<std::size_t>(order_[position].destination)];
+bool ShipmentBuilder::ranksBefore(const Demanding& d, const Ranked& r) {
+  return d.key != r.key ? d.key < r.key : d.city < r.city;
 }
 
-bool ShipmentBuilder::ranksBefore(const Demanding& d, std::uint32_t position) const {
-  const std::uint32_t key = order_[position].key;
-  return d.key != key ? d.key < key : cityOf(d.position) < cityOf(position);
-}
-
-Delivery ShipmentBuilder::deliver(const Ranked& to, std::int8_t commodity) const {
-  Delivery delivery = to.plain;
+Delivery& ShipmentBuilder::deliver(const Ranked& to, std::int8_t commodity, std::vector<Delivery>& out) const {
+  Delivery& delivery = out.emplace_back(to.plain);
   delivery.commodity = commodity;
   if ((to.unusual >> commodity) & 1) changeForGood(to, commodity, delivery);
   return delivery;

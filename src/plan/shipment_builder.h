@@ -51,19 +51,25 @@ class ShipmentBuilder {
     std::uint16_t homeSends;  // bit c: home already has a route to the destination with good c
     std::int32_t base;
     std::uint32_t key;
+    std::int16_t routeValue;
     int destination;  // index into table.destinations
+    int city;         // its city number
   };
   struct Demanding {
     std::uint32_t key;
     std::uint32_t position;  // in order_
+    int city;
     Payment payment;
   };
 
-  int cityOf(std::uint32_t position) const;  // the city number of the destination at a position of order_
+  void rankDemanding(std::int8_t commodity);
+  void deliverPlain(std::uint32_t from, std::uint32_t to, std::int8_t commodity,
+                    const std::vector<std::uint32_t>& demanded, std::size_t& skip, std::vector<Delivery>& out) const;
   // Of equal keys the lower city number first.
-  bool ranksBefore(const Demanding& d, std::uint32_t position) const;
-  // The delivery of a good to a destination, at the payment of a good it does not demand.
-  Delivery deliver(const Ranked& to, std::int8_t commodity) const;
+  static bool ranksBefore(const Demanding& d, const Ranked& r);
+  // Appends the delivery of a good to a destination, at the payment of a
+  // good it does not demand.
+  Delivery& deliver(const Ranked& to, std::int8_t commodity, std::vector<Delivery>& out) const;
   void changeForGood(const Ranked& to, std::int8_t commodity, Delivery& delivery) const;
 
   const PlanWorld& world_;

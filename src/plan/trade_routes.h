@@ -1,22 +1,40 @@
 // Trade routes as the game keeps them: what a route brings per turn, which
 // route a city gives up for a new one when it already has three, and the
-// good of the route back that a delivery creates.
+// good of the route back that a delivery creates.  What a plan asks of
+// every trip and delivery is defined here, inline: there a call costs as
+// much as the rule.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
 
+#include "calc/trade_types.h"
 #include "plan_inputs.h"
 
 namespace ledgerwick {
+
+// The road check between a route's cities as the route counts it: Airports
+// at both ends count as a road; a railroad stays a railroad.
+inline int withAirports(const PlanCity& holder, const PlanCity& partner, int connection) {
+  return holder.airport && partner.airport ? std::max(connection, 1) : connection;
+}
 
 // The trade per turn, before corruption, that a route in the holder's list
 // brings it: (T + T' + 4) / 8, raised by the road check (Airports at both
 // ends count as a road, the holder's Superhighways add one), none for
 // food, halved between cities of one owner.
-int routeValue(const PlanCity& holder, const PlanCity& partner, int connection, std::int8_t commodity);
+inline int routeValue(const PlanCity& holder, const PlanCity& partner, int connection, std::int8_t commodity) {
+  int value = (holder.baseTrade + partner.baseTrade + 4) / 8;
+  int k = withAirports(holder, partner, connection);
+  if (holder.superhighways) ++k;
+  if (k > 0) value += k * value / 2;
+  if (commodity < 0) value = 0;
+  if (partner.owner == holder.owner) value /= 2;
+  return value;
+}
 
 // How much the holder values an existing route when it looks for one to
 // give up: the partner's T raised by the road check (Airports at both ends
@@ -48,8 +66,19 @@ struct WeakestRoute {
 
 // Adding (partner, commodity) to the holder's list; `weakest` matters only
 // when the holder has three routes.
-RouteAddition addRoute(const PlanCity& holder, int partner, int partnerTrade, std::int8_t commodity,
-                       const std::optional<WeakestRoute>& weakest);
+inline RouteAddition addRoute(const PlanCity& holder, int partner, int partnerTrade, std::int8_t commodity,
+                              const std::optional<WeakestRoute>& weakest) {
+  if (holder.estimated.has(Estimate::Routes)) return {};
+  const auto same = [&](const PlanRoute& r) { return r.partner == partner && r.commodity == commodity; };
+  if (std::ranges::any_of(holder.routes, same)) return {RouteChange::AlreadyThere};
+  if (holder.routes.size() < kRouteSlots) return {RouteChange::Added};
+  const auto food = [](const PlanRoute& r) { return r.commodity < 0; };
+  if (commodity < 0 && std::ranges::any_of(holder.routes, food)) return {RouteChange::Refused};
+  if (!weakest) return {};
+  // The newcomer's bare base trade against the old partner's weighed one.
+  if (weakest->weight <= partnerTrade) return {RouteChange::Replaces, static_cast<std::int8_t>(weakest->slot)};
+  return {RouteChange::Refused};
+}
 
 // The good of the route back: of the destination's supplies other than the
 // carried good, an unshipped one the home demands scores 20-27, any other
@@ -62,7 +91,25 @@ struct ReverseGood {
   std::int8_t likeliest = kFoodSupplies;
   bool random = false;  // more than one good may be drawn
 };
-ReverseGood reverseGood(const std::array<std::int8_t, 3>& destinationSupply,
-                        const std::array<std::int8_t, 3>& homeDemand, std::int8_t carried);
+inline ReverseGood reverseGood(const std::array<std::int8_t, 3>& destinationSupply,
+                               const std::array<std::int8_t, 3>& homeDemand, std::int8_t carried) {
+  // One pass over the slots: a higher band starts the candidates afresh,
+  // an equal one joins them and, being later, becomes the likeliest.
+  ReverseGood good;
+  int top = -1;
+  for (const std::int8_t entry : destinationSupply) {
+    const int commodity = entry < 0 ? -entry : entry;
+    if (commodity == carried || commodity >= kCommodityCount) continue;
+    // Each band is ten wide and the random part 0-7: bands never overlap.
+    const int band = entry < 0 ? 0 : 1 + static_cast<int>(std::ranges::count(homeDemand, entry));
+    if (band < top) continue;
+    if (band > top) good.candidates = 0;
+    top = band;
+    good.likeliest = static_cast<std::int8_t>(commodity);
+    good.candidates = static_cast<std::uint16_t>(good.candidates | (1u << commodity));
+  }
+  good.random = (good.candidates & (good.candidates - 1)) != 0;  // more than one bit
+  return good;
+}
 
 }  // namespace ledgerwick
