@@ -1,5 +1,6 @@
 #include "road_check.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -21,6 +22,8 @@ constexpr int kSearchWindow = 48;
 // The walk gives up on its 51st road tile.
 constexpr int kRoadTileLimit = 50;
 constexpr int kBarbarians = 0;
+// A result not yet known: the walk waits for the land to be numbered.
+constexpr int kNeedsNumbers = -1;
 
 }  // namespace
 
@@ -34,12 +37,16 @@ RoadChecker::RoadChecker(const PlanGame& game, std::span<const PlanTile> tiles, 
                      tiles.size() == static_cast<std::size_t>(halfWidth_) * static_cast<std::size_t>(height_);
   if (!whole) return;
   tiles_ = tiles;
+  land_ = LandCensus(doubledWidth_, height_, tiles);
   stamp_.assign(tiles.size(), 0);
   targetStamp_.assign(tiles.size(), 0);
+  memo_.assign(tiles.size(), {});
   number_.assign(tiles.size(), 0);
   neighbours_.resize(tiles.size() * kSteps.size());
+  points_.resize(tiles.size());
   for (std::size_t t = 0; t < tiles.size(); ++t) {
     const MapPoint here = tilePoint(t);
+    points_[t] = here;
     for (std::size_t k = 0; k < kSteps.size(); ++k) {
       MapPoint p{here.x + kSteps[k].x, here.y + kSteps[k].y};
       if (!flat_) p.x = (p.x + doubledWidth_) % doubledWidth_;
@@ -73,29 +80,76 @@ void RoadChecker::check(MapPoint toward, std::span<const RoadQuery> queries, std
   if (++generation_ == 0) {  // the stamps wrapped: start over
     stamp_.assign(stamp_.size(), 0);
     targetStamp_.assign(targetStamp_.size(), 0);
+    memo_.assign(memo_.size(), {});
     generation_ = 1;
   }
   const bool reachable = hasMap() && inside(toward);
   const std::size_t goal = reachable ? tileIndex(toward) : 0;
+  // Where the land between a city and the goal is whole, the numbering of
+  // every tile the walk looks at is its king distance + 1.
+  const auto kingNumber = [&](std::size_t t) {
+    const MapPoint p = points_[t];
+    return kingDistance(p.x, p.y, toward.x, toward.y, shape) + 1;
+  };
   int targets = 0;
+  int numberedTargets = 0;  // those whose walk needs the land numbered
   for (std::size_t q = 0; q < queries.size(); ++q) {
     const MapPoint from = queries[q].from;
+    const int owner = queries[q].owner;
     results[q] = 0;
     if (!reachable || !inside(from)) continue;
-    if (kingDistance(from.x, from.y, toward.x, toward.y, shape) >= kFarthest) continue;
     const std::size_t t = tileIndex(from);
-    if (!canLeave(t, goal, queries[q].owner)) continue;
-    if (targetStamp_[t] != generation_) ++targets;
-    targetStamp_[t] = generation_;
+    // A plan checks many cities both ways for the same owner.
+    Memo& memo = memo_[t];
+    if (memo.generation == generation_ && memo.owner == owner) {
+      results[q] = memo.result;
+      continue;
+    }
+    if (kingDistance(from.x, from.y, toward.x, toward.y, shape) < kFarthest && canLeave(t, goal, owner)) {
+      // Every city checked from is numbered whatever its tile, so each one
+      // is a target of the numbering, walked straight or not.
+      if (targetStamp_[t] != generation_) ++targets;
+      targetStamp_[t] = generation_;
+      if (wholeLandBetween(from, toward)) {
+        results[q] = walk(t, goal, toward, owner, kingNumber);
+      } else {
+        results[q] = kNeedsNumbers;
+        ++numberedTargets;
+      }
+    }
+    memo = {generation_, owner, results[q]};
   }
-  if (targets == 0) return;
+  if (numberedTargets == 0) return;
   numberLand(goal, toward, targets);
+  const auto bfsNumber = [&](std::size_t t) { return numbered(t) ? number_[t] : 0; };
   for (std::size_t q = 0; q < queries.size(); ++q) {
-    const MapPoint from = queries[q].from;
-    if (!inside(from)) continue;
-    const std::size_t t = tileIndex(from);
-    if (targetStamp_[t] == generation_ && numbered(t)) results[q] = walk(t, goal, toward, queries[q].owner);
+    if (results[q] != kNeedsNumbers) continue;
+    const std::size_t t = tileIndex(queries[q].from);
+    results[q] = numbered(t) ? walk(t, goal, toward, queries[q].owner, bfsNumber) : 0;
   }
+}
+
+// The numbering gives a tile its king distance + 1 exactly when a path of
+// that many steps over numbered tiles leads to it from the goal; each such
+// step moves toward the goal, inside the rectangle between the two.  So
+// when no tile of the rectangle between a city and the goal is water (the
+// two ends are numbered whatever they are), every tile there is numbered
+// so, and the walk from the city, which only ever steps nearer, stays in
+// it.  On a round map the rectangle and the tiles beside it must lie well
+// short of the far side, where both ways round would be near.
+bool RoadChecker::wholeLandBetween(MapPoint from, MapPoint toward) const {
+  const bool onTiles = (from.x + from.y) % 2 == 0 && (toward.x + toward.y) % 2 == 0;
+  const int gap = columnGap(from.x, toward.x, {doubledWidth_, flat_});
+  if (!onTiles || (!flat_ && 2 * gap + 4 > doubledWidth_)) return false;
+  const auto [top, bottom] = std::minmax(from.y, toward.y);
+  const auto [left, right] = std::minmax(from.x, toward.x);
+  int water = right - left == gap
+                  ? land_.water(left, right, top, bottom)
+                  : land_.water(right, doubledWidth_ - 1, top, bottom) + land_.water(0, left, top, bottom);
+  const auto isWater = [&](MapPoint p) { return (tiles_[tileIndex(p)].bits & PlanTile::kLand) ? 0 : 1; };
+  water -= isWater(from);
+  if (!(from == toward)) water -= isWater(toward);
+  return water == 0;
 }
 
 // Whatever the numbering, the walk's first step enters a neighbour; unless
@@ -145,7 +199,7 @@ void RoadChecker::numberLand(std::size_t goal, MapPoint toward, int targets) {
       const bool target = targetStamp_[t] == generation_;
       if (!target && !(tiles_[t].bits & PlanTile::kLand)) continue;
       if (!nearGoal) {
-        const MapPoint p = tilePoint(t);
+        const MapPoint p = points_[t];
         if ((columnGap(p.x, toward.x, shape) + std::abs(p.y - toward.y)) >> 1 >= kSearchWindow) continue;
       }
       stamp_[t] = generation_;
@@ -156,7 +210,8 @@ void RoadChecker::numberLand(std::size_t goal, MapPoint toward, int targets) {
   }
 }
 
-int RoadChecker::walk(std::size_t from, std::size_t goal, MapPoint toward, int owner) const {
+template <typename NumberOf>
+int RoadChecker::walk(std::size_t from, std::size_t goal, MapPoint toward, int owner, NumberOf numberOf) const {
   const MapShape shape{doubledWidth_, flat_};
   std::size_t here = from;
   bool railroad = true;
@@ -164,20 +219,20 @@ int RoadChecker::walk(std::size_t from, std::size_t goal, MapPoint toward, int o
   while (true) {
     // Of the neighbours numbered below this tile, the smallest number, then
     // the nearest to the goal, then the first in the game's order.
-    const std::uint16_t current = number_[here];
+    const int current = numberOf(here);
     std::int32_t best = -1;
-    std::uint16_t bestNumber = 0;
+    int bestNumber = 0;
     int bestDistance = 0;
     for (std::size_t k = 0; k < kSteps.size(); ++k) {
       const std::int32_t neighbour = neighbours_[8 * here + k];
       if (neighbour < 0) continue;
-      const auto t = static_cast<std::size_t>(neighbour);
-      if (!numbered(t) || number_[t] >= current) continue;
-      const MapPoint p = tilePoint(t);
+      const int number = numberOf(static_cast<std::size_t>(neighbour));
+      if (number == 0 || number >= current) continue;
+      const MapPoint p = points_[static_cast<std::size_t>(neighbour)];
       const int distance = gameDistance(p.x, p.y, toward.x, toward.y, shape);
-      if (best < 0 || number_[t] < bestNumber || (number_[t] == bestNumber && distance < bestDistance)) {
+      if (best < 0 || number < bestNumber || (number == bestNumber && distance < bestDistance)) {
         best = neighbour;
-        bestNumber = number_[t];
+        bestNumber = number;
         bestDistance = distance;
       }
     }

@@ -8,6 +8,7 @@
 #include <span>
 #include <vector>
 
+#include "land_census.h"
 #include "plan_inputs.h"
 
 namespace ledgerwick {
@@ -47,8 +48,11 @@ class RoadChecker {
   MapPoint tilePoint(std::size_t t) const;
   bool numbered(std::size_t t) const { return stamp_[t] == generation_; }
   bool canLeave(std::size_t from, std::size_t goal, int owner) const;
+  bool wholeLandBetween(MapPoint from, MapPoint toward) const;
   void numberLand(std::size_t goal, MapPoint toward, int targets);
-  int walk(std::size_t from, std::size_t goal, MapPoint toward, int owner) const;
+  // NumberOf(t) gives the number of tile t, 0 where it has none.
+  template <typename NumberOf>
+  int walk(std::size_t from, std::size_t goal, MapPoint toward, int owner, NumberOf numberOf) const;
   bool allied(int owner, int other) const;
 
   int doubledWidth_;
@@ -57,9 +61,11 @@ class RoadChecker {
   bool flat_;
   std::span<const PlanTile> tiles_;
   std::span<const PlanPlayer> players_;
+  LandCensus land_;
   // neighbours_[8 t + k]: the tile in the game's k-th direction from tile
   // t, -1 off the map.
   std::vector<std::int32_t> neighbours_;
+  std::vector<MapPoint> points_;  // where each tile lies
   // The numbering of the latest check: a tile is numbered when its stamp is
   // the current generation, so nothing is cleared between checks.
   std::uint32_t generation_ = 0;
@@ -67,6 +73,13 @@ class RoadChecker {
   std::vector<std::uint32_t> targetStamp_;
   std::vector<std::uint16_t> number_;
   std::vector<std::uint32_t> queue_;
+  // The latest check from each tile toward the city of this generation.
+  struct Memo {
+    std::uint32_t generation = 0;
+    int owner = 0;
+    int result = 0;
+  };
+  std::vector<Memo> memo_;
 };
 
 }  // namespace ledgerwick
