@@ -197,26 +197,6 @@ std::int32_t basePayment(const Trip& trip, const PlanCity& home, const PlanCity&
   return heldPayment(tripInputs(trip, home, destination, unit));
 }
 
-TripRoutes tripRoutes(const TripTable& table, const Trip& trip, const PlanCity& home, const PlanCity& destination) {
-  const auto& weakest = table.weakest;
-  TripRoutes routes;
-  if (!home.estimated.has(Estimate::Routes)) {
-    for (const PlanRoute& route : home.routes) {
-      if (route.partner == trip.destination && route.commodity >= 0 && route.commodity < kCommodityCount) {
-        routes.homeSends = static_cast<std::uint16_t>(routes.homeSends | (1u << route.commodity));
-      }
-    }
-  }
-  // A good no list names: kCommodityCount is past every list and route.
-  constexpr auto kNoListedGood = static_cast<std::int8_t>(kCommodityCount);
-  routes.homeRoute = addRoute(home, trip.destination, destination.baseTrade, kNoListedGood,
-                              weakest[static_cast<std::size_t>(trip.home)]);
-  routes.reverseGood = reverseGood(destination.lists.supply, home.lists.demand, kNoListedGood);
-  routes.reverseRoute = addRoute(destination, trip.home, home.baseTrade, routes.reverseGood.likeliest,
-                                 weakest[static_cast<std::size_t>(trip.destination)]);
-  return routes;
-}
-
 TripTable buildTrips(const PlanWorld& world, int player, TradeUnit unit, std::vector<int> homes,
                      std::vector<int> destinations) {
   TripTable table;

@@ -10,15 +10,6 @@
 
 namespace ledgerwick::plan_detail {
 
-// What a delivery's route changes are for most goods, so that a delivery
-// only works them out again for the few goods that change them.
-struct TripRoutes {
-  RouteAddition homeRoute;      // for a good home does not send the destination yet
-  ReverseGood reverseGood;      // for a good the destination does not list as a supply
-  RouteAddition reverseRoute;   // for that good of the route back
-  std::uint16_t homeSends = 0;  // bit c: home already has a route to the destination with good c
-};
-
 struct TripTable {
   std::vector<int> homes;         // city numbers
   std::vector<int> destinations;  // city numbers
@@ -46,8 +37,5 @@ TripTable buildTrips(const PlanWorld& world, int player, TradeUnit unit, std::ve
 
 // The payment of a trip before the good, for a unit of the given type.
 std::int32_t basePayment(const Trip& trip, const PlanCity& home, const PlanCity& destination, TradeUnit unit);
-
-// How the trip's routes change for most goods.
-TripRoutes tripRoutes(const TripTable& table, const Trip& trip, const PlanCity& home, const PlanCity& destination);
 
 }  // namespace ledgerwick::plan_detail

@@ -1,6 +1,7 @@
 #include "shipment_builder.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 #include "calc/trade_types.h"
@@ -10,8 +11,8 @@ namespace {
 
 static_assert(kCommodityCount == 16, "demandedAt_ holds one list per good");
 
-// A good past every list: it meets no demand.
-constexpr auto kUndemandedGood = static_cast<std::int8_t>(kCommodityCount);
+// A good past every list: no supply, demand or route names it.
+constexpr auto kUnlistedGood = static_cast<std::int8_t>(kCommodityCount);
 constexpr std::int32_t kField = 0xFFFF;
 
 // Payments lie in 0-30,000 and route values far below 65,536: the higher
@@ -50,18 +51,17 @@ void sortByKey(std::vector<std::uint64_t>& items, std::vector<std::uint64_t>& sc
 
 ShipmentBuilder::ShipmentBuilder(const PlanWorld& world, const TripTable& table, const PlayerFacts& facts)
     : world_(world), table_(table), facts_(facts) {
+  const auto bit = [](int commodity) { return static_cast<std::uint16_t>(1u << commodity); };
   goods_.reserve(table.destinations.size());
-  for (const int number : table.destinations) {
-    const GameLists& lists = world.city(number)->lists;
+  for (const PlanCity* destination : table.destinationCities) {
     DestinationGoods goods;
-    for (const std::int8_t entry : lists.supply) {
+    for (const std::int8_t entry : destination->lists.supply) {
       const int commodity = entry < 0 ? -entry : entry;
-      if (commodity < kCommodityCount) goods.supplies = static_cast<std::uint16_t>(goods.supplies | (1u << commodity));
+      if (commodity < kCommodityCount) goods.supplies |= bit(commodity);
     }
-    for (const std::int8_t entry : lists.demand) {
-      if (entry < 0 && -entry < kCommodityCount) {
-        goods.metDemands = static_cast<std::uint16_t>(goods.metDemands | (1u << -entry));
-      }
+    for (const std::int8_t entry : destination->lists.demand) {
+      if (entry >= 0 && entry < kCommodityCount) goods.demands |= bit(entry);
+      if (entry < 0 && -entry < kCommodityCount) goods.metDemands |= bit(-entry);
     }
     goods_.push_back(goods);
   }
@@ -70,69 +70,94 @@ ShipmentBuilder::ShipmentBuilder(const PlanWorld& world, const TripTable& table,
 void ShipmentBuilder::startHome(std::size_t homeIndex, TradeUnit unit) {
   unsorted_.clear();
   sortKeys_.clear();
-  const std::array<std::int8_t, 3> noDemand{};
   const PlanCity& home = *table_.homeCities[homeIndex];
-  for (std::size_t d = 0; d < table_.destinations.size(); ++d) {
-    const int trip = table_.tripIndex(homeIndex, d);
-    if (trip < 0) continue;
-    const Trip& t = table_.trips[static_cast<std::size_t>(trip)];
-    const PlanCity& destination = *table_.destinationCities[d];
-    const std::int32_t base = unit == facts_.unit ? t.basePayment : basePayment(t, home, destination, unit);
-    const Payment payment = goodPayment(base, kUndemandedGood, noDemand, facts_.terms);
-    const TripRoutes routes = tripRoutes(table_, t, home, destination);
-    Ranked r{.plain = {},
-             .unusual = static_cast<std::uint16_t>(routes.homeSends | goods_[d].supplies | goods_[d].metDemands),
-             .homeSends = routes.homeSends,
-             .base = base,
-             .key = rankKey(payment.amount, t.routeValue),
-             .routeValue = t.routeValue,
-             .destination = static_cast<int>(d),
-             .city = t.destination};
-    r.plain.trip = trip;
-    r.plain.payment = payment.amount;
-    r.plain.atLeast = payment.atLeast;
-    r.plain.capped = payment.capped;
-    r.plain.reverseGood = routes.reverseGood;
-    r.plain.homeRoute = routes.homeRoute;
-    r.plain.reverseRoute = routes.reverseRoute;
-    sortKeys_.push_back((std::uint64_t{r.key} << 32) | unsorted_.size());
+  const int self = table_.selfAt[homeIndex];
+  const int destinations = static_cast<int>(table_.destinations.size());
+  // The home's trips follow one another, one per destination but itself.
+  int trip = table_.firstTrip[homeIndex];
+  for (int d = 0; d < destinations; ++d) {
+    if (d == self) continue;
+    const Ranked r = rank(home, d, trip++, unit);
+    // The destinations come in city-number order, which equal keys keep.
+    sortKeys_.push_back((r.rank & ~std::uint64_t{0xFFFF'FFFF}) | unsorted_.size());
     unsorted_.push_back(r);
   }
-  // The destinations come in city-number order, which equal keys keep.
   sortByKey(sortKeys_, sortScratch_);
   order_.clear();
   for (const std::uint64_t item : sortKeys_) order_.push_back(unsorted_[static_cast<std::uint32_t>(item)]);
 
   for (auto& positions : demandedAt_) positions.clear();
   for (std::uint32_t position = 0; position < order_.size(); ++position) {
-    for (std::int8_t entry : world_.city(order_[position].city)->lists.demand) {
-      if (entry < 0 || entry >= kCommodityCount) continue;
-      auto& positions = demandedAt_[static_cast<std::size_t>(entry)];
-      if (positions.empty() || positions.back() != position) positions.push_back(position);
+    for (std::uint16_t demands = order_[position].goods.demands; demands != 0; demands &= demands - 1) {
+      demandedAt_[static_cast<std::size_t>(std::countr_zero(demands))].push_back(position);
     }
   }
 }
 
+// A destination of the home, with its delivery of most goods.
+ShipmentBuilder::Ranked ShipmentBuilder::rank(const PlanCity& home, int d, int trip, TradeUnit unit) const {
+  const Trip& t = table_.trips[static_cast<std::size_t>(trip)];
+  const PlanCity& destination = *table_.destinationCities[static_cast<std::size_t>(d)];
+  const std::int32_t base = unit == facts_.unit ? t.basePayment : basePayment(t, home, destination, unit);
+  const Payment payment = goodPayment(base, kUnlistedGood, {}, facts_.terms);
+  std::uint16_t homeSends = 0;
+  if (!home.estimated.has(Estimate::Routes)) {
+    for (const PlanRoute& route : home.routes) {
+      if (route.partner == t.destination && route.commodity >= 0 && route.commodity < kCommodityCount) {
+        homeSends = static_cast<std::uint16_t>(homeSends | (1u << route.commodity));
+      }
+    }
+  }
+  Ranked r{.plain = {},
+           .rank = (std::uint64_t{rankKey(payment.amount, t.routeValue)} << 32) | static_cast<std::uint32_t>(t.destination),
+           .base = base,
+           .goods = goods_[static_cast<std::size_t>(d)],
+           .homeSends = homeSends,
+           .routeValue = t.routeValue};
+  Delivery& plain = r.plain;
+  plain.trip = trip;
+  plain.payment = payment.amount;
+  plain.atLeast = payment.atLeast;
+  plain.capped = payment.capped;
+  plain.homeRoute =
+      addRoute(home, t.destination, destination.baseTrade, kUnlistedGood, table_.weakest[static_cast<std::size_t>(t.home)]);
+  plain.reverseGood = reverseGood(destination.lists.supply, home.lists.demand, kUnlistedGood);
+  plain.reverseRoute = addRoute(destination, t.home, home.baseTrade, plain.reverseGood.likeliest,
+                                table_.weakest[static_cast<std::size_t>(t.destination)]);
+  return r;
+}
+
 void ShipmentBuilder::build(std::int8_t commodity, std::vector<Delivery>& out) {
   rankDemanding(commodity);
-  // Merge the two rankings; the demanding destinations leave the plain one.
-  const std::vector<std::uint32_t>& demanded = demandedAt_[static_cast<std::size_t>(commodity)];
-  std::size_t skip = 0;
-  std::uint32_t position = 0;
-  const auto end = static_cast<std::uint32_t>(order_.size());
-  for (const Demanding& d : demanding_) {
-    std::uint32_t before = position;
-    while (before < end && !ranksBefore(d, order_[before])) ++before;
-    deliverPlain(position, before, commodity, demanded, skip, out);
-    position = before;
+  // The others keep their plain order; listed without a test per
+  // destination, whose outcome the processor could not foresee.
+  const auto bit = static_cast<std::uint16_t>(1u << commodity);
+  plainAt_.resize(order_.size() + 1);
+  std::size_t plainCount = 0;
+  for (std::uint32_t position = 0; position < order_.size(); ++position) {
+    plainAt_[plainCount] = position;
+    plainCount += (order_[position].goods.demands & bit) == 0 ? 1 : 0;
+  }
 
-    Delivery& delivery = deliver(order_[d.position], commodity, out);
+  // Merge the two rankings, one delivery per destination.
+  const std::size_t first = out.size();
+  out.resize(first + order_.size());
+  Delivery* next = out.data() + first;
+  const Demanding* demanding = demanding_.data();
+  const Demanding* const demandingEnd = demanding + demanding_.size();
+  const auto deliverDemanding = [&](const Demanding& d) {
+    Delivery& delivery = deliver(order_[d.position], commodity, *next++);
     delivery.payment = d.payment.amount;
     delivery.atLeast = d.payment.atLeast;
     delivery.capped = d.payment.capped;
     delivery.demanded = true;
+  };
+  for (std::size_t k = 0; k < plainCount; ++k) {
+    const Ranked& r = order_[plainAt_[k]];
+    for (; demanding != demandingEnd && demanding->rank < r.rank; ++demanding) deliverDemanding(*demanding);
+    deliver(r, commodity, *next++);
   }
-  deliverPlain(position, end, commodity, demanded, skip, out);
+  for (; demanding != demandingEnd; ++demanding) deliverDemanding(*demanding);
 }
 
 // The destinations demanding the good, ranked by what they pay for it.
@@ -140,52 +165,31 @@ void ShipmentBuilder::rankDemanding(std::int8_t commodity) {
   demanding_.clear();
   for (const std::uint32_t position : demandedAt_[static_cast<std::size_t>(commodity)]) {
     const Ranked& r = order_[position];
-    const Payment payment = goodPayment(r.base, commodity, world_.city(r.city)->lists.demand, facts_.terms);
-    demanding_.push_back({rankKey(payment.amount, r.routeValue), position, r.city, payment});
+    const auto city = static_cast<std::uint32_t>(r.rank);
+    const Payment payment =
+        goodPayment(r.base, commodity, world_.city(static_cast<int>(city))->lists.demand, facts_.terms);
+    demanding_.push_back({(std::uint64_t{rankKey(payment.amount, r.routeValue)} << 32) | city, position, payment});
   }
-  std::ranges::sort(demanding_, [](const Demanding& a, const Demanding& b) {
-    return a.key != b.key ? a.key < b.key : a.city < b.city;
-  });
+  std::ranges::sort(demanding_, {}, &Demanding::rank);
 }
 
-// The deliveries to the destinations at positions [from, to) of order_,
-// leaving out those that demand the good; `skip` walks along `demanded`.
-void ShipmentBuilder::deliverPlain(std::uint32_t from, std::uint32_t to, std::int8_t commodity,
-                                   const std::vector<std::uint32_t>& demanded, std::size_t& skip,
-                                   std::vector<Delivery>& out) const {
-  for (std::uint32_t position = from; position < to; ++position) {
-    if (skip < demanded.size() && demanded[skip] == position) {
-      ++skip;
-      continue;
-    }
-    deliver(order_[position], commodity, out);
-  }
-}
-
-bool ShipmentBuilder::ranksBefore(const Demanding& d, const Ranked& r) {
-  return d.key != r.key ? d.key < r.key : d.city < r.city;
-}
-
-Delivery& ShipmentBuilder::deliver(const Ranked& to, std::int8_t commodity, std::vector<Delivery>& out) const {
-  Delivery& delivery = out.emplace_back(to.plain);
+Delivery& ShipmentBuilder::deliver(const Ranked& to, std::int8_t commodity, Delivery& delivery) const {
+  delivery = to.plain;
   delivery.commodity = commodity;
-  if ((to.unusual >> commodity) & 1) changeForGood(to, commodity, delivery);
+  delivery.demandMet = (to.goods.metDemands >> commodity) & 1;
+  if ((to.homeSends >> commodity) & 1) delivery.homeRoute = {RouteChange::AlreadyThere};
+  if ((to.goods.supplies >> commodity) & 1) answerRouteBack(to, commodity, delivery);
   return delivery;
 }
 
-void ShipmentBuilder::changeForGood(const Ranked& to, std::int8_t commodity, Delivery& delivery) const {
-  const DestinationGoods& goods = goods_[static_cast<std::size_t>(to.destination)];
-  delivery.demandMet = (goods.metDemands >> commodity) & 1;
-  if ((to.homeSends >> commodity) & 1) delivery.homeRoute = {RouteChange::AlreadyThere};
-  if ((goods.supplies >> commodity) & 1) {
-    // One of the destination's own goods: the route back cannot carry it.
-    const Trip& trip = table_.trips[static_cast<std::size_t>(to.plain.trip)];
-    const PlanCity& home = *world_.city(trip.home);
-    const PlanCity& destination = *world_.city(trip.destination);
-    delivery.reverseGood = reverseGood(destination.lists.supply, home.lists.demand, commodity);
-    delivery.reverseRoute = addRoute(destination, trip.home, home.baseTrade, delivery.reverseGood.likeliest,
-                                     table_.weakest[static_cast<std::size_t>(trip.destination)]);
-  }
+// One of the destination's own goods: the route back cannot carry it.
+void ShipmentBuilder::answerRouteBack(const Ranked& to, std::int8_t commodity, Delivery& delivery) const {
+  const Trip& trip = table_.trips[static_cast<std::size_t>(to.plain.trip)];
+  const PlanCity& home = *world_.city(trip.home);
+  const PlanCity& destination = *world_.city(trip.destination);
+  delivery.reverseGood = reverseGood(destination.lists.supply, home.lists.demand, commodity);
+  delivery.reverseRoute = addRoute(destination, trip.home, home.baseTrade, delivery.reverseGood.likeliest,
+                                   table_.weakest[static_cast<std::size_t>(trip.destination)]);
 }
 
 }  // namespace ledgerwick::plan_detail

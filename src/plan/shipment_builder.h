@@ -36,41 +36,38 @@ class ShipmentBuilder {
   void build(std::int8_t commodity, std::vector<Delivery>& out);
 
  private:
-  // What a destination's lists mean for every good, read once per plan.
+  // What a destination's lists mean for every good, read once per plan:
+  // bit c of each.
   struct DestinationGoods {
-    std::uint16_t supplies = 0;    // bit c: the destination lists good c, shipped or not
-    std::uint16_t metDemands = 0;  // bit c: its demand for good c is met (Hides can never show it)
+    std::uint16_t demands = 0;     // it demands good c: the payment is multiplied
+    std::uint16_t metDemands = 0;  // its demand for good c is met (Hides can never show it)
+    std::uint16_t supplies = 0;    // it lists good c, shipped or not: the route back cannot carry it
   };
   struct Ranked {
     // The delivery of a good the destination neither demands nor supplies,
-    // that meets no demand and that home does not send there yet: most
-    // goods.  Its commodity is filled in per good.
+    // that meets no demand and that home does not send there yet.  Each
+    // good fills in its commodity and what differs for it.
     Delivery plain;
-    // Bit c: good c changes more of the delivery than its commodity.
-    std::uint16_t unusual;
-    std::uint16_t homeSends;  // bit c: home already has a route to the destination with good c
+    // Ascending is the order of the plan: the payment of the plain
+    // delivery and the route value (rankKey) above, the city number below.
+    std::uint64_t rank;
     std::int32_t base;
-    std::uint32_t key;
+    DestinationGoods goods;
+    std::uint16_t homeSends;  // bit c: home already has a route to the destination with good c
     std::int16_t routeValue;
-    int destination;  // index into table.destinations
-    int city;         // its city number
   };
   struct Demanding {
-    std::uint32_t key;
+    std::uint64_t rank;      // as Ranked::rank, for the good's own payment
     std::uint32_t position;  // in order_
-    int city;
     Payment payment;
   };
 
+  Ranked rank(const PlanCity& home, int d, int trip, TradeUnit unit) const;
   void rankDemanding(std::int8_t commodity);
-  void deliverPlain(std::uint32_t from, std::uint32_t to, std::int8_t commodity,
-                    const std::vector<std::uint32_t>& demanded, std::size_t& skip, std::vector<Delivery>& out) const;
-  // Of equal keys the lower city number first.
-  static bool ranksBefore(const Demanding& d, const Ranked& r);
-  // Appends the delivery of a good to a destination, at the payment of a
-  // good it does not demand.
-  Delivery& deliver(const Ranked& to, std::int8_t commodity, std::vector<Delivery>& out) const;
-  void changeForGood(const Ranked& to, std::int8_t commodity, Delivery& delivery) const;
+  // The delivery of a good to a destination, at the payment of a good it
+  // does not demand.
+  Delivery& deliver(const Ranked& to, std::int8_t commodity, Delivery& delivery) const;
+  void answerRouteBack(const Ranked& to, std::int8_t commodity, Delivery& delivery) const;
 
   const PlanWorld& world_;
   const TripTable& table_;
@@ -83,6 +80,7 @@ class ShipmentBuilder {
   // demandedAt_[c]: the positions in order_ of the destinations demanding good c, ascending.
   std::array<std::vector<std::uint32_t>, 16> demandedAt_;
   std::vector<Demanding> demanding_;
+  std::vector<std::uint32_t> plainAt_;  // the positions in order_ of the destinations not demanding the good
 };
 
 }  // namespace ledgerwick::plan_detail
