@@ -30,7 +30,7 @@ inline int gameDistance(int x1, int y1, int x2, int y2, MapShape map) {
   const int dx = columnGap(x1, x2, map);
   const int dy = std::abs(y1 - y2);
   const int a = std::max(dx, dy);
-  const int b = std::min(dx, dy);
+  const int b = dx + dy - a;
   const int m = (a + b) / 2;
   return a - (m - b + 1) / 2;
 }
