@@ -23,16 +23,19 @@ inline int columnGap(int x1, int x2, MapShape map) {
   return dx;
 }
 
-// The game's distance: with a the larger and b the smaller gap and
-// m = (a + b) / 2, it is a - (m - b + 1) / 2; ten tiles east are 15,
-// ten tiles diagonally 10.
-inline int gameDistance(int x1, int y1, int x2, int y2, MapShape map) {
-  const int dx = columnGap(x1, x2, map);
-  const int dy = std::abs(y1 - y2);
+// The game's distance for gaps dx and dy (both at least 0): with a the
+// larger and b the smaller and m = (a + b) / 2, it is a - (m - b + 1) / 2;
+// ten tiles east are 15, ten tiles diagonally 10.
+inline int gapDistance(int dx, int dy) {
   const int a = std::max(dx, dy);
   const int b = dx + dy - a;
   const int m = (a + b) / 2;
   return a - (m - b + 1) / 2;
+}
+
+// The game's distance between two tiles.
+inline int gameDistance(int x1, int y1, int x2, int y2, MapShape map) {
+  return gapDistance(columnGap(x1, x2, map), std::abs(y1 - y2));
 }
 
 // Steps between the tiles in eight directions: (dx + dy) / 2.

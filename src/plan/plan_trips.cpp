@@ -15,6 +15,7 @@ namespace {
 // A city's own estimates that each figure rests on.
 constexpr Estimates kRouteEnds{Estimate::BaseTrade, Estimate::Airport, Estimate::Landmass};
 constexpr Estimates kSuperhighways{Estimate::Superhighways};
+constexpr Estimates kPaymentEnds{Estimate::Superhighways, Estimate::Lists};
 constexpr Estimates kLandmass{Estimate::Landmass};
 constexpr Estimates kRouteChanges{Estimate::Routes, Estimate::Lists, Estimate::BaseTrade};
 
@@ -64,20 +65,26 @@ std::int32_t heldPayment(const TripInputs& in) {
   return static_cast<std::int32_t>(std::min<std::int64_t>(tripPayment(in), INT32_MAX));
 }
 
-// Every check toward one city at once: the land around it is numbered once.
-void checkToward(const PlanWorld& world, int player, const TripTable& table, int aimedAt, int asHome, int asDestination,
-                 RoadChecker& roads, std::vector<Connections>& connections) {
-  const PlanCity& goal = cityOf(world, aimedAt);
+// The checks toward one city, kept from goal to goal.
+struct Asked {
   std::vector<RoadQuery> queries;
   std::vector<Slot> slots;
+  std::vector<int> results;
+};
+
+// Every check toward one city at once: the land around it is numbered once.
+void checkToward(int player, const TripTable& table, const PlanCity& goal, int asHome, int asDestination,
+                 RoadChecker& roads, Asked& asked, std::vector<Connections>& connections) {
+  asked.queries.clear();
+  asked.slots.clear();
   const auto ask = [&](const PlanCity& from, int owner, int trip, Check check) {
-    queries.push_back({where(from), owner});
-    slots.push_back({trip, check});
+    asked.queries.push_back({where(from), owner});
+    asked.slots.push_back({trip, check});
   };
   if (asHome >= 0) {
     for (std::size_t d = 0; d < table.destinations.size(); ++d) {
       const int trip = table.tripIndex(static_cast<std::size_t>(asHome), d);
-      const PlanCity& destination = cityOf(world, table.destinations[d]);
+      const PlanCity& destination = *table.destinationCities[d];
       if (trip < 0 || destination.landmass != goal.landmass) continue;
       if (destination.owner == player) {
         ask(destination, player, trip, Check::DeliveryAndReverse);
@@ -90,17 +97,17 @@ void checkToward(const PlanWorld& world, int player, const TripTable& table, int
   if (asDestination >= 0) {
     for (std::size_t h = 0; h < table.homes.size(); ++h) {
       const int trip = table.tripIndex(h, static_cast<std::size_t>(asDestination));
-      const PlanCity& home = cityOf(world, table.homes[h]);
+      const PlanCity& home = *table.homeCities[h];
       if (trip < 0 || home.landmass != goal.landmass) continue;
       ask(home, home.owner, trip, Check::Route);
     }
   }
-  std::vector<int> results(queries.size());
-  roads.check(where(goal), queries, results);
-  for (std::size_t q = 0; q < queries.size(); ++q) {
-    Connections& c = connections[static_cast<std::size_t>(slots[q].trip)];
-    const auto k = static_cast<std::int8_t>(results[q]);
-    switch (slots[q].check) {
+  asked.results.resize(asked.queries.size());
+  roads.check(where(goal), asked.queries, asked.results);
+  for (std::size_t q = 0; q < asked.queries.size(); ++q) {
+    Connections& c = connections[static_cast<std::size_t>(asked.slots[q].trip)];
+    const auto k = static_cast<std::int8_t>(asked.results[q]);
+    switch (asked.slots[q].check) {
       case Check::Delivery: c.delivery = k; break;
       case Check::Reverse: c.reverse = k; break;
       case Check::DeliveryAndReverse: c.delivery = c.reverse = k; break;
@@ -120,10 +127,11 @@ std::vector<Connections> checkRoads(const PlanWorld& world, int player, const Tr
   for (std::size_t d = 0; d < table.destinations.size(); ++d) {
     asDestination[static_cast<std::size_t>(table.destinations[d])] = static_cast<int>(d);
   }
+  Asked asked;
   for (std::size_t number = 0; number < world.cities.size(); ++number) {
     if (asHome[number] < 0 && asDestination[number] < 0) continue;
-    checkToward(world, player, table, static_cast<int>(number), asHome[number], asDestination[number], roads,
-                connections);
+    checkToward(player, table, *world.city(static_cast<int>(number)), asHome[number], asDestination[number], roads,
+                asked, connections);
   }
   return connections;
 }
@@ -150,11 +158,10 @@ struct TripContext {
   bool hasMap;
 };
 
-Trip makeTrip(const TripContext& plan, int homeNumber, const PlanCity& home, int destinationNumber,
+void fillTrip(Trip& trip, const TripContext& plan, int homeNumber, const PlanCity& home, int destinationNumber,
               const PlanCity& destination, const Connections& connections) {
   const PlanGame& game = plan.game;
   const MapShape shape{game.doubledWidth, game.flat};
-  Trip trip;
   trip.home = homeNumber;
   trip.destination = destinationNumber;
   const int distance = gameDistance(home.x, home.y, destination.x, destination.y, shape);
@@ -171,24 +178,21 @@ Trip makeTrip(const TripContext& plan, int homeNumber, const PlanCity& home, int
   trip.routeValue = held(routeValue(home, destination, connections.route, kAnyGood));
   trip.reverseRouteValue = held(routeValue(destination, home, connections.reverse, kAnyGood));
 
-  // Whether the map wraps matters only when the short way round is shorter.
-  const bool shapeMatters = columnGap(home.x, destination.x, {game.doubledWidth, true}) !=
-                            columnGap(home.x, destination.x, {game.doubledWidth, false});
-  Estimates distanceEstimates;
-  distanceEstimates.addIf(game.estimated.has(Estimate::MapShape) && shapeMatters, Estimate::MapShape);
-  Estimates connection = (home.estimated | destination.estimated) & kLandmass;
+  const Estimates both = home.estimated | destination.estimated;
+  Estimates connection = both & kLandmass;
   connection.addIf(!plan.hasMap && !trip.otherLandmass &&
                        kingDistance(home.x, home.y, destination.x, destination.y, shape) < kFarthestRoad,
                    Estimate::Connection);
-  const Estimates ends = (home.estimated | destination.estimated) & kRouteEnds;
-  trip.paymentEstimates = ends | connection | distanceEstimates |
-                          ((home.estimated | destination.estimated) & kSuperhighways) |
-                          ((home.estimated | destination.estimated) & Estimates{Estimate::Lists}) |
-                          (game.estimated & Estimates{Estimate::SizeFlags});
-  trip.routeChangeEstimates = (home.estimated | destination.estimated) & kRouteChanges;
-  trip.routeEstimates = ends | connection | (home.estimated & kSuperhighways);
-  trip.reverseEstimates = ends | connection | (destination.estimated & kSuperhighways);
-  return trip;
+  const Estimates ends = (both & kRouteEnds) | connection;
+  trip.paymentEstimates = ends | (both & kPaymentEnds) | (game.estimated & Estimates{Estimate::SizeFlags});
+  // Whether the map wraps matters only when the short way round is shorter.
+  trip.paymentEstimates.addIf(game.estimated.has(Estimate::MapShape) &&
+                                  columnGap(home.x, destination.x, {game.doubledWidth, true}) !=
+                                      columnGap(home.x, destination.x, {game.doubledWidth, false}),
+                              Estimate::MapShape);
+  trip.routeChangeEstimates = both & kRouteChanges;
+  trip.routeEstimates = ends | (home.estimated & kSuperhighways);
+  trip.reverseEstimates = ends | (destination.estimated & kSuperhighways);
 }
 
 }  // namespace
@@ -224,8 +228,8 @@ TripTable buildTrips(const PlanWorld& world, int player, TradeUnit unit, std::ve
     for (std::size_t d = 0; d < table.destinations.size(); ++d) {
       if (static_cast<int>(d) == table.selfAt[h]) continue;
       const std::size_t t = table.trips.size();
-      table.trips.push_back(makeTrip(plan, table.homes[h], home, table.destinations[d], *table.destinationCities[d],
-                                     connections.empty() ? Connections{} : connections[t]));
+      fillTrip(table.trips.emplace_back(), plan, table.homes[h], home, table.destinations[d],
+               *table.destinationCities[d], connections.empty() ? Connections{} : connections[t]);
     }
   }
 

@@ -85,12 +85,6 @@ void RoadChecker::check(MapPoint toward, std::span<const RoadQuery> queries, std
   }
   const bool reachable = hasMap() && inside(toward);
   const std::size_t goal = reachable ? tileIndex(toward) : 0;
-  // Where the land between a city and the goal is whole, the numbering of
-  // every tile the walk looks at is its king distance + 1.
-  const auto kingNumber = [&](std::size_t t) {
-    const MapPoint p = points_[t];
-    return kingDistance(p.x, p.y, toward.x, toward.y, shape) + 1;
-  };
   int targets = 0;
   int numberedTargets = 0;  // those whose walk needs the land numbered
   for (std::size_t q = 0; q < queries.size(); ++q) {
@@ -111,7 +105,7 @@ void RoadChecker::check(MapPoint toward, std::span<const RoadQuery> queries, std
       if (targetStamp_[t] != generation_) ++targets;
       targetStamp_[t] = generation_;
       if (wholeLandBetween(from, toward)) {
-        results[q] = walk(t, goal, toward, owner, kingNumber);
+        results[q] = walkStraight(t, from, goal, toward, owner);
       } else {
         results[q] = kNeedsNumbers;
         ++numberedTargets;
@@ -121,11 +115,10 @@ void RoadChecker::check(MapPoint toward, std::span<const RoadQuery> queries, std
   }
   if (numberedTargets == 0) return;
   numberLand(goal, toward, targets);
-  const auto bfsNumber = [&](std::size_t t) { return numbered(t) ? number_[t] : 0; };
   for (std::size_t q = 0; q < queries.size(); ++q) {
     if (results[q] != kNeedsNumbers) continue;
     const std::size_t t = tileIndex(queries[q].from);
-    results[q] = numbered(t) ? walk(t, goal, toward, queries[q].owner, bfsNumber) : 0;
+    results[q] = numbered(t) ? walk(t, goal, toward, queries[q].owner) : 0;
   }
 }
 
@@ -210,49 +203,89 @@ void RoadChecker::numberLand(std::size_t goal, MapPoint toward, int targets) {
   }
 }
 
-template <typename NumberOf>
-int RoadChecker::walk(std::size_t from, std::size_t goal, MapPoint toward, int owner, NumberOf numberOf) const {
+int RoadChecker::walk(std::size_t from, std::size_t goal, MapPoint toward, int owner) const {
   const MapShape shape{doubledWidth_, flat_};
   std::size_t here = from;
-  bool railroad = true;
-  int roadTiles = 0;
+  Walked walked;
   while (true) {
     // Of the neighbours numbered below this tile, the smallest number, then
     // the nearest to the goal, then the first in the game's order.
-    const int current = numberOf(here);
+    const std::uint16_t current = number_[here];
     std::int32_t best = -1;
-    int bestNumber = 0;
+    std::uint16_t bestNumber = 0;
     int bestDistance = 0;
     for (std::size_t k = 0; k < kSteps.size(); ++k) {
       const std::int32_t neighbour = neighbours_[8 * here + k];
       if (neighbour < 0) continue;
-      const int number = numberOf(static_cast<std::size_t>(neighbour));
-      if (number == 0 || number >= current) continue;
-      const MapPoint p = points_[static_cast<std::size_t>(neighbour)];
+      const auto t = static_cast<std::size_t>(neighbour);
+      if (!numbered(t) || number_[t] >= current) continue;
+      const MapPoint p = points_[t];
       const int distance = gameDistance(p.x, p.y, toward.x, toward.y, shape);
-      if (best < 0 || number < bestNumber || (number == bestNumber && distance < bestDistance)) {
+      if (best < 0 || number_[t] < bestNumber || (number_[t] == bestNumber && distance < bestDistance)) {
         best = neighbour;
-        bestNumber = number;
+        bestNumber = number_[t];
         bestDistance = distance;
       }
     }
     if (best < 0) return 0;
     here = static_cast<std::size_t>(best);
-    const int connected = railroad ? 2 : 1;
-    if (here == goal) return connected;
-    const PlanTile& tile = tiles_[here];
-    if (tile.bits & PlanTile::kCity) {
-      if (tile.owner == owner) return connected;
-      if (!allied(owner, tile.owner)) return 0;
-    }
-    if ((tile.bits & PlanTile::kUnits) && tile.owner != owner && tile.owner != kBarbarians &&
-        !allied(owner, tile.owner)) {
-      return 0;
-    }
-    if (!(tile.bits & PlanTile::kRoad)) return 0;
-    if (!(tile.bits & PlanTile::kRailroad)) railroad = false;
-    if (++roadTiles > kRoadTileLimit) return 0;
+    if (const std::optional<int> result = enter(here, goal, owner, walked)) return *result;
   }
+}
+
+// Where the land between is whole, the tiles numbered below a tile are
+// the neighbours a step nearer the goal, all numbered alike: the walk
+// steps to the nearest of them by the game's distance, the first in the
+// game's order of equally near ones.  It counts in offsets from the goal,
+// the short way round, which its margin from the far side keeps.
+int RoadChecker::walkStraight(std::size_t from, MapPoint start, std::size_t goal, MapPoint toward, int owner) const {
+  int dx = toward.x - start.x;
+  if (!flat_ && dx > doubledWidth_ / 2) dx -= doubledWidth_;
+  if (!flat_ && dx < -doubledWidth_ / 2) dx += doubledWidth_;
+  int dy = toward.y - start.y;
+  std::size_t here = from;
+  Walked walked;
+  while (true) {
+    const int steps = std::abs(dx) + std::abs(dy);
+    int best = -1;
+    int bestDistance = 0;
+    for (std::size_t k = 0; k < kSteps.size(); ++k) {
+      const int gapX = std::abs(dx - kSteps[k].x);
+      const int gapY = std::abs(dy - kSteps[k].y);
+      if (gapX + gapY != steps - 2) continue;
+      const int distance = gapDistance(gapX, gapY);
+      if (best < 0 || distance < bestDistance) {
+        best = static_cast<int>(k);
+        bestDistance = distance;
+      }
+    }
+    if (best < 0) return 0;
+    const MapPoint step = kSteps[static_cast<std::size_t>(best)];
+    dx -= step.x;
+    dy -= step.y;
+    here = static_cast<std::size_t>(neighbours_[8 * here + static_cast<std::size_t>(best)]);
+    if (const std::optional<int> result = enter(here, goal, owner, walked)) return *result;
+  }
+}
+
+// What entering a tile means for the walk: the check's result where it
+// ends there, nothing where it goes on.
+std::optional<int> RoadChecker::enter(std::size_t here, std::size_t goal, int owner, Walked& walked) const {
+  const int connected = walked.railroad ? 2 : 1;
+  if (here == goal) return connected;
+  const PlanTile& tile = tiles_[here];
+  if (tile.bits & PlanTile::kCity) {
+    if (tile.owner == owner) return connected;
+    if (!allied(owner, tile.owner)) return 0;
+  }
+  if ((tile.bits & PlanTile::kUnits) && tile.owner != owner && tile.owner != kBarbarians &&
+      !allied(owner, tile.owner)) {
+    return 0;
+  }
+  if (!(tile.bits & PlanTile::kRoad)) return 0;
+  if (!(tile.bits & PlanTile::kRailroad)) walked.railroad = false;
+  if (++walked.roadTiles > kRoadTileLimit) return 0;
+  return std::nullopt;
 }
 
 }  // namespace ledgerwick

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -50,9 +51,14 @@ class RoadChecker {
   bool canLeave(std::size_t from, std::size_t goal, int owner) const;
   bool wholeLandBetween(MapPoint from, MapPoint toward) const;
   void numberLand(std::size_t goal, MapPoint toward, int targets);
-  // NumberOf(t) gives the number of tile t, 0 where it has none.
-  template <typename NumberOf>
-  int walk(std::size_t from, std::size_t goal, MapPoint toward, int owner, NumberOf numberOf) const;
+  // The tiles walked so far.
+  struct Walked {
+    bool railroad = true;  // every one had a railroad
+    int roadTiles = 0;
+  };
+  int walk(std::size_t from, std::size_t goal, MapPoint toward, int owner) const;
+  int walkStraight(std::size_t from, MapPoint start, std::size_t goal, MapPoint toward, int owner) const;
+  std::optional<int> enter(std::size_t here, std::size_t goal, int owner, Walked& walked) const;
   bool allied(int owner, int other) const;
 
   int doubledWidth_;

@@ -70,7 +70,9 @@ ShipmentBuilder::ShipmentBuilder(const PlanWorld& world, const TripTable& table,
 void ShipmentBuilder::startHome(std::size_t homeIndex, TradeUnit unit) {
   unsorted_.clear();
   sortKeys_.clear();
-  const PlanCity& home = *table_.homeCities[homeIndex];
+  homeNumber_ = table_.homes[homeIndex];
+  home_ = table_.homeCities[homeIndex];
+  const PlanCity& home = *home_;
   const int self = table_.selfAt[homeIndex];
   const int destinations = static_cast<int>(table_.destinations.size());
   // The home's trips follow one another, one per destination but itself.
@@ -113,7 +115,8 @@ ShipmentBuilder::Ranked ShipmentBuilder::rank(const PlanCity& home, int d, int t
            .base = base,
            .goods = goods_[static_cast<std::size_t>(d)],
            .homeSends = homeSends,
-           .routeValue = t.routeValue};
+           .routeValue = t.routeValue,
+           .destination = d};
   Delivery& plain = r.plain;
   plain.trip = trip;
   plain.payment = payment.amount;
@@ -165,9 +168,9 @@ void ShipmentBuilder::rankDemanding(std::int8_t commodity) {
   demanding_.clear();
   for (const std::uint32_t position : demandedAt_[static_cast<std::size_t>(commodity)]) {
     const Ranked& r = order_[position];
+    const PlanCity& destination = *table_.destinationCities[static_cast<std::size_t>(r.destination)];
+    const Payment payment = goodPayment(r.base, commodity, destination.lists.demand, facts_.terms);
     const auto city = static_cast<std::uint32_t>(r.rank);
-    const Payment payment =
-        goodPayment(r.base, commodity, world_.city(static_cast<int>(city))->lists.demand, facts_.terms);
     demanding_.push_back({(std::uint64_t{rankKey(payment.amount, r.routeValue)} << 32) | city, position, payment});
   }
   std::ranges::sort(demanding_, {}, &Demanding::rank);
@@ -184,12 +187,11 @@ Delivery& ShipmentBuilder::deliver(const Ranked& to, std::int8_t commodity, Deli
 
 // One of the destination's own goods: the route back cannot carry it.
 void ShipmentBuilder::answerRouteBack(const Ranked& to, std::int8_t commodity, Delivery& delivery) const {
-  const Trip& trip = table_.trips[static_cast<std::size_t>(to.plain.trip)];
-  const PlanCity& home = *world_.city(trip.home);
-  const PlanCity& destination = *world_.city(trip.destination);
-  delivery.reverseGood = reverseGood(destination.lists.supply, home.lists.demand, commodity);
-  delivery.reverseRoute = addRoute(destination, trip.home, home.baseTrade, delivery.reverseGood.likeliest,
-                                   table_.weakest[static_cast<std::size_t>(trip.destination)]);
+  const PlanCity& destination = *table_.destinationCities[static_cast<std::size_t>(to.destination)];
+  const auto city = static_cast<std::size_t>(static_cast<std::uint32_t>(to.rank));
+  delivery.reverseGood = reverseGood(destination.lists.supply, home_->lists.demand, commodity);
+  delivery.reverseRoute =
+      addRoute(destination, homeNumber_, home_->baseTrade, delivery.reverseGood.likeliest, table_.weakest[city]);
 }
 
 }  // namespace ledgerwick::plan_detail

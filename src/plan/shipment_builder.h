@@ -55,6 +55,7 @@ class ShipmentBuilder {
     DestinationGoods goods;
     std::uint16_t homeSends;  // bit c: home already has a route to the destination with good c
     std::int16_t routeValue;
+    int destination;  // index into table.destinations
   };
   struct Demanding {
     std::uint64_t rank;      // as Ranked::rank, for the good's own payment
@@ -73,6 +74,8 @@ class ShipmentBuilder {
   const TripTable& table_;
   const PlayerFacts& facts_;
   std::vector<DestinationGoods> goods_;  // by destination
+  int homeNumber_ = 0;                   // of the home started
+  const PlanCity* home_ = nullptr;
   std::vector<Ranked> unsorted_;         // in destination order
   std::vector<Ranked> order_;            // by the payment of a good the destination does not demand
   std::vector<std::uint64_t> sortKeys_;
