@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <span>
 
 #include "calc/trade_types.h"
 
@@ -65,6 +66,27 @@ std::int32_t heldPayment(const TripInputs& in) {
   return static_cast<std::int32_t>(std::min<std::int64_t>(tripPayment(in), INT32_MAX));
 }
 
+// The homes or the destinations of a plan by landmass: only a city on the
+// goal's landmass is checked toward it.
+class ByLandmass {
+ public:
+  explicit ByLandmass(const std::vector<const PlanCity*>& cities) : cities_(cities) {
+    for (std::size_t i = 0; i < cities.size(); ++i) order_.push_back(i);
+    std::ranges::stable_sort(order_, {}, [&](std::size_t i) { return cities[i]->landmass; });
+  }
+
+  // Their indices, ascending, of the cities on this landmass.
+  std::span<const std::size_t> on(int landmass) const {
+    const auto [first, last] =
+        std::ranges::equal_range(order_, landmass, {}, [&](std::size_t i) { return cities_[i]->landmass; });
+    return {first, last};
+  }
+
+ private:
+  const std::vector<const PlanCity*>& cities_;
+  std::vector<std::size_t> order_;
+};
+
 // The checks toward one city, kept from goal to goal.
 struct Asked {
   std::vector<RoadQuery> queries;
@@ -74,7 +96,8 @@ struct Asked {
 
 // Every check toward one city at once: the land around it is numbered once.
 void checkToward(int player, const TripTable& table, const PlanCity& goal, int asHome, int asDestination,
-                 RoadChecker& roads, Asked& asked, std::vector<Connections>& connections) {
+                 const ByLandmass& destinations, const ByLandmass& homes, RoadChecker& roads, Asked& asked,
+                 std::vector<Connections>& connections) {
   asked.queries.clear();
   asked.slots.clear();
   const auto ask = [&](const PlanCity& from, int owner, int trip, Check check) {
@@ -82,10 +105,10 @@ void checkToward(int player, const TripTable& table, const PlanCity& goal, int a
     asked.slots.push_back({trip, check});
   };
   if (asHome >= 0) {
-    for (std::size_t d = 0; d < table.destinations.size(); ++d) {
+    for (const std::size_t d : destinations.on(goal.landmass)) {
       const int trip = table.tripIndex(static_cast<std::size_t>(asHome), d);
+      if (trip < 0) continue;
       const PlanCity& destination = *table.destinationCities[d];
-      if (trip < 0 || destination.landmass != goal.landmass) continue;
       if (destination.owner == player) {
         ask(destination, player, trip, Check::DeliveryAndReverse);
       } else {
@@ -95,10 +118,10 @@ void checkToward(int player, const TripTable& table, const PlanCity& goal, int a
     }
   }
   if (asDestination >= 0) {
-    for (std::size_t h = 0; h < table.homes.size(); ++h) {
+    for (const std::size_t h : homes.on(goal.landmass)) {
       const int trip = table.tripIndex(h, static_cast<std::size_t>(asDestination));
+      if (trip < 0) continue;
       const PlanCity& home = *table.homeCities[h];
-      if (trip < 0 || home.landmass != goal.landmass) continue;
       ask(home, home.owner, trip, Check::Route);
     }
   }
@@ -127,11 +150,13 @@ std::vector<Connections> checkRoads(const PlanWorld& world, int player, const Tr
   for (std::size_t d = 0; d < table.destinations.size(); ++d) {
     asDestination[static_cast<std::size_t>(table.destinations[d])] = static_cast<int>(d);
   }
+  const ByLandmass destinations(table.destinationCities);
+  const ByLandmass homes(table.homeCities);
   Asked asked;
   for (std::size_t number = 0; number < world.cities.size(); ++number) {
     if (asHome[number] < 0 && asDestination[number] < 0) continue;
-    checkToward(player, table, *world.city(static_cast<int>(number)), asHome[number], asDestination[number], roads,
-                asked, connections);
+    checkToward(player, table, *world.city(static_cast<int>(number)), asHome[number], asDestination[number],
+                destinations, homes, roads, asked, connections);
   }
   return connections;
 }

@@ -38,10 +38,8 @@ RoadChecker::RoadChecker(const PlanGame& game, std::span<const PlanTile> tiles, 
   if (!whole) return;
   tiles_ = tiles;
   land_ = LandCensus(doubledWidth_, height_, tiles);
-  stamp_.assign(tiles.size(), 0);
   targetStamp_.assign(tiles.size(), 0);
   memo_.assign(tiles.size(), {});
-  number_.assign(tiles.size(), 0);
   neighbours_.resize(tiles.size() * kSteps.size());
   points_.resize(tiles.size());
   for (std::size_t t = 0; t < tiles.size(); ++t) {
@@ -49,7 +47,8 @@ RoadChecker::RoadChecker(const PlanGame& game, std::span<const PlanTile> tiles, 
     points_[t] = here;
     for (std::size_t k = 0; k < kSteps.size(); ++k) {
       MapPoint p{here.x + kSteps[k].x, here.y + kSteps[k].y};
-      if (!flat_) p.x = (p.x + doubledWidth_) % doubledWidth_;
+      if (!flat_ && p.x < 0) p.x += doubledWidth_;
+      if (!flat_ && p.x >= doubledWidth_) p.x -= doubledWidth_;
       neighbours_[8 * t + k] = inside(p) ? static_cast<std::int32_t>(tileIndex(p)) : -1;
     }
   }
@@ -174,6 +173,10 @@ int RoadChecker::check(MapPoint from, MapPoint toward, int owner) {
 // only looks at tiles numbered below n, all numbered by then.
 void RoadChecker::numberLand(std::size_t goal, MapPoint toward, int targets) {
   const MapShape shape{doubledWidth_, flat_};
+  if (stamp_.empty()) {  // the first numbering: where the land is whole, none is needed
+    stamp_.assign(tiles_.size(), 0);
+    number_.assign(tiles_.size(), 0);
+  }
   queue_.clear();
   stamp_[goal] = generation_;
   number_[goal] = 1;

@@ -55,6 +55,7 @@ ShipmentBuilder::ShipmentBuilder(const PlanWorld& world, const TripTable& table,
   goods_.reserve(table.destinations.size());
   for (const PlanCity* destination : table.destinationCities) {
     DestinationGoods goods;
+    goods.supply = destination->lists.supply;
     for (const std::int8_t entry : destination->lists.supply) {
       const int commodity = entry < 0 ? -entry : entry;
       if (commodity < kCommodityCount) goods.supplies |= bit(commodity);
@@ -189,7 +190,7 @@ Delivery& ShipmentBuilder::deliver(const Ranked& to, std::int8_t commodity, Deli
 void ShipmentBuilder::answerRouteBack(const Ranked& to, std::int8_t commodity, Delivery& delivery) const {
   const PlanCity& destination = *table_.destinationCities[static_cast<std::size_t>(to.destination)];
   const auto city = static_cast<std::size_t>(static_cast<std::uint32_t>(to.rank));
-  delivery.reverseGood = reverseGood(destination.lists.supply, home_->lists.demand, commodity);
+  delivery.reverseGood = reverseGood(to.goods.supply, home_->lists.demand, commodity);
   delivery.reverseRoute =
       addRoute(destination, homeNumber_, home_->baseTrade, delivery.reverseGood.likeliest, table_.weakest[city]);
 }

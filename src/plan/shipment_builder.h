@@ -42,6 +42,7 @@ class ShipmentBuilder {
     std::uint16_t demands = 0;     // it demands good c: the payment is multiplied
     std::uint16_t metDemands = 0;  // its demand for good c is met (Hides can never show it)
     std::uint16_t supplies = 0;    // it lists good c, shipped or not: the route back cannot carry it
+    std::array<std::int8_t, 3> supply{};  // its supplies as the game keeps them, for the route back
   };
   struct Ranked {
     // The delivery of a good the destination neither demands nor supplies,
