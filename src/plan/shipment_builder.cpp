@@ -69,30 +69,28 @@ ShipmentBuilder::ShipmentBuilder(const PlanWorld& world, const TripTable& table,
 }
 
 void ShipmentBuilder::startHome(std::size_t homeIndex, TradeUnit unit) {
-  unsorted_.clear();
-  sortKeys_.clear();
   homeNumber_ = table_.homes[homeIndex];
   home_ = table_.homeCities[homeIndex];
-  const PlanCity& home = *home_;
   const int self = table_.selfAt[homeIndex];
   const int destinations = static_cast<int>(table_.destinations.size());
+  const auto count = static_cast<std::size_t>(destinations - (self >= 0 ? 1 : 0));
+  ranked_.resize(count);
+  order_.resize(count);
   // The home's trips follow one another, one per destination but itself.
-  int trip = table_.firstTrip[homeIndex];
-  for (int d = 0; d < destinations; ++d) {
-    if (d == self) continue;
-    const Ranked r = rank(home, d, trip++, unit);
+  const int firstTrip = table_.firstTrip[homeIndex];
+  for (std::uint32_t r = 0; r < count; ++r) {
+    const int d = static_cast<int>(r) + (self >= 0 && static_cast<int>(r) >= self ? 1 : 0);
+    ranked_[r] = rank(*home_, d, firstTrip + static_cast<int>(r), unit);
     // The destinations come in city-number order, which equal keys keep.
-    sortKeys_.push_back((r.rank & ~std::uint64_t{0xFFFF'FFFF}) | unsorted_.size());
-    unsorted_.push_back(r);
+    order_[r] = (ranked_[r].rank & ~std::uint64_t{0xFFFF'FFFF}) | r;
   }
-  sortByKey(sortKeys_, sortScratch_);
-  order_.clear();
-  for (const std::uint64_t item : sortKeys_) order_.push_back(unsorted_[static_cast<std::uint32_t>(item)]);
+  sortByKey(order_, sortScratch_);
 
-  for (auto& positions : demandedAt_) positions.clear();
-  for (std::uint32_t position = 0; position < order_.size(); ++position) {
-    for (std::uint16_t demands = order_[position].goods.demands; demands != 0; demands &= demands - 1) {
-      demandedAt_[static_cast<std::size_t>(std::countr_zero(demands))].push_back(position);
+  for (auto& indices : demandedAt_) indices.clear();
+  for (const std::uint64_t item : order_) {
+    const auto r = static_cast<std::uint32_t>(item);
+    for (std::uint16_t demands = ranked_[r].goods.demands; demands != 0; demands &= demands - 1) {
+      demandedAt_[static_cast<std::size_t>(std::countr_zero(demands))].push_back(r);
     }
   }
 }
@@ -138,28 +136,27 @@ void ShipmentBuilder::build(std::int8_t commodity, std::vector<Delivery>& out) {
   const auto bit = static_cast<std::uint16_t>(1u << commodity);
   plainAt_.resize(order_.size() + 1);
   std::size_t plainCount = 0;
-  for (std::uint32_t position = 0; position < order_.size(); ++position) {
-    plainAt_[plainCount] = position;
-    plainCount += (order_[position].goods.demands & bit) == 0 ? 1 : 0;
+  for (const std::uint64_t item : order_) {
+    const auto r = static_cast<std::uint32_t>(item);
+    plainAt_[plainCount] = r;
+    plainCount += (ranked_[r].goods.demands & bit) == 0 ? 1 : 0;
   }
 
   // Merge the two rankings, one delivery per destination.
-  const std::size_t first = out.size();
-  out.resize(first + order_.size());
-  Delivery* next = out.data() + first;
   const Demanding* demanding = demanding_.data();
   const Demanding* const demandingEnd = demanding + demanding_.size();
   const auto deliverDemanding = [&](const Demanding& d) {
-    Delivery& delivery = deliver(order_[d.position], commodity, *next++);
+    const Ranked& r = ranked_[d.index];
+    Delivery& delivery = forGood(r, commodity, out.emplace_back(r.plain));
     delivery.payment = d.payment.amount;
     delivery.atLeast = d.payment.atLeast;
     delivery.capped = d.payment.capped;
     delivery.demanded = true;
   };
   for (std::size_t k = 0; k < plainCount; ++k) {
-    const Ranked& r = order_[plainAt_[k]];
+    const Ranked& r = ranked_[plainAt_[k]];
     for (; demanding != demandingEnd && demanding->rank < r.rank; ++demanding) deliverDemanding(*demanding);
-    deliver(r, commodity, *next++);
+    forGood(r, commodity, out.emplace_back(r.plain));
   }
   for (; demanding != demandingEnd; ++demanding) deliverDemanding(*demanding);
 }
@@ -167,18 +164,17 @@ void ShipmentBuilder::build(std::int8_t commodity, std::vector<Delivery>& out) {
 // The destinations demanding the good, ranked by what they pay for it.
 void ShipmentBuilder::rankDemanding(std::int8_t commodity) {
   demanding_.clear();
-  for (const std::uint32_t position : demandedAt_[static_cast<std::size_t>(commodity)]) {
-    const Ranked& r = order_[position];
+  for (const std::uint32_t index : demandedAt_[static_cast<std::size_t>(commodity)]) {
+    const Ranked& r = ranked_[index];
     const PlanCity& destination = *table_.destinationCities[static_cast<std::size_t>(r.destination)];
     const Payment payment = goodPayment(r.base, commodity, destination.lists.demand, facts_.terms);
     const auto city = static_cast<std::uint32_t>(r.rank);
-    demanding_.push_back({(std::uint64_t{rankKey(payment.amount, r.routeValue)} << 32) | city, position, payment});
+    demanding_.push_back({(std::uint64_t{rankKey(payment.amount, r.routeValue)} << 32) | city, index, payment});
   }
   std::ranges::sort(demanding_, {}, &Demanding::rank);
 }
 
-Delivery& ShipmentBuilder::deliver(const Ranked& to, std::int8_t commodity, Delivery& delivery) const {
-  delivery = to.plain;
+Delivery& ShipmentBuilder::forGood(const Ranked& to, std::int8_t commodity, Delivery& delivery) const {
   delivery.commodity = commodity;
   delivery.demandMet = (to.goods.metDemands >> commodity) & 1;
   if ((to.homeSends >> commodity) & 1) delivery.homeRoute = {RouteChange::AlreadyThere};

@@ -59,16 +59,16 @@ class ShipmentBuilder {
     int destination;  // index into table.destinations
   };
   struct Demanding {
-    std::uint64_t rank;      // as Ranked::rank, for the good's own payment
-    std::uint32_t position;  // in order_
+    std::uint64_t rank;   // as Ranked::rank, for the good's own payment
+    std::uint32_t index;  // in ranked_
     Payment payment;
   };
 
   Ranked rank(const PlanCity& home, int d, int trip, TradeUnit unit) const;
   void rankDemanding(std::int8_t commodity);
-  // The delivery of a good to a destination, at the payment of a good it
-  // does not demand.
-  Delivery& deliver(const Ranked& to, std::int8_t commodity, Delivery& delivery) const;
+  // Makes a copy of a destination's plain delivery the delivery of a good,
+  // at the payment of a good the destination does not demand.
+  Delivery& forGood(const Ranked& to, std::int8_t commodity, Delivery& delivery) const;
   void answerRouteBack(const Ranked& to, std::int8_t commodity, Delivery& delivery) const;
 
   const PlanWorld& world_;
@@ -77,14 +77,16 @@ class ShipmentBuilder {
   std::vector<DestinationGoods> goods_;  // by destination
   int homeNumber_ = 0;                   // of the home started
   const PlanCity* home_ = nullptr;
-  std::vector<Ranked> unsorted_;         // in destination order
-  std::vector<Ranked> order_;            // by the payment of a good the destination does not demand
-  std::vector<std::uint64_t> sortKeys_;
+  std::vector<Ranked> ranked_;  // the home's destinations, in destination order
+  // The same ranked by the payment of a good the destination does not
+  // demand: Ranked::rank's upper half above, the index into ranked_ below.
+  std::vector<std::uint64_t> order_;
   std::vector<std::uint64_t> sortScratch_;
-  // demandedAt_[c]: the positions in order_ of the destinations demanding good c, ascending.
+  // demandedAt_[c]: of the destinations demanding good c, the indices into
+  // ranked_ in the order of order_.
   std::array<std::vector<std::uint32_t>, 16> demandedAt_;
   std::vector<Demanding> demanding_;
-  std::vector<std::uint32_t> plainAt_;  // the positions in order_ of the destinations not demanding the good
+  std::vector<std::uint32_t> plainAt_;  // those not demanding the good, as demandedAt_
 };
 
 }  // namespace ledgerwick::plan_detail
