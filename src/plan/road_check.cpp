@@ -40,17 +40,10 @@ RoadChecker::RoadChecker(const PlanGame& game, std::span<const PlanTile> tiles, 
   land_ = LandCensus(doubledWidth_, height_, tiles);
   targetStamp_.assign(tiles.size(), 0);
   memo_.assign(tiles.size(), {});
-  neighbours_.resize(tiles.size() * kSteps.size());
-  points_.resize(tiles.size());
-  for (std::size_t t = 0; t < tiles.size(); ++t) {
-    const MapPoint here = tilePoint(t);
-    points_[t] = here;
-    for (std::size_t k = 0; k < kSteps.size(); ++k) {
-      MapPoint p{here.x + kSteps[k].x, here.y + kSteps[k].y};
-      if (!flat_ && p.x < 0) p.x += doubledWidth_;
-      if (!flat_ && p.x >= doubledWidth_) p.x -= doubledWidth_;
-      neighbours_[8 * t + k] = inside(p) ? static_cast<std::int32_t>(tileIndex(p)) : -1;
-    }
+  // Where the game places each tile: row by row, x + y even.
+  points_.reserve(tiles.size());
+  for (int y = 0; y < height_; ++y) {
+    for (int column = 0; column < halfWidth_; ++column) points_.push_back({2 * column + (y & 1), y});
   }
 }
 
@@ -62,11 +55,11 @@ std::size_t RoadChecker::tileIndex(MapPoint p) const {
   return static_cast<std::size_t>(p.y) * static_cast<std::size_t>(halfWidth_) + static_cast<std::size_t>(p.x / 2);
 }
 
-// Where the game places tile t: x + y even.
-MapPoint RoadChecker::tilePoint(std::size_t t) const {
-  const int y = static_cast<int>(t / static_cast<std::size_t>(halfWidth_));
-  const int column = static_cast<int>(t % static_cast<std::size_t>(halfWidth_));
-  return {2 * column + (y & 1), y};
+std::int32_t RoadChecker::neighbourOf(std::size_t t, std::size_t k) const {
+  MapPoint p{points_[t].x + kSteps[k].x, points_[t].y + kSteps[k].y};
+  if (!flat_ && p.x < 0) p.x += doubledWidth_;
+  if (!flat_ && p.x >= doubledWidth_) p.x -= doubledWidth_;
+  return inside(p) ? static_cast<std::int32_t>(tileIndex(p)) : -1;
 }
 
 bool RoadChecker::allied(int owner, int other) const {
@@ -149,7 +142,7 @@ bool RoadChecker::wholeLandBetween(MapPoint from, MapPoint toward) const {
 // with 0, and the land need not be numbered for it.
 bool RoadChecker::canLeave(std::size_t from, std::size_t goal, int owner) const {
   for (std::size_t k = 0; k < kSteps.size(); ++k) {
-    const std::int32_t neighbour = neighbours_[8 * from + k];
+    const std::int32_t neighbour = neighbourOf(from, k);
     if (neighbour < 0) continue;
     const PlanTile& tile = tiles_[static_cast<std::size_t>(neighbour)];
     if (static_cast<std::size_t>(neighbour) == goal || (tile.bits & PlanTile::kRoad) ||
@@ -188,7 +181,7 @@ void RoadChecker::numberLand(std::size_t goal, MapPoint toward, int targets) {
     // only from number kSearchWindow + 1 on.
     const bool nearGoal = next <= kSearchWindow;
     for (std::size_t k = 0; k < kSteps.size(); ++k) {
-      const std::int32_t neighbour = neighbours_[8 * here + k];
+      const std::int32_t neighbour = neighbourOf(here, k);
       if (neighbour < 0) continue;
       const auto t = static_cast<std::size_t>(neighbour);
       if (numbered(t)) continue;
@@ -218,7 +211,7 @@ int RoadChecker::walk(std::size_t from, std::size_t goal, MapPoint toward, int o
     std::uint16_t bestNumber = 0;
     int bestDistance = 0;
     for (std::size_t k = 0; k < kSteps.size(); ++k) {
-      const std::int32_t neighbour = neighbours_[8 * here + k];
+      const std::int32_t neighbour = neighbourOf(here, k);
       if (neighbour < 0) continue;
       const auto t = static_cast<std::size_t>(neighbour);
       if (!numbered(t) || number_[t] >= current) continue;
@@ -266,7 +259,7 @@ int RoadChecker::walkStraight(std::size_t from, MapPoint start, std::size_t goal
     const MapPoint step = kSteps[static_cast<std::size_t>(best)];
     dx -= step.x;
     dy -= step.y;
-    here = static_cast<std::size_t>(neighbours_[8 * here + static_cast<std::size_t>(best)]);
+    here = static_cast<std::size_t>(neighbourOf(here, static_cast<std::size_t>(best)));
     if (const std::optional<int> result = enter(here, goal, owner, walked)) return *result;
   }
 }

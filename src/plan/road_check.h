@@ -46,7 +46,8 @@ class RoadChecker {
  private:
   bool inside(MapPoint p) const;
   std::size_t tileIndex(MapPoint p) const;
-  MapPoint tilePoint(std::size_t t) const;
+  // The tile in the game's k-th direction from tile t, -1 off the map.
+  std::int32_t neighbourOf(std::size_t t, std::size_t k) const;
   bool numbered(std::size_t t) const { return stamp_[t] == generation_; }
   bool canLeave(std::size_t from, std::size_t goal, int owner) const;
   bool wholeLandBetween(MapPoint from, MapPoint toward) const;
@@ -68,9 +69,6 @@ class RoadChecker {
   std::span<const PlanTile> tiles_;
   std::span<const PlanPlayer> players_;
   LandCensus land_;
-  // neighbours_[8 t + k]: the tile in the game's k-th direction from tile
-  // t, -1 off the map.
-  std::vector<std::int32_t> neighbours_;
   std::vector<MapPoint> points_;  // where each tile lies
   // The numbering of the latest check: a tile is numbered when its stamp is
   // the current generation, so nothing is cleared between checks.
