@@ -33,13 +33,6 @@ struct Connections {
   std::int8_t reverse = 0;
 };
 
-enum class Check : std::uint8_t { Delivery, Reverse, DeliveryAndReverse, Route };
-
-struct Slot {
-  int trip;
-  Check check;
-};
-
 MapPoint where(const PlanCity& city) { return {city.x, city.y}; }
 
 const PlanCity& cityOf(const PlanWorld& world, int number) { return *world.city(number); }
@@ -66,99 +59,117 @@ std::int32_t heldPayment(const TripInputs& in) {
   return static_cast<std::int32_t>(std::min<std::int64_t>(tripPayment(in), INT32_MAX));
 }
 
-// The homes or the destinations of a plan by landmass: only a city on the
-// goal's landmass is checked toward it.
-class ByLandmass {
+// The road checks of every trip, city by city: every check toward one
+// city at once, so that the land around it is numbered once, and each
+// city checked once for each owner it is checked for.
+class RoadChecks {
  public:
-  explicit ByLandmass(const std::vector<const PlanCity*>& cities) : cities_(cities) {
-    for (std::size_t i = 0; i < cities.size(); ++i) order_.push_back(i);
-    std::ranges::stable_sort(order_, {}, [&](std::size_t i) { return cities[i]->landmass; });
+  RoadChecks(const PlanWorld& world, int player, const TripTable& table, RoadChecker& roads)
+      : world_(world), player_(player), table_(table), roads_(roads),
+        asHome_(world.cities.size(), -1), asDestination_(world.cities.size(), -1) {
+    for (std::size_t h = 0; h < table.homes.size(); ++h) asHome_[static_cast<std::size_t>(table.homes[h])] = static_cast<int>(h);
+    for (std::size_t d = 0; d < table.destinations.size(); ++d) {
+      asDestination_[static_cast<std::size_t>(table.destinations[d])] = static_cast<int>(d);
+    }
+    // Only a city on the goal's landmass is checked toward it.
+    for (std::size_t number = 0; number < world.cities.size(); ++number) {
+      if (asHome_[number] < 0 && asDestination_[number] < 0) continue;
+      byLandmass_.push_back({static_cast<int>(number), world.city(static_cast<int>(number))});
+    }
+    std::ranges::stable_sort(byLandmass_, {}, &landmassOf);
   }
 
-  // Their indices, ascending, of the cities on this landmass.
-  std::span<const std::size_t> on(int landmass) const {
-    const auto [first, last] =
-        std::ranges::equal_range(order_, landmass, {}, [&](std::size_t i) { return cities_[i]->landmass; });
-    return {first, last};
+  std::vector<Connections> all(std::size_t tripCount) {
+    std::vector<Connections> connections(tripCount);
+    for (const Entry& goal : byLandmass_) toward(goal, connections);
+    return connections;
   }
 
  private:
-  const std::vector<const PlanCity*>& cities_;
-  std::vector<std::size_t> order_;
-};
-
-// The checks toward one city, kept from goal to goal.
-struct Asked {
-  std::vector<RoadQuery> queries;
-  std::vector<Slot> slots;
-  std::vector<int> results;
-};
-
-// Every check toward one city at once: the land around it is numbered once.
-void checkToward(int player, const TripTable& table, const PlanCity& goal, int asHome, int asDestination,
-                 const ByLandmass& destinations, const ByLandmass& homes, RoadChecker& roads, Asked& asked,
-                 std::vector<Connections>& connections) {
-  asked.queries.clear();
-  asked.slots.clear();
-  const auto ask = [&](const PlanCity& from, int owner, int trip, Check check) {
-    asked.queries.push_back({where(from), owner});
-    asked.slots.push_back({trip, check});
+  enum class Check : std::uint8_t { Delivery, Reverse, Route };
+  struct Slot {
+    std::size_t query;
+    int trip;
+    Check check;
   };
-  if (asHome >= 0) {
-    for (const std::size_t d : destinations.on(goal.landmass)) {
-      const int trip = table.tripIndex(static_cast<std::size_t>(asHome), d);
-      if (trip < 0) continue;
-      const PlanCity& destination = *table.destinationCities[d];
-      if (destination.owner == player) {
-        ask(destination, player, trip, Check::DeliveryAndReverse);
-      } else {
-        ask(destination, player, trip, Check::Delivery);
-        ask(destination, destination.owner, trip, Check::Reverse);
+
+  struct Entry {
+    int number;
+    const PlanCity* city;
+  };
+  static int landmassOf(const Entry& entry) { return entry.city->landmass; }
+
+  void toward(const Entry& goalEntry, std::vector<Connections>& connections) {
+    const PlanCity& goal = *goalEntry.city;
+    const int goalAsHome = asHome_[static_cast<std::size_t>(goalEntry.number)];
+    const int goalAsDestination = asDestination_[static_cast<std::size_t>(goalEntry.number)];
+    queries_.clear();
+    slots_.clear();
+    const auto [first, last] = std::ranges::equal_range(byLandmass_, goal.landmass, {}, &landmassOf);
+    for (const Entry& entry : std::span(first, last)) {
+      const int number = entry.number;
+      if (number == goalEntry.number) continue;
+      const PlanCity& city = *entry.city;
+      const int asHome = asHome_[static_cast<std::size_t>(number)];
+      const int asDestination = asDestination_[static_cast<std::size_t>(number)];
+      // The goal's trip to the city, checked from the city for the player
+      // (the delivery) and for the city's owner (the route back); the
+      // city's trip to the goal, checked from the city for its owner
+      // (home's route).
+      const int toCity = goalAsHome >= 0 && asDestination >= 0
+                             ? table_.tripIndex(static_cast<std::size_t>(goalAsHome), static_cast<std::size_t>(asDestination))
+                             : -1;
+      const int fromCity = asHome >= 0 && goalAsDestination >= 0
+                               ? table_.tripIndex(static_cast<std::size_t>(asHome), static_cast<std::size_t>(goalAsDestination))
+                               : -1;
+      const bool own = city.owner == player_;
+      if (toCity >= 0 || (own && fromCity >= 0)) {
+        const std::size_t q = ask(city, player_);
+        if (toCity >= 0) slots_.push_back({q, toCity, Check::Delivery});
+        if (own && toCity >= 0) slots_.push_back({q, toCity, Check::Reverse});
+        if (own && fromCity >= 0) slots_.push_back({q, fromCity, Check::Route});
+      }
+      if (!own && (toCity >= 0 || fromCity >= 0)) {
+        const std::size_t q = ask(city, city.owner);
+        if (toCity >= 0) slots_.push_back({q, toCity, Check::Reverse});
+        if (fromCity >= 0) slots_.push_back({q, fromCity, Check::Route});
+      }
+    }
+    results_.resize(queries_.size());
+    roads_.check(where(goal), queries_, results_);
+    for (const Slot& slot : slots_) {
+      Connections& c = connections[static_cast<std::size_t>(slot.trip)];
+      const auto k = static_cast<std::int8_t>(results_[slot.query]);
+      switch (slot.check) {
+        case Check::Delivery: c.delivery = k; break;
+        case Check::Reverse: c.reverse = k; break;
+        case Check::Route: c.route = k; break;
       }
     }
   }
-  if (asDestination >= 0) {
-    for (const std::size_t h : homes.on(goal.landmass)) {
-      const int trip = table.tripIndex(h, static_cast<std::size_t>(asDestination));
-      if (trip < 0) continue;
-      const PlanCity& home = *table.homeCities[h];
-      ask(home, home.owner, trip, Check::Route);
-    }
+
+  std::size_t ask(const PlanCity& from, int owner) {
+    queries_.push_back({where(from), owner});
+    return queries_.size() - 1;
   }
-  asked.results.resize(asked.queries.size());
-  roads.check(where(goal), asked.queries, asked.results);
-  for (std::size_t q = 0; q < asked.queries.size(); ++q) {
-    Connections& c = connections[static_cast<std::size_t>(asked.slots[q].trip)];
-    const auto k = static_cast<std::int8_t>(asked.results[q]);
-    switch (asked.slots[q].check) {
-      case Check::Delivery: c.delivery = k; break;
-      case Check::Reverse: c.reverse = k; break;
-      case Check::DeliveryAndReverse: c.delivery = c.reverse = k; break;
-      case Check::Route: c.route = k; break;
-    }
-  }
-}
+
+  const PlanWorld& world_;
+  int player_;
+  const TripTable& table_;
+  RoadChecker& roads_;
+  std::vector<int> asHome_;         // by city number: its index among the homes, -1 for none
+  std::vector<int> asDestination_;  // the same among the destinations
+  std::vector<Entry> byLandmass_;   // the homes and destinations, by landmass
+  std::vector<RoadQuery> queries_;  // toward the goal of the moment
+  std::vector<Slot> slots_;
+  std::vector<int> results_;
+};
 
 // Nothing without a map: every check is then 0.
 std::vector<Connections> checkRoads(const PlanWorld& world, int player, const TripTable& table, std::size_t tripCount,
                                     RoadChecker& roads) {
   if (!roads.hasMap()) return {};
-  std::vector<Connections> connections(tripCount);
-  std::vector<int> asHome(world.cities.size(), -1);
-  std::vector<int> asDestination(world.cities.size(), -1);
-  for (std::size_t h = 0; h < table.homes.size(); ++h) asHome[static_cast<std::size_t>(table.homes[h])] = static_cast<int>(h);
-  for (std::size_t d = 0; d < table.destinations.size(); ++d) {
-    asDestination[static_cast<std::size_t>(table.destinations[d])] = static_cast<int>(d);
-  }
-  const ByLandmass destinations(table.destinationCities);
-  const ByLandmass homes(table.homeCities);
-  Asked asked;
-  for (std::size_t number = 0; number < world.cities.size(); ++number) {
-    if (asHome[number] < 0 && asDestination[number] < 0) continue;
-    checkToward(player, table, *world.city(static_cast<int>(number)), asHome[number], asDestination[number],
-                destinations, homes, roads, asked, connections);
-  }
-  return connections;
+  return RoadChecks(world, player, table, roads).all(tripCount);
 }
 
 // The weakest of a city's three routes, weighed from its own tile.

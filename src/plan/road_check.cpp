@@ -39,7 +39,6 @@ RoadChecker::RoadChecker(const PlanGame& game, std::span<const PlanTile> tiles, 
   tiles_ = tiles;
   land_ = LandCensus(doubledWidth_, height_, tiles);
   targetStamp_.assign(tiles.size(), 0);
-  memo_.assign(tiles.size(), {});
   // Where the game places each tile: row by row, x + y even.
   points_.reserve(tiles.size());
   for (int y = 0; y < height_; ++y) {
@@ -72,7 +71,6 @@ void RoadChecker::check(MapPoint toward, std::span<const RoadQuery> queries, std
   if (++generation_ == 0) {  // the stamps wrapped: start over
     stamp_.assign(stamp_.size(), 0);
     targetStamp_.assign(targetStamp_.size(), 0);
-    memo_.assign(memo_.size(), {});
     generation_ = 1;
   }
   const bool reachable = hasMap() && inside(toward);
@@ -85,12 +83,6 @@ void RoadChecker::check(MapPoint toward, std::span<const RoadQuery> queries, std
     results[q] = 0;
     if (!reachable || !inside(from)) continue;
     const std::size_t t = tileIndex(from);
-    // A plan checks many cities both ways for the same owner.
-    Memo& memo = memo_[t];
-    if (memo.generation == generation_ && memo.owner == owner) {
-      results[q] = memo.result;
-      continue;
-    }
     if (kingDistance(from.x, from.y, toward.x, toward.y, shape) < kFarthest && canLeave(t, goal, owner)) {
       // Every city checked from is numbered whatever its tile, so each one
       // is a target of the numbering, walked straight or not.
@@ -103,7 +95,6 @@ void RoadChecker::check(MapPoint toward, std::span<const RoadQuery> queries, std
         ++numberedTargets;
       }
     }
-    memo = {generation_, owner, results[q]};
   }
   if (numberedTargets == 0) return;
   numberLand(goal, toward, targets);

@@ -77,13 +77,6 @@ class RoadChecker {
   std::vector<std::uint32_t> targetStamp_;
   std::vector<std::uint16_t> number_;
   std::vector<std::uint32_t> queue_;
-  // The latest check from each tile toward the city of this generation.
-  struct Memo {
-    std::uint32_t generation = 0;
-    int owner = 0;
-    int result = 0;
-  };
-  std::vector<Memo> memo_;
 };
 
 }  // namespace ledgerwick
