@@ -109,8 +109,8 @@ ShipmentBuilder::Ranked ShipmentBuilder::rank(const PlanCity& home, int d, int t
       }
     }
   }
-  Ranked r{.plain = {},
-           .rank = (std::uint64_t{rankKey(payment.amount, t.routeValue)} << 32) | static_cast<std::uint32_t>(t.destination),
+  Ranked r{.rank = (std::uint64_t{rankKey(payment.amount, t.routeValue)} << 32) | static_cast<std::uint32_t>(t.destination),
+           .plain = {},
            .base = base,
            .goods = goods_[static_cast<std::size_t>(d)],
            .homeSends = homeSends,

@@ -45,13 +45,13 @@ class ShipmentBuilder {
     std::array<std::int8_t, 3> supply{};  // its supplies as the game keeps them, for the route back
   };
   struct Ranked {
+    // Ascending is the order of the plan: the payment of the plain
+    // delivery and the route value (rankKey) above, the city number below.
+    std::uint64_t rank;
     // The delivery of a good the destination neither demands nor supplies,
     // that meets no demand and that home does not send there yet.  Each
     // good fills in its commodity and what differs for it.
     Delivery plain;
-    // Ascending is the order of the plan: the payment of the plain
-    // delivery and the route value (rankKey) above, the city number below.
-    std::uint64_t rank;
     std::int32_t base;
     DestinationGoods goods;
     std::uint16_t homeSends;  // bit c: home already has a route to the destination with good c
