@@ -131,16 +131,7 @@ ShipmentBuilder::Ranked ShipmentBuilder::rank(const PlanCity& home, int d, int t
 
 void ShipmentBuilder::build(std::int8_t commodity, std::vector<Delivery>& out) {
   rankDemanding(commodity);
-  // The others keep their plain order; listed without a test per
-  // destination, whose outcome the processor could not foresee.
   const auto bit = static_cast<std::uint16_t>(1u << commodity);
-  plainAt_.resize(order_.size() + 1);
-  std::size_t plainCount = 0;
-  for (const std::uint64_t item : order_) {
-    const auto r = static_cast<std::uint32_t>(item);
-    plainAt_[plainCount] = r;
-    plainCount += (ranked_[r].goods.demands & bit) == 0 ? 1 : 0;
-  }
 
   // Merge the two rankings, one delivery per destination.
   const Demanding* demanding = demanding_.data();
@@ -153,8 +144,10 @@ void ShipmentBuilder::build(std::int8_t commodity, std::vector<Delivery>& out) {
     delivery.capped = d.payment.capped;
     delivery.demanded = true;
   };
-  for (std::size_t k = 0; k < plainCount; ++k) {
-    const Ranked& r = ranked_[plainAt_[k]];
+  // The others keep their plain order.
+  for (const std::uint64_t item : order_) {
+    const Ranked& r = ranked_[static_cast<std::uint32_t>(item)];
+    if (r.goods.demands & bit) continue;
     for (; demanding != demandingEnd && demanding->rank < r.rank; ++demanding) deliverDemanding(*demanding);
     forGood(r, commodity, out.emplace_back(r.plain));
   }

@@ -86,7 +86,6 @@ class ShipmentBuilder {
   // ranked_ in the order of order_.
   std::array<std::vector<std::uint32_t>, 16> demandedAt_;
   std::vector<Demanding> demanding_;
-  std::vector<std::uint32_t> plainAt_;  // those not demanding the good, as demandedAt_
 };
 
 }  // namespace ledgerwick::plan_detail
