@@ -75,34 +75,46 @@ void RoadChecker::check(MapPoint toward, std::span<const RoadQuery> queries, std
   }
   const bool reachable = hasMap() && inside(toward);
   const std::size_t goal = reachable ? tileIndex(toward) : 0;
-  int targets = 0;
   int numberedTargets = 0;  // those whose walk needs the land numbered
   for (std::size_t q = 0; q < queries.size(); ++q) {
     const MapPoint from = queries[q].from;
     const int owner = queries[q].owner;
     results[q] = 0;
     if (!reachable || !inside(from)) continue;
+    if (kingDistance(from.x, from.y, toward.x, toward.y, shape) >= kFarthest) continue;
     const std::size_t t = tileIndex(from);
-    if (kingDistance(from.x, from.y, toward.x, toward.y, shape) < kFarthest && canLeave(t, goal, owner)) {
-      // Every city checked from is numbered whatever its tile, so each one
-      // is a target of the numbering, walked straight or not.
-      if (targetStamp_[t] != generation_) ++targets;
-      targetStamp_[t] = generation_;
-      if (wholeLandBetween(from, toward)) {
-        results[q] = walkStraight(t, from, goal, toward, owner);
-      } else {
-        results[q] = kNeedsNumbers;
-        ++numberedTargets;
-      }
+    // The straight walk's first step tells as soon as canLeave would.
+    if (wholeLandBetween(from, toward)) {
+      results[q] = walkStraight(t, from, goal, toward, owner);
+    } else if (canLeave(t, goal, owner)) {
+      results[q] = kNeedsNumbers;
+      ++numberedTargets;
     }
   }
   if (numberedTargets == 0) return;
-  numberLand(goal, toward, targets);
+  numberLand(goal, toward, markTargets(toward, goal, queries));
   for (std::size_t q = 0; q < queries.size(); ++q) {
     if (results[q] != kNeedsNumbers) continue;
     const std::size_t t = tileIndex(queries[q].from);
     results[q] = numbered(t) ? walk(t, goal, toward, queries[q].owner) : 0;
   }
+}
+
+// The cities checked from that may leave their tiles, walked straight or
+// not, are numbered whatever their tiles: their tiles are marked, and
+// counted.
+int RoadChecker::markTargets(MapPoint toward, std::size_t goal, std::span<const RoadQuery> queries) {
+  const MapShape shape{doubledWidth_, flat_};
+  int targets = 0;
+  for (const RoadQuery& query : queries) {
+    const MapPoint from = query.from;
+    if (!inside(from) || kingDistance(from.x, from.y, toward.x, toward.y, shape) >= kFarthest) continue;
+    const std::size_t t = tileIndex(from);
+    if (targetStamp_[t] == generation_ || !canLeave(t, goal, query.owner)) continue;
+    targetStamp_[t] = generation_;
+    ++targets;
+  }
+  return targets;
 }
 
 // The numbering gives a tile its king distance + 1 exactly when a path of

@@ -50,6 +50,7 @@ class RoadChecker {
   std::int32_t neighbourOf(std::size_t t, std::size_t k) const;
   bool numbered(std::size_t t) const { return stamp_[t] == generation_; }
   bool canLeave(std::size_t from, std::size_t goal, int owner) const;
+  int markTargets(MapPoint toward, std::size_t goal, std::span<const RoadQuery> queries);
   bool wholeLandBetween(MapPoint from, MapPoint toward) const;
   void numberLand(std::size_t goal, MapPoint toward, int targets);
   // The tiles walked so far.
