@@ -80,7 +80,7 @@ void ShipmentBuilder::startHome(std::size_t homeIndex, TradeUnit unit) {
   const int firstTrip = table_.firstTrip[homeIndex];
   for (std::uint32_t r = 0; r < count; ++r) {
     const int d = static_cast<int>(r) + (self >= 0 && static_cast<int>(r) >= self ? 1 : 0);
-    ranked_[r] = rank(*home_, d, firstTrip + static_cast<int>(r), unit);
+    rank(ranked_[r], *home_, d, firstTrip + static_cast<int>(r), unit);
     // The destinations come in city-number order, which equal keys keep.
     order_[r] = (ranked_[r].rank & ~std::uint64_t{0xFFFF'FFFF}) | r;
   }
@@ -95,8 +95,7 @@ void ShipmentBuilder::startHome(std::size_t homeIndex, TradeUnit unit) {
   }
 }
 
-// A destination of the home, with its delivery of most goods.
-ShipmentBuilder::Ranked ShipmentBuilder::rank(const PlanCity& home, int d, int trip, TradeUnit unit) const {
+void ShipmentBuilder::rank(Ranked& r, const PlanCity& home, int d, int trip, TradeUnit unit) const {
   const Trip& t = table_.trips[static_cast<std::size_t>(trip)];
   const PlanCity& destination = *table_.destinationCities[static_cast<std::size_t>(d)];
   const std::int32_t base = unit == facts_.unit ? t.basePayment : basePayment(t, home, destination, unit);
@@ -109,14 +108,14 @@ ShipmentBuilder::Ranked ShipmentBuilder::rank(const PlanCity& home, int d, int t
       }
     }
   }
-  Ranked r{.rank = (std::uint64_t{rankKey(payment.amount, t.routeValue)} << 32) | static_cast<std::uint32_t>(t.destination),
-           .plain = {},
-           .base = base,
-           .goods = goods_[static_cast<std::size_t>(d)],
-           .homeSends = homeSends,
-           .routeValue = t.routeValue,
-           .destination = d};
+  r.rank = (std::uint64_t{rankKey(payment.amount, t.routeValue)} << 32) | static_cast<std::uint32_t>(t.destination);
+  r.base = base;
+  r.goods = goods_[static_cast<std::size_t>(d)];
+  r.homeSends = homeSends;
+  r.routeValue = t.routeValue;
+  r.destination = d;
   Delivery& plain = r.plain;
+  plain = {};
   plain.trip = trip;
   plain.payment = payment.amount;
   plain.atLeast = payment.atLeast;
@@ -126,7 +125,6 @@ ShipmentBuilder::Ranked ShipmentBuilder::rank(const PlanCity& home, int d, int t
   plain.reverseGood = reverseGood(destination.lists.supply, home.lists.demand, kUnlistedGood);
   plain.reverseRoute = addRoute(destination, t.home, home.baseTrade, plain.reverseGood.likeliest,
                                 table_.weakest[static_cast<std::size_t>(t.destination)]);
-  return r;
 }
 
 void ShipmentBuilder::build(std::int8_t commodity, std::vector<Delivery>& out) {

@@ -64,7 +64,8 @@ class ShipmentBuilder {
     Payment payment;
   };
 
-  Ranked rank(const PlanCity& home, int d, int trip, TradeUnit unit) const;
+  // Fills in a destination of the home, with its delivery of most goods.
+  void rank(Ranked& r, const PlanCity& home, int d, int trip, TradeUnit unit) const;
   void rankDemanding(std::int8_t commodity);
   // Makes a copy of a destination's plain delivery the delivery of a good,
   // at the payment of a good the destination does not demand.
