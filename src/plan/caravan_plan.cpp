@@ -59,7 +59,7 @@ bool knows(const PlanCity& city, int player) {
 std::vector<std::int8_t> offeredGoods(const PlanCity& home) {
   std::vector<std::int8_t> goods;
   for (std::int8_t entry : home.lists.supply) {
-    if (entry >= 0 && entry < kCommodityCount && std::ranges::find(goods, entry) == goods.end()) {
+    if (entry >= 0 && entry < kCommodityCount && std::find(goods.begin(), goods.end(), entry) == goods.end()) {
       goods.push_back(entry);
     }
   }
@@ -121,7 +121,7 @@ CaravanPlan planCaravans(const PlanWorld& world, int player) {
     if (!unit) continue;
     units.push_back(*unit);
     // A unit's home may have changed hands since it left.
-    if (std::ranges::find(homes, unit->home) == homes.end()) homes.push_back(unit->home);
+    if (std::find(homes.begin(), homes.end(), unit->home) == homes.end()) homes.push_back(unit->home);
   }
   TripTable table = plan_detail::buildTrips(world, player, facts.unit, homes, std::move(destinations));
 
@@ -140,7 +140,7 @@ CaravanPlan planCaravans(const PlanWorld& world, int player) {
   }
   for (const FieldUnit& unit : units) {
     const PlanUnit& planUnit = world.units[static_cast<std::size_t>(unit.unit)];
-    add(static_cast<std::size_t>(std::ranges::find(table.homes, unit.home) - table.homes.begin()), planUnit.commodity,
+    add(static_cast<std::size_t>(std::find(table.homes.begin(), table.homes.end(), unit.home) - table.homes.begin()), planUnit.commodity,
         planUnit.type);
     plan.shipments.back().fieldUnit = unit.unit;
     plan.shipments.back().homeEstimates = unit.estimates;
@@ -168,7 +168,7 @@ std::vector<Sending> sendersTo(const CaravanPlan& plan, int destination) {
     }
   }
   // Higher payment, then the better route, then the lower home number.
-  std::ranges::stable_sort(senders, [&](const Sending& a, const Sending& b) {
+  std::stable_sort(senders.begin(), senders.end(), [&](const Sending& a, const Sending& b) {
     if (a.delivery.payment != b.delivery.payment) return a.delivery.payment > b.delivery.payment;
     const Trip& ta = plan.trips[static_cast<std::size_t>(a.delivery.trip)];
     const Trip& tb = plan.trips[static_cast<std::size_t>(b.delivery.trip)];

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <span>
 
 #include "calc/trade_types.h"
 
@@ -76,7 +75,8 @@ class RoadChecks {
       if (asHome_[number] < 0 && asDestination_[number] < 0) continue;
       byLandmass_.push_back({static_cast<int>(number), world.city(static_cast<int>(number))});
     }
-    std::ranges::stable_sort(byLandmass_, {}, &landmassOf);
+    std::stable_sort(byLandmass_.begin(), byLandmass_.end(),
+                     [](const Entry& a, const Entry& b) { return landmassOf(a) < landmassOf(b); });
   }
 
   std::vector<Connections> all(std::size_t tripCount) {
@@ -105,8 +105,12 @@ class RoadChecks {
     const int goalAsDestination = asDestination_[static_cast<std::size_t>(goalEntry.number)];
     queries_.clear();
     slots_.clear();
-    const auto [first, last] = std::ranges::equal_range(byLandmass_, goal.landmass, {}, &landmassOf);
-    for (const Entry& entry : std::span(first, last)) {
+    const auto first = std::lower_bound(byLandmass_.begin(), byLandmass_.end(), goal.landmass,
+                                        [](const Entry& entry, int landmass) { return landmassOf(entry) < landmass; });
+    const auto last = std::upper_bound(first, byLandmass_.end(), goal.landmass,
+                                       [](int landmass, const Entry& entry) { return landmass < landmassOf(entry); });
+    for (auto at = first; at != last; ++at) {
+      const Entry& entry = *at;
       const int number = entry.number;
       if (number == goalEntry.number) continue;
       const PlanCity& city = *entry.city;
@@ -247,7 +251,7 @@ TripTable buildTrips(const PlanWorld& world, int player, TradeUnit unit, std::ve
   RoadChecker roads(world.game, world.tiles, world.players);
 
   for (std::size_t h = 0; h < table.homes.size(); ++h) {
-    const auto self = std::ranges::find(table.destinations, table.homes[h]);
+    const auto self = std::find(table.destinations.begin(), table.destinations.end(), table.homes[h]);
     table.selfAt.push_back(self == table.destinations.end() ? -1 : static_cast<int>(self - table.destinations.begin()));
     table.firstTrip.push_back(h == 0 ? 0 : table.firstTrip[h - 1] + static_cast<int>(table.destinations.size()) -
                                                (table.selfAt[h - 1] >= 0 ? 1 : 0));

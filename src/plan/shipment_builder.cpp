@@ -162,7 +162,7 @@ void ShipmentBuilder::rankDemanding(std::int8_t commodity) {
     const auto city = static_cast<std::uint32_t>(r.rank);
     demanding_.push_back({(std::uint64_t{rankKey(payment.amount, r.routeValue)} << 32) | city, index, payment});
   }
-  std::ranges::sort(demanding_, {}, &Demanding::rank);
+  std::sort(demanding_.begin(), demanding_.end(), [](const Demanding& a, const Demanding& b) { return a.rank < b.rank; });
 }
 
 Delivery& ShipmentBuilder::forGood(const Ranked& to, std::int8_t commodity, Delivery& delivery) const {

@@ -70,10 +70,10 @@ inline RouteAddition addRoute(const PlanCity& holder, int partner, int partnerTr
                               const std::optional<WeakestRoute>& weakest) {
   if (holder.estimated.has(Estimate::Routes)) return {};
   const auto same = [&](const PlanRoute& r) { return r.partner == partner && r.commodity == commodity; };
-  if (std::ranges::any_of(holder.routes, same)) return {RouteChange::AlreadyThere};
+  if (std::any_of(holder.routes.begin(), holder.routes.end(), same)) return {RouteChange::AlreadyThere};
   if (holder.routes.size() < kRouteSlots) return {RouteChange::Added};
   const auto food = [](const PlanRoute& r) { return r.commodity < 0; };
-  if (commodity < 0 && std::ranges::any_of(holder.routes, food)) return {RouteChange::Refused};
+  if (commodity < 0 && std::any_of(holder.routes.begin(), holder.routes.end(), food)) return {RouteChange::Refused};
   if (!weakest) return {};
   // The newcomer's bare base trade against the old partner's weighed one.
   if (weakest->weight <= partnerTrade) return {RouteChange::Replaces, static_cast<std::int8_t>(weakest->slot)};
@@ -101,7 +101,7 @@ inline ReverseGood reverseGood(const std::array<std::int8_t, 3>& destinationSupp
     const int commodity = entry < 0 ? -entry : entry;
     if (commodity == carried || commodity >= kCommodityCount) continue;
     // Each band is ten wide and the random part 0-7: bands never overlap.
-    const int band = entry < 0 ? 0 : 1 + static_cast<int>(std::ranges::count(homeDemand, entry));
+    const int band = entry < 0 ? 0 : 1 + static_cast<int>(std::count(homeDemand.begin(), homeDemand.end(), entry));
     if (band < top) continue;
     if (band > top) good.candidates = 0;
     top = band;

@@ -58,7 +58,7 @@ PlanWorld smallWorld() {
 }
 
 const Shipment* shipmentOf(const CaravanPlan& plan, int home, std::int8_t good) {
-  const auto s = std::ranges::find_if(plan.shipments, [&](const Shipment& x) {
+  const auto s = std::find_if(plan.shipments.begin(), plan.shipments.end(), [&](const Shipment& x) {
     return x.home == home && x.commodity == good && x.fieldUnit < 0;
   });
   return s == plan.shipments.end() ? nullptr : &*s;
@@ -79,7 +79,7 @@ TEST(CaravanPlan, OffersUnshippedSuppliesToKnownCitiesOtherThanHome) {
   EXPECT_EQ(offered, (std::vector<std::pair<int, int>>{{0, kSilk}, {0, kGold}, {1, kWool}, {1, kBeads}, {1, kSalt}}));
   for (const Shipment& s : plan.shipments) {
     std::vector<int> to = destinationsOf(plan, s);
-    std::ranges::sort(to);
+    std::sort(to.begin(), to.end());
     EXPECT_EQ(to, s.home == 0 ? (std::vector<int>{1, 2, 5}) : (std::vector<int>{0, 2, 5}));
   }
 }
@@ -187,7 +187,7 @@ TEST(CaravanPlan, EveryShipmentRanksEachDestinationOnce) {
       EXPECT_LT(std::tuple(-d[k - 1].payment, -a.routeValue, a.destination),
                 std::tuple(-d[k].payment, -b.routeValue, b.destination));
     }
-    std::ranges::sort(to);
+    std::sort(to.begin(), to.end());
     std::vector<int> expected;
     for (int c = 0; c < 40; ++c) {
       if (c != s.home) expected.push_back(c);

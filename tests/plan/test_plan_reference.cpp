@@ -135,9 +135,9 @@ ReverseGood referenceReverseGood(const PlanCity& destination, const PlanCity& ho
     const int entry = destination.lists.supply[slot];
     const int good = std::abs(entry);
     if (good == carried || good >= kCommodityCount) continue;
-    score[slot] = entry < 0 ? 0 : 1 + static_cast<int>(std::ranges::count(home.lists.demand, entry));
+    score[slot] = entry < 0 ? 0 : 1 + static_cast<int>(std::count(home.lists.demand.begin(), home.lists.demand.end(), entry));
   }
-  const int top = std::ranges::max(score);
+  const int top = *std::max_element(score.begin(), score.end());
   ReverseGood result;
   if (top < 0) return result;
   for (std::size_t slot = 0; slot < 3; ++slot) {
@@ -205,7 +205,7 @@ ReferencePlan referencePlan(const PlanWorld& world, int player, const CaravanPla
   for (int home : homes) {
     std::vector<std::int8_t> goods;
     for (std::int8_t entry : world.city(home)->lists.supply) {
-      if (entry >= 0 && entry < kCommodityCount && std::ranges::find(goods, entry) == goods.end()) goods.push_back(entry);
+      if (entry >= 0 && entry < kCommodityCount && std::find(goods.begin(), goods.end(), entry) == goods.end()) goods.push_back(entry);
     }
     for (std::int8_t good : goods) sent.push_back({home, good, plan.unit, -1, {}});
   }
@@ -226,7 +226,7 @@ ReferencePlan referencePlan(const PlanWorld& world, int player, const CaravanPla
       if (home < 0) continue;
       estimates = {Estimate::HomeCity};
     }
-    if (std::ranges::find(homes, home) == homes.end()) homes.push_back(home);
+    if (std::find(homes.begin(), homes.end(), home) == homes.end()) homes.push_back(home);
     sent.push_back({home, unit.commodity, unit.type, u, estimates});
   }
 
@@ -302,16 +302,17 @@ ReferencePlan referencePlan(const PlanWorld& world, int player, const CaravanPla
       delivery.atLeast = payment.atLeast;
       delivery.capped = payment.capped;
       delivery.commodity = s.good;
-      delivery.demanded = std::ranges::find(destination.lists.demand, s.good) != destination.lists.demand.end();
-      delivery.demandMet = s.good > 0 && std::ranges::find(destination.lists.demand, -s.good) !=
-                                             destination.lists.demand.end();
+      delivery.demanded = std::find(destination.lists.demand.begin(), destination.lists.demand.end(), s.good) !=
+                          destination.lists.demand.end();
+      delivery.demandMet = s.good > 0 && std::find(destination.lists.demand.begin(), destination.lists.demand.end(),
+                                                   -s.good) != destination.lists.demand.end();
       delivery.homeRoute = addRoute(home, d, destination.baseTrade, s.good, weakest(s.home));
       delivery.reverseGood = referenceReverseGood(destination, home, s.good);
       delivery.reverseRoute = addRoute(destination, s.home, home.baseTrade, delivery.reverseGood.likeliest,
                                        weakest(d));
       deliveries.push_back(delivery);
     }
-    std::ranges::sort(deliveries, [&](const Delivery& a, const Delivery& b) {
+    std::sort(deliveries.begin(), deliveries.end(), [&](const Delivery& a, const Delivery& b) {
       const Trip& ta = expected.trips[static_cast<std::size_t>(a.trip)];
       const Trip& tb = expected.trips[static_cast<std::size_t>(b.trip)];
       return std::tuple(-a.payment, -ta.routeValue, ta.destination) <

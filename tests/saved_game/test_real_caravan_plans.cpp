@@ -89,12 +89,12 @@ TEST_P(RealGamePlans, EveryPlayerSendsOnlyUnshippedSuppliesToKnownCities) {
   for (int player = 1; player < 8; ++player) {
     SCOPED_TRACE("player " + std::to_string(player));
     const CaravanPlan plan = planCaravans(world, player);
-    const auto known = std::ranges::count_if(world.cities, [&](const auto& c) { return c && knows(*c, player); });
+    const auto known = std::count_if(world.cities.begin(), world.cities.end(), [&](const auto& c) { return c && knows(*c, player); });
     for (const Shipment& shipment : plan.shipments) {
       const PlanCity& home = *world.city(shipment.home);
       if (shipment.fieldUnit < 0) {
         EXPECT_EQ(home.owner, player);
-        EXPECT_NE(std::ranges::find(home.lists.supply, shipment.commodity), home.lists.supply.end())
+        EXPECT_NE(std::find(home.lists.supply.begin(), home.lists.supply.end(), shipment.commodity), home.lists.supply.end())
             << "city " << shipment.home << " does not offer good " << int{shipment.commodity};
       }
       EXPECT_EQ(static_cast<long>(shipment.count), known - (knows(home, player) ? 1 : 0));
@@ -149,12 +149,12 @@ TEST(LuAuto2Plan, RomesCopperToMarseillesPaysAsTheGameDoes) {
   EXPECT_EQ(plan.cap.lowest, 304);
   EXPECT_EQ(plan.unit, TradeUnit::Caravan);
 
-  const auto copper = std::ranges::find_if(plan.shipments, [](const Shipment& s) {
+  const auto copper = std::find_if(plan.shipments.begin(), plan.shipments.end(), [](const Shipment& s) {
     return s.home == kRome && s.commodity == kCopper && s.fieldUnit < 0;
   });
   ASSERT_NE(copper, plan.shipments.end());
   const auto deliveries = deliveriesOf(plan, *copper);
-  const auto toMarseilles = std::ranges::find_if(deliveries, [&](const Delivery& d) {
+  const auto toMarseilles = std::find_if(deliveries.begin(), deliveries.end(), [&](const Delivery& d) {
     return plan.trips[static_cast<std::size_t>(d.trip)].destination == kMarseilles;
   });
   ASSERT_NE(toMarseilles, deliveries.end());

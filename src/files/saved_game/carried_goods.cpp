@@ -62,7 +62,7 @@ void addCargoes(const ByteReader& bytes, const SavedGameFormat& format, std::vec
     const auto inUse = bytes.bytes(record + kUnitInUse, 4, "unit table");
     if (inUse[0] == 0 && inUse[1] == 0 && inUse[2] == 0 && inUse[3] == 0) continue;
     const int type = bytes.byte(record + kUnitType, "unit table");
-    if (std::ranges::find(kTradeUnitTypes, type) == kTradeUnitTypes.end()) continue;
+    if (std::find(kTradeUnitTypes.begin(), kTradeUnitTypes.end(), type) == kTradeUnitTypes.end()) continue;
     const int home = bytes.byte(record + kUnitHome, "unit table");  // 255: none
     if (home >= format.cityCount) continue;
     CarriedGoods& city = goods[static_cast<std::size_t>(home)];

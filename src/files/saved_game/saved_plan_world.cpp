@@ -65,7 +65,7 @@ constexpr int kOcean = index(TerrainType::Ocean);
 constexpr int kNoHome = 255;
 
 bool anyNonZero(std::span<const std::uint8_t> bytes) {
-  return std::ranges::any_of(bytes, [](std::uint8_t b) { return b != 0; });
+  return std::any_of(bytes.begin(), bytes.end(), [](std::uint8_t b) { return b != 0; });
 }
 
 PlanGame readGame(const ByteReader& bytes, const SavedGameFormat& format) {
@@ -196,7 +196,7 @@ std::vector<PlanUnit> readTradeUnits(const ByteReader& bytes, const SavedGameFor
     if (!anyNonZero(bytes.bytes(record + kUnitInUse, 4, "unit table"))) continue;
     const int type = bytes.byte(record + kUnitType, "unit table");
     const int owner = bytes.byte(record + kUnitOwner, "unit table");
-    if (std::ranges::find(kTradeUnitTypes, type) == kTradeUnitTypes.end() || owner >= kPlayerCount) continue;
+    if (std::find(kTradeUnitTypes.begin(), kTradeUnitTypes.end(), type) == kTradeUnitTypes.end() || owner >= kPlayerCount) continue;
     const int home = bytes.byte(record + kUnitHome, "unit table");
     units.push_back({.owner = owner,
                      .type = type == kFreightType ? TradeUnit::Freight : TradeUnit::Caravan,

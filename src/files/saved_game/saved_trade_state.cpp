@@ -77,7 +77,8 @@ std::optional<GameLists> storedLists(const ByteReader& bytes, std::int64_t recor
     lists.demand[k] = static_cast<std::int8_t>(stored[3 + k]);
   }
   const auto namesCommodity = [](std::int8_t entry) { return entry > -kCommodityCount && entry < kCommodityCount; };
-  if (!std::ranges::all_of(lists.supply, namesCommodity) || !std::ranges::all_of(lists.demand, namesCommodity)) {
+  if (!std::all_of(lists.supply.begin(), lists.supply.end(), namesCommodity) ||
+      !std::all_of(lists.demand.begin(), lists.demand.end(), namesCommodity)) {
     return std::nullopt;
   }
   return lists;

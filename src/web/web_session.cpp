@@ -1,0 +1,173 @@
+#include "web/web_session.h"
+
+#include <cstdint>
+#include <exception>
+#include <nlohmann/json.hpp>
+#include <span>
+
+#include "calc/ledgerwick_error.h"
+#include "empire/plan_formats.h"
+#include "empire/plan_rows.h"
+#include "files/saved_game/import_saved_game.h"
+#include "files/saved_game/saved_plan_world.h"
+#include "gamerule/game_rule.h"
+#include "report/report_formats.h"
+#include "web/game_lines.h"
+
+namespace ledgerwick {
+namespace {
+
+using nlohmann::json;
+
+// Thrown out of the import when the game does not say which player is
+// human and the page has not answered yet; it carries the question.
+struct PlayerQuestion {
+  std::uint8_t mask = 0;
+};
+
+json listNames(const std::array<std::int8_t, 3>& entries) {
+  json names = json::array();
+  for (const std::int8_t entry : entries) names.push_back(gameListEntryText(entry));
+  return names;
+}
+
+json listsJson(const GameLists& lists) {
+  return {{"supply", listNames(lists.supply)}, {"demand", listNames(lists.demand)}};
+}
+
+template <typename T>
+json optionalJson(const std::optional<T>& value) {
+  return value ? json(*value) : json(nullptr);
+}
+
+json ruleJson(const GameAnswer& game) {
+  const GameRuleResult* rule = game.rule();
+  if (!rule) return nullptr;
+  json lists = listsJson(rule->lists);
+  lists["estimate"] = rule->estimate;
+  return lists;
+}
+
+std::string_view nameIn(std::span<const std::string_view> names, int index) {
+  return index >= 0 && static_cast<std::size_t>(index) < names.size() ? names[static_cast<std::size_t>(index)]
+                                                                       : std::string_view();
+}
+
+// Names and messages are UTF-8 already; a stray byte must not cost the
+// answer, so it becomes U+FFFD.
+std::string text(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
+
+}  // namespace
+
+std::string webErrorJson(std::string_view message) { return text({{"status", "error"}, {"message", message}}); }
+
+namespace {
+
+}  // namespace
+
+std::string WebSession::open(std::string_view bytes, std::string_view fileName, std::optional<int> humanPlayer) {
+  try {
+    const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    auto document = std::make_unique<Document>();
+    document->savedGame = startsLikeSavedGame(data);
+    document->fileName = fileName;
+    TradeStore store;
+    if (document->savedGame) {
+      store = importSavedGame(data, [&](std::uint8_t mask) -> std::optional<int> {
+        if (!humanPlayer) throw PlayerQuestion{mask};
+        return humanPlayer;
+      });
+    } else {
+      store = readReportedStore(std::string(bytes), ReportSource::CityListFile, std::nullopt);
+    }
+    const ReportSource source = document->savedGame ? ReportSource::SavedGame : ReportSource::CityListFile;
+    document->report = reportStore(store, document->fileName, source);
+    const std::shared_ptr<const PlanWorld> world = document->savedGame ? sharedPlanWorld(data) : nullptr;
+    document->empire = buildEmpire(store, world.get());
+    document_ = std::move(document);
+    const int player = document_->empire.player;
+    return text({{"status", "opened"},
+                 {"savedGame", document_->savedGame},
+                 {"fileName", document_->fileName},
+                 {"cities", document_->report.cities.size()},
+                 {"player", player}});
+  } catch (const PlayerQuestion& question) {
+    json players = json::array();
+    for (const int player : playersOfMask(question.mask)) {
+      players.push_back({{"player", player}, {"colour", kPlayerColourNames[static_cast<std::size_t>(player)]}});
+    }
+    return text({{"status", "choosePlayer"}, {"players", players}});
+  } catch (const LedgerwickError& e) {
+    return webErrorJson(e.what());
+  } catch (const std::bad_alloc&) {
+    return webErrorJson("the file is too large to open here");
+  }
+}
+
+const WebSession::Document& WebSession::document() const {
+  if (!document_) throw LedgerwickError("no file is open");
+  return *document_;
+}
+
+std::string WebSession::reportJson() const { return formatReportJson(document().report); }
+
+std::string WebSession::empireJson() const {
+  const Document& open = document();
+  const Empire& empire = open.empire;
+  json cities = json::array();
+  for (const EmpireCity& city : empire.cities) {
+    const CityReport& report = open.report.cities[static_cast<std::size_t>(city.position)];
+    cities.push_back({{"cityNumber", city.cityNumber},
+                      {"position", city.position},
+                      {"name", city.name},
+                      {"civ", city.civ},
+                      {"civName", nameIn(kCivNames, city.civ)},
+                      {"owner", optionalJson(city.owner)},
+                      {"own", city.own},
+                      {"size", city.size},
+                      {"continent", city.continent},
+                      {"baseTrade", optionalJson(city.baseTrade)},
+                      {"finalSupply", city.finalSupply},
+                      {"finalDemand", city.finalDemand},
+                      {"stored", city.stored ? listsJson(*city.stored) : json(nullptr)},
+                      {"rule", ruleJson(report.game)},
+                      {"nextRecomputeIn", optionalJson(city.nextRecomputeIn)},
+                      {"listsFrom", kListsFromNames[static_cast<std::size_t>(city.listsFrom)]}});
+  }
+  const std::string_view playerName =
+      empire.savedGame ? nameIn(kPlayerColourNames, empire.player) : nameIn(kCivNames, empire.player);
+  return text({{"savedGame", empire.savedGame},
+               {"player", empire.player},
+               {"playerName", playerName},
+               {"goods", kCommodityNames},
+               {"cities", cities}});
+}
+
+std::string WebSession::cityJson(int position) const {
+  const Document& open = document();
+  if (position < 0 || static_cast<std::size_t>(position) >= open.report.cities.size()) {
+    throw LedgerwickError("there is no city " + std::to_string(position) + " in the list");
+  }
+  const CityReport& city = open.report.cities[static_cast<std::size_t>(position)];
+  ListReport one{open.report.mapWidth, open.report.mapHeight, {city}};
+  json answer = json::parse(formatReportJson(one))["cities"][0];
+  answer["civName"] = nameIn(kCivNames, city.civ);
+  json lines = json::array();
+  for (const GameLine& line : gameLines(city.game)) {
+    lines.push_back({{"name", line.name}, {"text", line.text}, {"tip", line.tip}});
+  }
+  answer["inTheGame"] = lines;
+  return text(answer);
+}
+
+std::string WebSession::planJson(const PlanQuestion& question) const {
+  const Empire& empire = document().empire;
+  PlanQuery query;
+  query.from = question.from;
+  query.to = question.to;
+  query.good = question.good;
+  query.top = question.top;
+  return formatPlanJson(empire, planRows(empire, query));
+}
+
+}  // namespace ledgerwick

@@ -1,0 +1,67 @@
+// What the browser edition's page asks of the core, answered in JSON: open
+// a file's bytes (a saved game or a city list, told apart by its content,
+// as the window does), and then the report of every city, the empire
+// table, one city's scores and labels, and the caravan plan.  One file is
+// open at a time; a failed open keeps the one before.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "empire/empire.h"
+#include "report/city_report.h"
+
+namespace ledgerwick {
+
+struct PlanQuestion {
+  std::optional<int> from{};  // a home's city number
+  std::optional<int> to{};    // a destination's city number
+  std::optional<int> good{};  // a commodity
+  int top = 5;
+};
+
+// {"status":"error","message":S}, the answer to a question that failed.
+std::string webErrorJson(std::string_view message);
+
+class WebSession {
+ public:
+  // One of
+  //   {"status":"opened","savedGame":B,"fileName":S,"cities":N,"player":N}
+  //   {"status":"choosePlayer","players":[{"player":N,"colour":S}, ...]}
+  //     when a saved game does not say which player is human: open it
+  //     again with one of them;
+  //   {"status":"error","message":S}, and the file open before stays open.
+  // humanPlayer answers the question; a game that names its human player
+  // needs no answer and ignores it.
+  std::string open(std::string_view bytes, std::string_view fileName, std::optional<int> humanPlayer);
+  bool isOpen() const { return document_ != nullptr; }
+
+  // What `ledgerwick-cli report FILE --format json` prints.
+  std::string reportJson() const;
+  // {"savedGame":B,"player":N,"playerName":S,"goods":[16 names],"cities":[{
+  //   "cityNumber","position","name","civ","civName","owner","own","size",
+  //   "continent","baseTrade","finalSupply":[3],"finalDemand":[3],
+  //   "stored":{"supply","demand"}|null,"rule":{"supply","demand","estimate"}|null,
+  //   "nextRecomputeIn","listsFrom"}, ...]} in the order of the list.
+  std::string empireJson() const;
+  // The report's city at this position of the list, with the window's
+  // "In the game" lines: "inTheGame":[{"name","text","tip"}, ...].
+  std::string cityJson(int position) const;
+  // What `ledgerwick-cli plan FILE --format json` prints for the question.
+  std::string planJson(const PlanQuestion& question) const;
+
+ private:
+  struct Document {
+    bool savedGame = false;
+    std::string fileName;
+    ListReport report;
+    Empire empire;
+  };
+  std::unique_ptr<const Document> document_;
+
+  const Document& document() const;
+};
+
+}  // namespace ledgerwick

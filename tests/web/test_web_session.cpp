@@ -1,0 +1,271 @@
+// What the browser edition's page is told: each answer is the one
+// ledgerwick-cli gives for the same file and question, a saved game that
+// does not name its human player asks for a colour, and a failed open
+// keeps the file open before.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <span>
+
+#include "calc/ledgerwick_error.h"
+#include "empire/plan_formats.h"
+#include "empire/plan_rows.h"
+#include "files/city_list/city_list_file.h"
+#include "files/saved_game/saved_plan_world.h"
+#include "report/report_formats.h"
+#include "saved_game_builder.h"
+#include "store_helpers.h"
+#include "web/game_lines.h"
+#include "web/web_session.h"
+
+namespace ledgerwick {
+namespace {
+
+using nlohmann::json;
+
+std::string cityListBytes() {
+  TradeStore store;
+  store.mapSizePosition = index(MapSize::Small);
+  store.mapWidth = 80;
+  store.mapHeight = 50;
+  store.civAdvances[index(Civ::Persians)] = {true, 30, {}};
+  setCities(store, {"Persepolis", "Susa"});
+  for (City& city : store.cities) {
+    city.civ = index(Civ::Persians);
+    city.size = 8;
+    city.continent = 1;
+    city.terrain = {2, 3, 4, 2, 1, 1, 0, 0, 1, 2, 5};
+  }
+  store.cities[1].x = 44;
+  store.cities[1].size = 200;  // more than the game holds: no estimate of its rule
+  store.continentSizes[1] = 120;
+  return writeCityListFile(store);
+}
+
+// Players 1 and 2 are human: the game does not say which one plays.
+std::string twoPlayerGame() {
+  test::SavedGameBuilder game;
+  game.playerMask = 0x06;
+  game.cities = {{.owner = 1, .size = 5, .name = "Thebes"}, {.x = 14, .owner = 2, .size = 3, .name = "Ur"}};
+  const std::vector<std::uint8_t> bytes = game.bytes();
+  return {bytes.begin(), bytes.end()};
+}
+
+std::string savedGame(const char* name) {
+  std::ifstream in(std::filesystem::path(LEDGERWICK_SAVEGAME_DIR) / name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::span<const std::uint8_t> bytesOf(const std::string& text) {
+  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
+}
+
+TEST(WebSession, OpensACityListAsTheReportReadsIt) {
+  WebSession session;
+  const std::string bytes = cityListBytes();
+  const json opened = json::parse(session.open(bytes, "persia.kvt", std::nullopt));
+  EXPECT_EQ(opened["status"], "opened");
+  EXPECT_EQ(opened["savedGame"], false);
+  EXPECT_EQ(opened["fileName"], "persia.kvt");
+  EXPECT_EQ(opened["cities"], 2);
+  EXPECT_EQ(opened["player"], index(Civ::Persians));
+
+  const ListReport report = reportFile(bytes, "persia.kvt", ReportSource::CityListFile, std::nullopt);
+  EXPECT_EQ(session.reportJson(), formatReportJson(report));
+
+  const json empire = json::parse(session.empireJson());
+  EXPECT_EQ(empire["savedGame"], false);
+  EXPECT_EQ(empire["playerName"], "Persians");
+  EXPECT_EQ(empire["goods"].size(), 16u);
+  ASSERT_EQ(empire["cities"].size(), 2u);
+  for (std::size_t k = 0; k < 2; ++k) {
+    const json& city = empire["cities"][k];
+    EXPECT_EQ(city["name"], report.cities[k].name);
+    EXPECT_EQ(city["position"], k);
+    EXPECT_EQ(city["cityNumber"], k);  // a list numbers its cities by position
+    EXPECT_EQ(city["civName"], "Persians");
+    EXPECT_EQ(city["own"], true);
+    EXPECT_TRUE(city["owner"].is_null());
+    EXPECT_TRUE(city["baseTrade"].is_null());
+    EXPECT_TRUE(city["stored"].is_null());
+    EXPECT_TRUE(city["nextRecomputeIn"].is_null());
+    EXPECT_EQ("Final: " + city["finalSupply"].get<std::string>(), report.cities[k].result.labels[Side::Supply].final);
+    EXPECT_EQ("Final: " + city["finalDemand"].get<std::string>(), report.cities[k].result.labels[Side::Demand].final);
+  }
+  EXPECT_EQ(empire["cities"][0]["rule"]["estimate"], true);
+  EXPECT_EQ(empire["cities"][0]["rule"]["supply"].size(), 3u);
+  EXPECT_EQ(empire["cities"][0]["listsFrom"], "rule");
+  // Without the rule's estimate the plan works from the Final lists.
+  EXPECT_TRUE(empire["cities"][1]["rule"].is_null());
+  EXPECT_EQ(empire["cities"][1]["listsFrom"], "calculation");
+}
+
+TEST(WebSession, AsksForTheColourWhenTheGameDoesNotSay) {
+  WebSession session;
+  const std::string bytes = twoPlayerGame();
+  const json question = json::parse(session.open(bytes, "game.sav", std::nullopt));
+  EXPECT_EQ(question["status"], "choosePlayer");
+  EXPECT_EQ(question["players"], json::parse(R"([{"player":1,"colour":"White"},{"player":2,"colour":"Green"}])"));
+  EXPECT_FALSE(session.isOpen());
+
+  for (const int player : {1, 2}) {
+    const json opened = json::parse(session.open(bytes, "game.sav", player));
+    EXPECT_EQ(opened["status"], "opened");
+    EXPECT_EQ(opened["savedGame"], true);
+    EXPECT_EQ(opened["player"], player);
+    EXPECT_EQ(session.reportJson(),
+              formatReportJson(reportFile(bytes, "game.sav", ReportSource::SavedGame, player)));
+    const json empire = json::parse(session.empireJson());
+    EXPECT_EQ(empire["playerName"], player == 1 ? "White" : "Green");
+  }
+
+  // A game that names its human player needs no answer, and takes none.
+  test::SavedGameBuilder named;
+  named.cities = {{.owner = 1, .name = "Thebes"}};
+  const std::vector<std::uint8_t> namedBytes = named.bytes();
+  const json opened = json::parse(session.open(std::string(namedBytes.begin(), namedBytes.end()), "named.sav", 2));
+  EXPECT_EQ(opened["status"], "opened");
+  EXPECT_EQ(opened["player"], 1);
+}
+
+TEST(WebSession, AFailedOpenKeepsTheFileBefore) {
+  WebSession session;
+  ASSERT_EQ(json::parse(session.open(cityListBytes(), "persia.kvt", std::nullopt))["status"], "opened");
+  const std::string before = session.reportJson();
+  std::string truncated = twoPlayerGame();
+  truncated.resize(300);
+  const struct {
+    const char* what;
+    std::string bytes;
+  } cases[] = {
+      {"an empty file", ""},
+      {"bytes that are no city list", std::string("\x01\x02\xFFnothing here\n", 16)},
+      {"a saved game cut short", truncated},
+      {"just the saved game's first word", "CIVILIZE"},
+  };
+  for (const auto& c : cases) {
+    const json failed = json::parse(session.open(c.bytes, "bad.sav", 1));
+    EXPECT_EQ(failed["status"], "error") << c.what;
+    EXPECT_FALSE(failed["message"].get<std::string>().empty()) << c.what;
+    EXPECT_EQ(session.reportJson(), before) << c.what;
+  }
+  // So does a question left unanswered.
+  EXPECT_EQ(json::parse(session.open(twoPlayerGame(), "game.sav", std::nullopt))["status"], "choosePlayer");
+  EXPECT_EQ(session.reportJson(), before);
+}
+
+TEST(WebSession, QuestionsNeedAnOpenFileAndACityOfIt) {
+  WebSession session;
+  EXPECT_THROW(session.reportJson(), LedgerwickError);
+  EXPECT_THROW(session.empireJson(), LedgerwickError);
+  EXPECT_THROW(session.cityJson(0), LedgerwickError);
+  EXPECT_THROW(session.planJson({}), LedgerwickError);
+  session.open(cityListBytes(), "persia.kvt", std::nullopt);
+  EXPECT_NO_THROW(session.cityJson(1));
+  EXPECT_THROW(session.cityJson(2), LedgerwickError);
+  EXPECT_THROW(session.cityJson(-1), LedgerwickError);
+}
+
+TEST(WebSession, ErrorsAreJsonWhateverTheMessageHolds) {
+  const json error = json::parse(webErrorJson("Line 3, \"bad\\\" \xFF"));
+  EXPECT_EQ(error["status"], "error");
+  EXPECT_EQ(error["message"], "Line 3, \"bad\\\" \xEF\xBF\xBD");
+}
+
+// On a real game: one city as the window shows it, every city in the
+// empire table with the lists of the report, and the plan as the command
+// line prints it for each kind of question.
+class WebSessionOnARealGame : public testing::Test {
+ protected:
+  void SetUp() override {
+    bytes_ = savedGame("Lu_Auto2.SAV");
+    if (bytes_.empty()) GTEST_SKIP() << "no saved game Lu_Auto2.SAV in " << LEDGERWICK_SAVEGAME_DIR;
+    ASSERT_EQ(json::parse(session_.open(bytes_, "Lu_Auto2.SAV", std::nullopt))["status"], "opened");
+    report_ = reportFile(bytes_, "Lu_Auto2.SAV", ReportSource::SavedGame, std::nullopt);
+  }
+
+  std::string bytes_;
+  WebSession session_;
+  ListReport report_;
+};
+
+TEST_F(WebSessionOnARealGame, ACityIsTheReportsWithTheGameLines) {
+  const json reported = json::parse(formatReportJson(report_))["cities"];
+  ASSERT_EQ(reported.size(), report_.cities.size());
+  for (std::size_t k = 0; k < report_.cities.size(); ++k) {
+    json city = json::parse(session_.cityJson(static_cast<int>(k)));
+    const json lines = city["inTheGame"];
+    const std::vector<GameLine> expected = gameLines(report_.cities[k].game);
+    ASSERT_EQ(lines.size(), expected.size()) << k;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_EQ(lines[i]["name"], expected[i].name);
+      EXPECT_EQ(lines[i]["text"], expected[i].text);
+    }
+    EXPECT_EQ(city["civName"], kCivNames[static_cast<std::size_t>(report_.cities[k].civ)]);
+    city.erase("inTheGame");
+    city.erase("civName");
+    EXPECT_EQ(city, reported[k]) << k;
+  }
+  // Cincinnati was recomputed in the saved turn.
+  const auto cincinnati = std::find_if(report_.cities.begin(), report_.cities.end(),
+                                       [](const CityReport& c) { return c.cityNumber == 46; });
+  ASSERT_NE(cincinnati, report_.cities.end());
+  const json lines = json::parse(session_.cityJson(static_cast<int>(cincinnati - report_.cities.begin())))["inTheGame"];
+  EXPECT_EQ(lines[0]["text"], "Stored supply: Beads, Salt, Coal");
+  EXPECT_EQ(lines[1]["text"], "Stored demand: Dye, Silver, Wine");
+}
+
+TEST_F(WebSessionOnARealGame, TheEmpireTableHoldsTheReportsLists) {
+  const json reported = json::parse(session_.reportJson())["cities"];
+  const json empire = json::parse(session_.empireJson());
+  EXPECT_EQ(empire["savedGame"], true);
+  ASSERT_EQ(empire["cities"].size(), reported.size());
+  int own = 0;
+  for (const json& city : empire["cities"]) {
+    const json& report = reported[city["position"].get<std::size_t>()];
+    EXPECT_EQ(city["cityNumber"], report["cityNumber"]);
+    EXPECT_EQ(city["name"], report["name"]);
+    EXPECT_EQ("Final: " + city["finalSupply"].get<std::string>(), report["labels"]["lblFinalSup"]);
+    EXPECT_EQ("Final: " + city["finalDemand"].get<std::string>(), report["labels"]["lblFinalDem"]);
+    EXPECT_EQ(city["stored"], report["game"]["stored"]);
+    EXPECT_EQ(city["nextRecomputeIn"], report["game"]["nextRecomputeIn"]);
+    EXPECT_EQ(city["rule"]["supply"], report["game"]["rule"]["supply"]);
+    EXPECT_EQ(city["rule"]["demand"], report["game"]["rule"]["demand"]);
+    EXPECT_EQ(city["rule"]["estimate"], report["game"]["rule"]["estimate"]);
+    EXPECT_EQ(city["own"], city["owner"] == empire["player"]);
+    own += city["own"].get<bool>();
+  }
+  EXPECT_GT(own, 0);
+}
+
+TEST_F(WebSessionOnARealGame, ThePlanIsWhatTheCommandLinePrints) {
+  const TradeStore store = readReportedStore(bytes_, ReportSource::SavedGame, std::nullopt);
+  const auto world = sharedPlanWorld(bytesOf(bytes_));
+  ASSERT_TRUE(world);
+  const Empire empire = buildEmpire(store, world.get());
+  ASSERT_FALSE(empire.plan.shipments.empty());
+  const int home = empire.plan.shipments.front().home;
+  const struct {
+    const char* what;
+    PlanQuestion question;
+  } cases[] = {
+      {"every home", {}},
+      {"one home", {.from = home}},
+      {"one good, the best two", {.good = *findGood("Silk"), .top = 2}},
+      {"who sends what to Rome", {.to = 5}},
+      {"a home and a good", {.from = home, .good = *findGood("Wine"), .top = 1}},
+  };
+  for (const auto& c : cases) {
+    const PlanQuery query{.from = c.question.from, .to = c.question.to, .good = c.question.good, .top = c.question.top};
+    const std::string expected = formatPlanJson(empire, planRows(empire, query));
+    EXPECT_EQ(session_.planJson(c.question), expected) << c.what;
+    EXPECT_FALSE(json::parse(expected)["deliveries"].empty()) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace ledgerwick

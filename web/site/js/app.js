@@ -1,0 +1,166 @@
+// The page: opens a file the player picks, drops or names in ?open=, asks
+// for the player's colour when a saved game does not say, and shows the
+// empire table, one city and the caravan plan.  A file is read here and
+// handed to the core in this page; it is never sent anywhere.
+import { askPlayer } from './player_dialog.js';
+import { CityView } from './city_view.js';
+import { EmpireTable } from './empire_table.js';
+import { loadCore } from './core.js';
+import { PlanView } from './plan_view.js';
+import { Tabs } from './tabs.js';
+
+const $ = (id) => document.getElementById(id);
+
+const page = {
+  status: $('status'),
+  error: $('error'),
+  fileName: $('file-name'),
+  content: $('content'),
+};
+
+const setState = (state) => { document.body.dataset.state = state; };
+
+function say(text) {
+  page.status.textContent = text;
+}
+
+function fail(text) {
+  page.error.textContent = text;
+  page.error.hidden = false;
+  setState('error');
+}
+
+const corePromise = loadCore();
+const tabs = new Tabs(document.querySelector('[role="tablist"]'));
+let core = null;
+let cityView = null;
+let chosenCity = null;  // the city shown in the City tab
+
+const planView = new PlanView($('panel-caravans'), (question) => core.plan(question));
+const table = new EmpireTable($('empire-table'), {
+  filter: $('city-filter'),
+  ownOnly: $('own-only'),
+  count: $('city-count'),
+  onChoose: (position) => {
+    showCity(position);
+    tabs.select('tab-city');
+  },
+});
+
+function showCity(position) {
+  chosenCity = core.city(position);
+  cityView.show(chosenCity);
+}
+
+$('plan-from-city').addEventListener('click', () => {
+  if (chosenCity && planView.planFrom(chosenCity.cityNumber)) tabs.select('tab-caravans');
+  else say(`${chosenCity?.name ?? 'This city'} is not one of your cities: it has no caravans to plan.`);
+});
+
+function showOpened(opened) {
+  const empire = core.empire();
+  cityView ??= new CityView($('panel-city'), empire.goods);
+  cityView.clear();
+  chosenCity = null;
+  table.show(empire);
+  planView.show(empire);
+  page.fileName.textContent = opened.fileName;
+  document.title = `${opened.fileName} – Ledgerwick`;
+  const kind = opened.savedGame ? 'a saved game' : 'a city list';
+  const who = opened.savedGame ? `you play ${empire.playerName}` : `caravans planned for the ${empire.playerName}`;
+  say(`${opened.fileName}: ${kind} of ${opened.cities} cities; ${who}.`);
+  page.content.hidden = false;
+  page.error.hidden = true;
+  tabs.select('tab-cities');
+  setState('shown');
+  performance.mark('ledgerwick-table-shown');
+}
+
+// Opens the bytes as the window opens a file: what they hold, not the
+// name, says whether they are a saved game or a city list.  A file that
+// cannot be opened leaves what was shown as it was.
+async function openBytes(bytes, fileName) {
+  setState('opening');
+  say(`Opening ${fileName}…`);
+  core = await corePromise;
+  let opened = core.open(bytes, fileName);
+  if (opened.status === 'choosePlayer') {
+    setState('choosing');
+    const player = await askPlayer($('player-dialog'), opened.players);
+    if (player === null) {
+      say(`${fileName} was not opened: it needs the colour of your civilization.`);
+      setState(page.content.hidden ? 'ready' : 'shown');
+      return;
+    }
+    opened = core.open(bytes, fileName, player);
+  }
+  if (opened.status !== 'opened') {
+    fail(`Error'd! ${fileName}: ${opened.message}.  What was shown stays as it was.`);
+    say('');
+    return;
+  }
+  showOpened(opened);
+}
+
+async function openFile(file) {
+  try {
+    await openBytes(new Uint8Array(await file.arrayBuffer()), file.name);
+  } catch (error) {
+    fail(`Error'd! ${file.name}: ${error.message}`);
+  }
+}
+
+// ?open=NAME: a file beside the page, for links and tests.
+async function openNamed(name) {
+  const fileName = decodeURIComponent(new URL(name, location.href).pathname.split('/').pop());
+  try {
+    const response = await fetch(new URL(name, location.href));
+    if (!response.ok) throw new Error(`the page's server answered ${response.status} ${response.statusText}`);
+    await openBytes(new Uint8Array(await response.arrayBuffer()), fileName);
+  } catch (error) {
+    fail(`Error'd! ${fileName}: ${error.message}`);
+  }
+}
+
+$('file-input').addEventListener('change', (event) => {
+  const [file] = event.target.files;
+  event.target.value = '';  // the same file may be opened again
+  if (file) openFile(file);
+});
+
+// The whole page takes a dropped file.
+const veil = $('drop-veil');
+let dragDepth = 0;
+const carriesFiles = (event) => event.dataTransfer?.types.includes('Files');
+document.addEventListener('dragenter', (event) => {
+  if (!carriesFiles(event)) return;
+  dragDepth += 1;
+  veil.hidden = false;
+});
+document.addEventListener('dragleave', () => {
+  dragDepth = Math.max(0, dragDepth - 1);
+  if (dragDepth === 0) veil.hidden = true;
+});
+document.addEventListener('dragover', (event) => {
+  if (carriesFiles(event)) event.preventDefault();
+});
+document.addEventListener('drop', (event) => {
+  if (!carriesFiles(event)) return;
+  event.preventDefault();
+  dragDepth = 0;
+  veil.hidden = true;
+  const [file] = event.dataTransfer.files;
+  if (file) openFile(file);
+});
+
+corePromise.then(() => {
+  say('Ready: open a saved game or a city list.');
+  setState('ready');
+  const named = new URLSearchParams(location.search).get('open');
+  if (named) openNamed(named);
+}, (error) => fail(`The page could not start its calculator: ${error.message}`));
+
+// Once loaded, the page works offline: the service worker keeps its files.
+if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+  navigator.serviceWorker.register('service_worker.js').catch(() => {});
+}

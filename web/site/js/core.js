@@ -1,0 +1,42 @@
+// The core, compiled to WebAssembly: it opens a file's bytes and answers
+// the page's questions in JSON, as ledgerwick-cli would.
+import createLedgerwickCore from '../ledgerwick_core.js';
+
+const encoder = new TextEncoder();
+
+export async function loadCore() {
+  const core = await createLedgerwickCore();
+  // Each answer stays valid until the next call: read it at once.
+  const answer = (pointer) => JSON.parse(core.UTF8ToString(pointer));
+  const failed = (reply) => reply && reply.status === 'error';
+  const asked = (reply) => {
+    if (failed(reply)) throw new Error(reply.message);
+    return reply;
+  };
+
+  // Copies bytes into the core's memory for the length of one call.
+  const withBytes = (bytes, use) => {
+    const pointer = core._malloc(Math.max(bytes.length, 1));
+    try {
+      core.HEAPU8.set(bytes, pointer);
+      return use(pointer);
+    } finally {
+      core._free(pointer);
+    }
+  };
+
+  return {
+    // {status: 'opened' | 'choosePlayer' | 'error', ...}; a failed open
+    // keeps the file open before.
+    open(bytes, fileName, humanPlayer = -1) {
+      const name = encoder.encode(`${fileName}\0`);
+      return withBytes(bytes, (data) =>
+        withBytes(name, (namePointer) => answer(core._lwOpen(data, bytes.length, namePointer, humanPlayer))));
+    },
+    report: () => asked(answer(core._lwReport())),
+    empire: () => asked(answer(core._lwEmpire())),
+    city: (position) => asked(answer(core._lwCity(position))),
+    // Each part of the question may be left out.
+    plan: ({ from = -1, to = -1, good = -1, top = 5 } = {}) => asked(answer(core._lwPlan(from, to, good, top))),
+  };
+}

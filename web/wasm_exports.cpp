@@ -1,0 +1,61 @@
+// The core as the page's JavaScript calls it (site/js/core.js): a few C
+// functions over one WebSession, each answering with a JSON text that stays
+// valid until the next call.
+#include <emscripten/emscripten.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "web/web_session.h"
+
+namespace {
+
+ledgerwick::WebSession session;
+std::string answer;
+
+std::optional<int> given(int value) { return value >= 0 ? std::optional(value) : std::nullopt; }
+
+// A question the page should never ask (no file open, a city that is not
+// there) still gets an answer it can show.
+template <typename Ask>
+const char* answerOf(Ask ask) {
+  try {
+    answer = ask();
+  } catch (const std::exception& e) {
+    answer = ledgerwick::webErrorJson(e.what());
+  }
+  return answer.c_str();
+}
+
+}  // namespace
+
+extern "C" {
+
+// humanPlayer: 0-7, or -1 when the page has not asked.
+EMSCRIPTEN_KEEPALIVE const char* lwOpen(const std::uint8_t* bytes, std::size_t size, const char* fileName,
+                                        int humanPlayer) {
+  return answerOf([&] {
+    return session.open(std::string_view(reinterpret_cast<const char*>(bytes), size), fileName, given(humanPlayer));
+  });
+}
+
+EMSCRIPTEN_KEEPALIVE const char* lwReport() { return answerOf([] { return session.reportJson(); }); }
+
+EMSCRIPTEN_KEEPALIVE const char* lwEmpire() { return answerOf([] { return session.empireJson(); }); }
+
+EMSCRIPTEN_KEEPALIVE const char* lwCity(int position) {
+  return answerOf([&] { return session.cityJson(position); });
+}
+
+// -1 for each part of the question left open.
+EMSCRIPTEN_KEEPALIVE const char* lwPlan(int from, int to, int good, int top) {
+  return answerOf([&] {
+    return session.planJson({.from = given(from), .to = given(to), .good = given(good), .top = top > 0 ? top : 5});
+  });
+}
+
+}  // extern "C"
