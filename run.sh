@@ -1,8 +1,19 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and opens the Ledgerwick window.
 # Arguments pass through to the program.
+#
+# ./run.sh --web builds the browser edition into build-web/site/ and serves
+# it on 127.0.0.1 (port 8000, or LEDGERWICK_WEB_PORT); --web --build-only
+# only builds it.
 set -euo pipefail
 cd "$(dirname "$0")"
+if [[ ${1:-} == --web ]]; then
+  scripts/build-web.sh
+  [[ ${2:-} == --build-only ]] && exit 0
+  port=${LEDGERWICK_WEB_PORT:-8000}
+  echo "Ledgerwick in the browser: http://127.0.0.1:$port/  (Ctrl+C stops the server)"
+  exec python3 -m http.server --bind 127.0.0.1 "$port" --directory build-web/site
+fi
 scripts/setup.sh
 if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} && -z ${QT_QPA_PLATFORM:-} ]]; then
   cat >&2 <<'MESSAGE'

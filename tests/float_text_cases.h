@@ -3,8 +3,9 @@
 // fallback for standard libraries without floating-point charconv.
 #pragma once
 
-#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <random>
@@ -121,7 +122,10 @@ inline void expectFixedCases(FixedText fixedText) {
 inline void expectRoundTrips(DoubleFromDecimal doubleFromDecimal, FixedText fixedText) {
   std::mt19937_64 random(12);
   for (int i = 0; i < 2000; ++i) {
-    const double value = std::bit_cast<double>(random());
+    // memcpy rather than std::bit_cast, which emscripten's libc++ lacks.
+    const std::uint64_t bits = random();
+    double value = 0;
+    std::memcpy(&value, &bits, sizeof value);
     if (!std::isfinite(value)) continue;
     const std::string text = fixedText(value);
     EXPECT_EQ(doubleFromDecimal(text), value) << text;

@@ -71,6 +71,11 @@ TEST_F(RegularFile, MissingFileAndFolderAreNamed) {
 // Devices and pipes fail at once: a FIFO without a writer must not block
 // and /dev/zero must not be read without end.
 TEST_F(RegularFile, SpecialFilesFailAtOnce) {
+#ifdef __EMSCRIPTEN__
+  // Under node a FIFO reads as an empty file; the browser edition opens
+  // no file by name, only the bytes the page hands over.
+  GTEST_SKIP() << "node's file system has no FIFOs or devices to refuse";
+#endif
   const fs::path fifo = dir_ / "pipe.KVT";
   ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
   expectNamedFailure(fifo, "not a regular file");
