@@ -313,10 +313,9 @@ test('once loaded, the page opens files offline', { skip: noGames }, async () =>
 
 test('a picture of the page', { skip: !process.env.LEDGERWICK_SCREENSHOT || noGames }, async () => {
   const page = await newPage();
+  await page.setViewport({ width: 1500, height: 860 });
   await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'light' }]);
   await openNamed(page, 'Lu_Auto2.SAV');
-  await page.click('#empire-table th[data-column="baseTrade"] button');
-  await page.click('#empire-table th[data-column="baseTrade"] button');
   await page.screenshot({ path: process.env.LEDGERWICK_SCREENSHOT });
   await page.close();
 });

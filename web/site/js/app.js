@@ -67,7 +67,10 @@ function showOpened(opened) {
   page.fileName.textContent = opened.fileName;
   document.title = `${opened.fileName} – Ledgerwick`;
   const kind = opened.savedGame ? 'a saved game' : 'a city list';
-  const who = opened.savedGame ? `you play ${empire.playerName}` : `caravans planned for the ${empire.playerName}`;
+  const ownCivilization = empire.cities.find((city) => city.own)?.civName;
+  const who = opened.savedGame
+    ? `you play ${empire.playerName}${ownCivilization ? ` (the ${ownCivilization})` : ''}`
+    : `caravans planned for the ${empire.playerName}`;
   say(`${opened.fileName}: ${kind} of ${opened.cities} cities; ${who}.`);
   page.content.hidden = false;
   page.error.hidden = true;

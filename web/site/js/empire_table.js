@@ -22,7 +22,7 @@ const kColumns = [
     tip: "What the game's own rule lists as supplied: from the saved game, or ≈ estimated from the city's fields" },
   { key: 'ruleDemand', title: 'Rule demand', list: (city) => city.rule?.demand, estimated: true,
     tip: "What the game's own rule lists as demanded: from the saved game, or ≈ estimated from the city's fields" },
-  { key: 'nextRecomputeIn', title: 'Recompute in', numeric: true,
+  { key: 'nextRecomputeIn', title: 'Recompute', numeric: true,
     tip: "Turns until the game recomputes the city's lists" },
 ];
 

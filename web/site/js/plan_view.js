@@ -71,7 +71,7 @@ export class PlanView {
     const units = new Set(plan.deliveries.map((delivery) => delivery.unit));
     this.summary.textContent = plan.deliveries.length
       ? `${plan.deliveries.length} deliveries by ${[...units].join(' and ')}; the payment is gold, and as many beakers.`
-      : 'No delivery answers this question.';
+      : this.nothingToSay(question, nameOf);
     this.showGoodLists(plan, question.good);
   }
 
@@ -90,6 +90,12 @@ export class PlanView {
       element('td', delivery.reverseRouteValue ?? '—', 'number'),
       element('td', delivery.replaces === null ? '' : nameOf(delivery.replaces)));
     return row;
+  }
+
+  nothingToSay({ from, good, to }, nameOf) {
+    if (from >= 0 && good >= 0) return `${nameOf(from)} does not supply ${this.goods[good]}.`;
+    if (to >= 0) return `No city of yours has a delivery for ${nameOf(to)}.`;
+    return 'No delivery answers this question.';
   }
 
   showGoodLists(plan, good) {
