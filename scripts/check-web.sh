@@ -8,11 +8,11 @@
 # the page into that file.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-cd "$root"
 screenshot=
 if [[ ${1:-} == --screenshot ]]; then
   screenshot=$(realpath -m "${2:?--screenshot takes a PNG file}")
 fi
+cd "$root"
 
 scripts/install-packages.sh chromium
 # node and npm may come from elsewhere than Debian; Debian's are the fallback.

@@ -1,0 +1,100 @@
+// The browser edition shows the "In the game" lines as text of its own
+// (web/game_lines.h); here they are held to the window's labels for the
+// same answers, so that the two cannot drift apart: every city of the real
+// saved games, and cities of a list with and without an estimate.
+#include <QLabel>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <QtTest>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+
+#include "files/city_list/city_list_file.h"
+#include "report/city_report.h"
+#include "ui/game_block.h"
+#include "web/game_lines.h"
+
+using namespace ledgerwick;
+
+namespace {
+
+const char* const kLineNames[] = {"lblGameStoredSup", "lblGameStoredDem", "lblGameSchedule", "lblGameNextSup",
+                                  "lblGameNextDem",   "lblGameEstSup",    "lblGameEstDem",   "lblGameNote"};
+
+std::vector<GameAnswer> answersOfAList() {
+  TradeStore store;
+  store.mapWidth = 80;
+  store.mapHeight = 50;
+  for (const int size : {8, 200}) {  // 200: more than the game holds, so no estimate
+    City city{.name = "City " + std::to_string(size)};
+    city.size = static_cast<std::int16_t>(size);
+    city.terrain = {2, 3, 4, 2, 1, 1, 0, 0, 1, 2, 5};
+    store.cities.push_back(city);
+  }
+  std::vector<GameAnswer> answers;
+  for (const CityReport& city :
+       reportFile(writeCityListFile(store), "list.kvt", ReportSource::CityListFile, std::nullopt).cities) {
+    answers.push_back(city.game);
+  }
+  return answers;
+}
+
+std::vector<GameAnswer> answersOfTheSavedGames() {
+  std::vector<GameAnswer> answers;
+  const std::filesystem::path folder = LEDGERWICK_SAVEGAME_DIR;
+  if (!std::filesystem::exists(folder)) return answers;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    const std::string extension = entry.path().extension().string();
+    if (extension != ".sav" && extension != ".SAV") continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    for (const CityReport& city : reportFile(bytes, "", ReportSource::SavedGame, std::nullopt).cities) {
+      answers.push_back(city.game);
+    }
+  }
+  return answers;
+}
+
+}  // namespace
+
+class WebGameLinesTest : public QObject {
+  Q_OBJECT
+
+ private:
+  // The window's lines for the answer: name to text, the shown ones only.
+  static std::map<std::string, std::string> windowLines(const GameAnswer& answer) {
+    QWidget parent;
+    ui::GameBlockWidgets block(&parent);
+    QVBoxLayout column(&parent);
+    block.addTo(column);
+    block.show(answer);
+    std::map<std::string, std::string> shown;
+    for (const char* name : kLineNames) {
+      const auto* label = parent.findChild<QLabel*>(QString::fromLatin1(name));
+      if (label && !label->isHidden()) shown[name] = label->text().toStdString();
+    }
+    return shown;
+  }
+
+  static std::map<std::string, std::string> webLines(const GameAnswer& answer) {
+    std::map<std::string, std::string> lines;
+    for (const GameLine& line : gameLines(answer)) lines[std::string(line.name)] = line.text;
+    return lines;
+  }
+
+ private slots:
+  void theWebShowsTheWindowsLines() {
+    std::vector<GameAnswer> answers = answersOfAList();
+    const std::vector<GameAnswer> games = answersOfTheSavedGames();
+    answers.insert(answers.end(), games.begin(), games.end());
+    for (std::size_t k = 0; k < answers.size(); ++k) {
+      QCOMPARE(webLines(answers[k]), windowLines(answers[k]));
+    }
+    if (games.empty()) QSKIP("no saved games: only the list's cities were compared");
+  }
+};
+
+QTEST_MAIN(WebGameLinesTest)
+#include "test_web_game_lines.moc"
