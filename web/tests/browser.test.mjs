@@ -40,7 +40,8 @@ let folder;
 let server;
 let browser;
 
-const ledgerwickCli = (...args) => JSON.parse(execFileSync(cli, args, { encoding: 'utf8', maxBuffer: 1 << 28 }));
+const cliText = (...args) => execFileSync(cli, args, { encoding: 'utf8', maxBuffer: 1 << 28 });
+const ledgerwickCli = (...args) => JSON.parse(cliText(...args));
 const report = (file, ...more) => ledgerwickCli('report', path.join(folder, file), '--format', 'json', ...more);
 const plan = (file, ...more) => ledgerwickCli('plan', path.join(folder, file), '--format', 'json', ...more);
 
@@ -74,8 +75,11 @@ after(async () => {
   if (folder) fs.rmSync(folder, { recursive: true, force: true });
 });
 
-async function newPage() {
+// readsBlobs: the test itself may read what the page offers to save, which
+// the page's own policy keeps even its scripts from fetching.
+async function newPage({ readsBlobs = false } = {}) {
   const page = await browser.newPage();
+  if (readsBlobs) await page.setBypassCSP(true);
   await page.setViewport({ width: 1280, height: 860 });
   const problems = [];
   page.on('pageerror', (error) => problems.push(error.message));
@@ -143,10 +147,17 @@ function assertTableIsReport(rows, reported) {
 describe('the empire table of each real saved game', { skip: noGames }, () => {
   for (const game of games) {
     test(`${game} shows what ledgerwick-cli reports`, async (t) => {
-      const page = await newPage();
+      const page = await newPage({ readsBlobs: true });
       await openNamed(page, game);
       assert.equal(await page.$eval('body', (body) => body.dataset.state), 'shown');
       assertTableIsReport(await tableRows(page), report(game, '--saved-game'));
+      // The report the page saves is the command line's, byte for byte.
+      const saved = await page.$eval('#report-download', async (link) => ({
+        name: link.download,
+        text: await (await fetch(link.href)).text(),
+      }));
+      assert.equal(saved.name, `${game}.json`);
+      assert.equal(saved.text, cliText('report', path.join(folder, game), '--saved-game', '--format', 'json'));
       const shownAt = await page.evaluate(() => performance.getEntriesByName('ledgerwick-table-shown')[0].startTime);
       t.diagnostic(`${game}: from navigation to the table shown in ${shownAt.toFixed(0)} ms`);
       assert.deepEqual(page.problems, []);

@@ -57,8 +57,18 @@ $('plan-from-city').addEventListener('click', () => {
   else say(`${chosenCity?.name ?? 'This city'} is not one of your cities: it has no caravans to plan.`);
 });
 
+// The report of every city, as ledgerwick-cli writes it, saved from the
+// page itself: the link holds the text, nothing is fetched.
+const reportLink = $('report-download');
+function offerReport(fileName) {
+  if (reportLink.href.startsWith('blob:')) URL.revokeObjectURL(reportLink.href);
+  reportLink.href = URL.createObjectURL(new Blob([core.reportText()], { type: 'application/json' }));
+  reportLink.download = `${fileName}.json`;
+}
+
 function showOpened(opened) {
   const empire = core.empire();
+  offerReport(opened.fileName);
   cityView ??= new CityView($('panel-city'), empire.goods);
   cityView.clear();
   chosenCity = null;
@@ -105,7 +115,15 @@ async function openBytes(bytes, fileName) {
   showOpened(opened);
 }
 
+// The programs' own limit on a file, which no saved game or city list nears.
+const kLargestFile = 64 * 1024 * 1024;
+const tooLarge = (fileName) => fail(`Error'd! ${fileName}: larger than 64 MiB, so no saved game or city list.`);
+
 async function openFile(file) {
+  if (file.size > kLargestFile) {
+    tooLarge(file.name);
+    return;
+  }
   try {
     await openBytes(new Uint8Array(await file.arrayBuffer()), file.name);
   } catch (error) {
@@ -119,7 +137,12 @@ async function openNamed(name) {
   try {
     const response = await fetch(new URL(name, location.href));
     if (!response.ok) throw new Error(`the page's server answered ${response.status} ${response.statusText}`);
-    await openBytes(new Uint8Array(await response.arrayBuffer()), fileName);
+    const bytes = new Uint8Array(await response.arrayBuffer());
+    if (bytes.length > kLargestFile) {
+      tooLarge(fileName);
+      return;
+    }
+    await openBytes(bytes, fileName);
   } catch (error) {
     fail(`Error'd! ${fileName}: ${error.message}`);
   }

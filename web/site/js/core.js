@@ -33,7 +33,12 @@ export async function loadCore() {
       return withBytes(bytes, (data) =>
         withBytes(name, (namePointer) => answer(core._lwOpen(data, bytes.length, namePointer, humanPlayer))));
     },
-    report: () => asked(answer(core._lwReport())),
+    // The text ledgerwick-cli report --format json prints, as it is.
+    reportText: () => {
+      const text = core.UTF8ToString(core._lwReport());
+      asked(JSON.parse(text));
+      return text;
+    },
     empire: () => asked(answer(core._lwEmpire())),
     city: (position) => asked(answer(core._lwCity(position))),
     // Each part of the question may be left out.
