@@ -57,6 +57,21 @@ before(async () => {
     bytes[47] = 0x30;
     fs.writeFileSync(path.join(folder, 'two_humans.sav'), bytes);
   }
+  if (games.includes('Lu_Auto2.SAV')) {
+    // "Lords live here" (city 6, the human's) and Cedar Creek (15) each
+    // hold three routes, to Zimbabwe, Athens and Ulundi (0, 4, 9).
+    const bytes = fs.readFileSync(path.join(savegames, 'Lu_Auto2.SAV'));
+    const cityRecord = (number) => bytes.indexOf('Lords live here\0', 0, 'latin1') - 32 + (number - 6) * 88;
+    for (const number of [6, 15]) {
+      const record = cityRecord(number);
+      bytes[record + 58] = 3;
+      [0, 4, 9].forEach((partner, k) => {
+        bytes[record + 65 + k] = 1;  // the good carried, which changes nothing here
+        bytes.writeInt16LE(partner, record + 68 + 2 * k);
+      });
+    }
+    fs.writeFileSync(path.join(folder, 'three_routes.sav'), bytes);
+  }
   fs.writeFileSync(path.join(folder, 'rome.kvt'), kCityList, 'latin1');
   fs.writeFileSync(path.join(folder, 'noise.kvt'), Buffer.from([1, 2, 3, 255, 0, 10, 42]));
   server = await serveFolder(folder);
@@ -255,10 +270,18 @@ test('the caravan plan answers each question as ledgerwick-cli plan does', { ski
     from: Number(row.dataset.from),
     to: Number(row.dataset.to),
     payment: row.querySelector('td[data-column="payment"]').firstChild.textContent,
+    givesUp: row.querySelector('td[data-column="givesUp"]').textContent,
   })));
-  const expected = (answer) => answer.deliveries.map((d) => ({
-    from: d.from, to: d.to, payment: d.atLeast ? `at least ${d.payment}` : String(d.payment),
-  }));
+  const expected = (answer) => {
+    const name = (number) => answer.cities.find((city) => city.cityNumber === number).name;
+    const givesUp = (d) => [
+      d.replaces === null ? null : `${name(d.to)}: its route to ${name(d.replaces)}`,
+      d.homeReplaces === null ? null : `home: its route to ${name(d.homeReplaces)}`,
+    ].filter(Boolean).join('; ');
+    return answer.deliveries.map((d) => ({
+      from: d.from, to: d.to, payment: d.atLeast ? `at least ${d.payment}` : String(d.payment), givesUp: givesUp(d),
+    }));
+  };
   const ask = async (select, value) => {
     await page.select(select, String(value));
     await page.waitForFunction((s, v) => document.querySelector(s).value === v, {}, select, String(value));
@@ -276,6 +299,17 @@ test('the caravan plan answers each question as ledgerwick-cli plan does', { ski
   await ask('#plan-to', 5);
   assert.deepEqual(await shownDeliveries(), expected(plan('Lu_Auto2.SAV', '--to', '5')));
   assert.equal(await page.$eval('#plan-top', (top) => top.disabled), true);
+
+  // Where home and destination hold three routes each, a delivery's row
+  // names the route each would give up.
+  await openNamed(page, 'three_routes.sav');
+  await page.click('#tab-caravans');
+  await ask('#plan-from', 6);
+  const threeRoutes = plan('three_routes.sav', '--from', '6');
+  const shown = await shownDeliveries();
+  assert.deepEqual(shown, expected(threeRoutes));
+  assert.ok(shown.some((row) => row.givesUp.includes(': its route to') && row.givesUp.includes('; home: ')));
+  assert.ok(shown.some((row) => row.givesUp.startsWith('home: ')));
   await page.close();
 });
 

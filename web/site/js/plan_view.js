@@ -88,7 +88,7 @@ export class PlanView {
       element('td', kConnections[delivery.connection] ?? ''), element('td', demanded),
       paymentCell(delivery), element('td', delivery.routeValue, 'number'),
       element('td', delivery.reverseRouteValue ?? '—', 'number'),
-      element('td', delivery.replaces === null ? '' : nameOf(delivery.replaces)));
+      givenUpCell(delivery, nameOf));
     return row;
   }
 
@@ -110,6 +110,17 @@ export class PlanView {
     this.suppliers.textContent = listText(holding('supply')) || 'No city.';
     this.demanders.textContent = listText(holding('demand')) || 'No city.';
   }
+}
+
+// The routes a city holding three already would drop for the new ones: the
+// destination's for its route back, the home's for its new route.
+function givenUpCell(delivery, nameOf) {
+  const lines = [];
+  if (delivery.replaces !== null) lines.push(`${nameOf(delivery.to)}: its route to ${nameOf(delivery.replaces)}`);
+  if (delivery.homeReplaces !== null) lines.push(`home: its route to ${nameOf(delivery.homeReplaces)}`);
+  const cell = element('td', lines.join('; '));
+  cell.dataset.column = 'givesUp';
+  return cell;
 }
 
 function paymentCell(delivery) {
