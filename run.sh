@@ -10,6 +10,7 @@ cd "$(dirname "$0")"
 if [[ ${1:-} == --web ]]; then
   scripts/build-web.sh
   [[ ${2:-} == --build-only ]] && exit 0
+  command -v python3 >/dev/null || scripts/install-packages.sh python3
   port=${LEDGERWICK_WEB_PORT:-8000}
   echo "Ledgerwick in the browser: http://127.0.0.1:$port/  (Ctrl+C stops the server)"
   exec python3 -m http.server --bind 127.0.0.1 "$port" --directory build-web/site

@@ -5,7 +5,8 @@
 # npm (web/node_modules, from web/package-lock.json), against ledgerwick-cli
 # on the real saved games (../shared/fixtures/savegames, skipped when
 # absent).  Installs what is missing.  With --screenshot PNG it also draws
-# the page into that file.
+# the page into that file, and one city and its caravan plan into
+# PNG-city.png and PNG-caravans.png beside it.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 screenshot=

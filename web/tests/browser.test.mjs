@@ -293,9 +293,10 @@ test('the caravan plan answers each question as ledgerwick-cli plan does', { ski
   await ask('#plan-good', 9);  // Silk
   assert.deepEqual(await shownDeliveries(),
     expected(plan('Lu_Auto2.SAV', '--from', String(home), '--good', 'Silk')));
-  assert.equal(await page.$eval('#good-lists', (lists) => lists.hidden), false);
+  assert.equal(await (await page.$('#good-lists')).isVisible(), true);
   await ask('#plan-from', -1);
   await ask('#plan-good', -1);
+  assert.equal(await (await page.$('#good-lists')).isVisible(), false, 'no good, no lists of who has it');
   await ask('#plan-to', 5);
   assert.deepEqual(await shownDeliveries(), expected(plan('Lu_Auto2.SAV', '--to', '5')));
   assert.equal(await page.$eval('#plan-top', (top) => top.disabled), true);
@@ -356,11 +357,22 @@ test('once loaded, the page opens files offline', { skip: noGames }, async () =>
   await page.close();
 });
 
-test('a picture of the page', { skip: !process.env.LEDGERWICK_SCREENSHOT || noGames }, async () => {
+// PICTURE.png shows the cities; PICTURE-city.png one of them and
+// PICTURE-caravans.png its caravan plan of one good.
+test('pictures of the page', { skip: !process.env.LEDGERWICK_SCREENSHOT || noGames }, async () => {
+  const picture = process.env.LEDGERWICK_SCREENSHOT;
+  const beside = (suffix) => picture.replace(/(\.png)?$/i, `-${suffix}.png`);
   const page = await newPage();
   await page.setViewport({ width: 1500, height: 860 });
   await page.emulateMediaFeatures([{ name: 'prefers-color-scheme', value: 'light' }]);
   await openNamed(page, 'Lu_Auto2.SAV');
-  await page.screenshot({ path: process.env.LEDGERWICK_SCREENSHOT });
+  await page.screenshot({ path: picture });
+  await page.click('#empire-table tbody tr[data-city-number="6"]');
+  await page.waitForSelector('#panel-city:not([hidden])');
+  await page.screenshot({ path: beside('city') });
+  await page.click('#plan-from-city');
+  await page.waitForSelector('#panel-caravans:not([hidden])');
+  await page.select('#plan-good', '0');
+  await page.screenshot({ path: beside('caravans') });
   await page.close();
 });

@@ -131,11 +131,12 @@ async function openFile(file) {
   }
 }
 
-// ?open=NAME: a file beside the page, for links and tests.
-async function openNamed(name) {
+// ?open=NAME: a file beside the page, for links and tests.  Its download
+// starts with the page, beside the core's.
+async function openNamed(name, download) {
   const fileName = decodeURIComponent(new URL(name, location.href).pathname.split('/').pop());
   try {
-    const response = await fetch(new URL(name, location.href));
+    const response = await download;
     if (!response.ok) throw new Error(`the page's server answered ${response.status} ${response.statusText}`);
     const bytes = new Uint8Array(await response.arrayBuffer());
     if (bytes.length > kLargestFile) {
@@ -179,11 +180,13 @@ document.addEventListener('drop', (event) => {
   if (file) openFile(file);
 });
 
+const named = new URLSearchParams(location.search).get('open');
+const namedDownload = named ? fetch(new URL(named, location.href)) : null;
+namedDownload?.catch(() => {});  // openNamed reports a failure once the core is there
 corePromise.then(() => {
   say('Ready: open a saved game or a city list.');
   setState('ready');
-  const named = new URLSearchParams(location.search).get('open');
-  if (named) openNamed(named);
+  if (named) openNamed(named, namedDownload);
 }, (error) => fail(`The page could not start its calculator: ${error.message}`));
 
 // Once loaded, the page works offline: the service worker keeps its files.
