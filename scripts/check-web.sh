@@ -26,6 +26,7 @@ if [[ -f build/CMakeCache.txt ]]; then
   cmake --build build -j2 --target ledgerwick-cli
   cli=$root/build/cli/ledgerwick-cli
 else
+  scripts/install-packages.sh g++
   cmake -S . -B build-web/native-cli -G Ninja -DCMAKE_BUILD_TYPE=Release -DLEDGERWICK_BUILD_UI=OFF \
     -DLEDGERWICK_BUILD_TESTS=OFF -DLEDGERWICK_BUILD_BENCHMARKS=OFF >/dev/null
   cmake --build build-web/native-cli -j2 --target ledgerwick-cli
