@@ -1,5 +1,7 @@
 #include "ui/empire/plan_model.h"
 
+#include <iterator>
+
 #include "empire/plan_formats.h"
 
 namespace ledgerwick::ui {
@@ -9,7 +11,7 @@ QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static
 
 constexpr const char* kHeaders[] = {"From",   "Good",       "Unit",    "To",     "Distance",
                                     "Continent", "Owner",   "Road",    "Demanded", "Payment",
-                                    "Route/turn", "Back/turn", "Replaces", "Estimate"};
+                                    "Route/turn", "Back/turn", "Replaces", "Home replaces", "Estimate"};
 constexpr const char* kHeaderTips[] = {
     "The home city, where the unit is built",
     "The good it carries",
@@ -24,7 +26,9 @@ constexpr const char* kHeaderTips[] = {
     "Trade per turn, before corruption, of the route the delivery creates at home",
     "Trade per turn, before corruption, of the destination's route back",
     "The destination already has three routes: the one its route back would take the place of",
+    "The home already has three routes: the one its new route would take the place of",
     "What the payment rests on that the file does not hold"};
+static_assert(std::size(kHeaders) == PlanModel::kColumnCount && std::size(kHeaderTips) == PlanModel::kColumnCount);
 
 }  // namespace
 
@@ -72,6 +76,7 @@ QVariant PlanModel::data(const QModelIndex& index, int role) const {
     case Route: return row.routeValue;
     case RouteBack: return row.reverseRouteValue ? QVariant(*row.reverseRouteValue) : QVariant();
     case Replaces: return row.replaces ? QVariant(cityName(*row.replaces)) : QVariant();
+    case HomeReplaces: return row.homeReplaces ? QVariant(cityName(*row.homeReplaces)) : QVariant();
     case Estimate: return row.estimates.any() ? QStringLiteral("estimate") : QString();
     default: return {};
   }

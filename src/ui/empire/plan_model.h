@@ -12,7 +12,7 @@ namespace ledgerwick::ui {
 class PlanModel : public QAbstractTableModel {
  public:
   enum Column { From, Good, Unit, To, Distance, Continent, Owner, Connection, Demanded, Payment, Route, RouteBack,
-                Replaces, Estimate, kColumnCount };
+                Replaces, HomeReplaces, Estimate, kColumnCount };
 
   explicit PlanModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 
