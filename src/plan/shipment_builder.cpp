@@ -71,6 +71,7 @@ ShipmentBuilder::ShipmentBuilder(const PlanWorld& world, const TripTable& table,
 void ShipmentBuilder::startHome(std::size_t homeIndex, TradeUnit unit) {
   homeNumber_ = table_.homes[homeIndex];
   home_ = table_.homeCities[homeIndex];
+  homeDemand_ = demandCounts(home_->lists.demand);
   const int self = table_.selfAt[homeIndex];
   const int destinations = static_cast<int>(table_.destinations.size());
   const auto count = static_cast<std::size_t>(destinations - (self >= 0 ? 1 : 0));
@@ -122,7 +123,7 @@ void ShipmentBuilder::rank(Ranked& r, const PlanCity& home, int d, int trip, Tra
   plain.capped = payment.capped;
   plain.homeRoute =
       addRoute(home, t.destination, destination.baseTrade, kUnlistedGood, table_.weakest[static_cast<std::size_t>(t.home)]);
-  plain.reverseGood = reverseGood(destination.lists.supply, home.lists.demand, kUnlistedGood);
+  plain.reverseGood = reverseGood(destination.lists.supply, homeDemand_, kUnlistedGood);
   plain.reverseRoute = addRoute(destination, t.home, home.baseTrade, plain.reverseGood.likeliest,
                                 table_.weakest[static_cast<std::size_t>(t.destination)]);
 }
@@ -177,7 +178,7 @@ Delivery& ShipmentBuilder::forGood(const Ranked& to, std::int8_t commodity, Deli
 void ShipmentBuilder::answerRouteBack(const Ranked& to, std::int8_t commodity, Delivery& delivery) const {
   const PlanCity& destination = *table_.destinationCities[static_cast<std::size_t>(to.destination)];
   const auto city = static_cast<std::size_t>(static_cast<std::uint32_t>(to.rank));
-  delivery.reverseGood = reverseGood(to.goods.supply, home_->lists.demand, commodity);
+  delivery.reverseGood = reverseGood(to.goods.supply, homeDemand_, commodity);
   delivery.reverseRoute =
       addRoute(destination, homeNumber_, home_->baseTrade, delivery.reverseGood.likeliest, table_.weakest[city]);
 }

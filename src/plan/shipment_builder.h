@@ -78,6 +78,7 @@ class ShipmentBuilder {
   std::vector<DestinationGoods> goods_;  // by destination
   int homeNumber_ = 0;                   // of the home started
   const PlanCity* home_ = nullptr;
+  DemandCounts homeDemand_{};            // of the home started
   std::vector<Ranked> ranked_;  // the home's destinations, in destination order
   // The same ranked by the payment of a good the destination does not
   // demand: Ranked::rank's upper half above, the index into ranked_ below.

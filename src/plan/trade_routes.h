@@ -91,8 +91,21 @@ struct ReverseGood {
   std::int8_t likeliest = kFoodSupplies;
   bool random = false;  // more than one good may be drawn
 };
-inline ReverseGood reverseGood(const std::array<std::int8_t, 3>& destinationSupply,
-                               const std::array<std::int8_t, 3>& homeDemand, std::int8_t carried) {
+
+// The band of an unshipped supply is 1 + how many of the home's demand
+// bytes name it: for each good 0-15, that count, worked out once for a
+// home that sends to many destinations.
+using DemandCounts = std::array<std::uint8_t, kCommodityCount>;
+inline DemandCounts demandCounts(const std::array<std::int8_t, 3>& demand) {
+  DemandCounts counts{};
+  for (const std::int8_t entry : demand) {
+    if (entry >= 0 && entry < kCommodityCount) ++counts[static_cast<std::size_t>(entry)];
+  }
+  return counts;
+}
+
+inline ReverseGood reverseGood(const std::array<std::int8_t, 3>& destinationSupply, const DemandCounts& homeDemand,
+                               std::int8_t carried) {
   // One pass over the slots: a higher band starts the candidates afresh,
   // an equal one joins them and, being later, becomes the likeliest.
   ReverseGood good;
@@ -101,7 +114,7 @@ inline ReverseGood reverseGood(const std::array<std::int8_t, 3>& destinationSupp
     const int commodity = entry < 0 ? -entry : entry;
     if (commodity == carried || commodity >= kCommodityCount) continue;
     // Each band is ten wide and the random part 0-7: bands never overlap.
-    const int band = entry < 0 ? 0 : 1 + static_cast<int>(std::count(homeDemand.begin(), homeDemand.end(), entry));
+    const int band = entry < 0 ? 0 : 1 + homeDemand[static_cast<std::size_t>(commodity)];
     if (band < top) continue;
     if (band > top) good.candidates = 0;
     top = band;
@@ -110,6 +123,11 @@ inline ReverseGood reverseGood(const std::array<std::int8_t, 3>& destinationSupp
   }
   good.random = (good.candidates & (good.candidates - 1)) != 0;  // more than one bit
   return good;
+}
+
+inline ReverseGood reverseGood(const std::array<std::int8_t, 3>& destinationSupply,
+                               const std::array<std::int8_t, 3>& homeDemand, std::int8_t carried) {
+  return reverseGood(destinationSupply, demandCounts(homeDemand), carried);
 }
 
 }  // namespace ledgerwick
