@@ -122,7 +122,7 @@ TEST(Empire, ThePlanJsonHasItsShape) {
 // route back; a home with three does the same.
 TEST(Empire, RowsNameTheRoutesADeliveryReplaces) {
   PlanWorld world;
-  world.game = {.doubledWidth = 60, .height = 40, .turn = 250};
+  world.game = {.doubledWidth = 60, .height = 40, .turn = 250, .estimated = {}};
   world.players.resize(8);
   world.players[1].human = true;
   const auto city = [](int owner, int x, int y, int trade, GameLists lists) {
