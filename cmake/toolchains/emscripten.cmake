@@ -20,17 +20,4 @@ set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions")
 # parser among Debian's node modules only through NODE_PATH.
 set(CMAKE_CXX_LINKER_LAUNCHER ${CMAKE_COMMAND} -E env NODE_PATH=/usr/share/nodejs)
 
-# nlohmann/json is headers only, but Debian keeps it in /usr/include among
-# the Linux C headers, which must never reach a WebAssembly compile.  The
-# build gets a folder that holds nlohmann's headers and package files alone.
-get_property(inTryCompile GLOBAL PROPERTY IN_TRY_COMPILE)
-set(debianJsonPackage /usr/share/cmake/nlohmann_json)
-if(NOT inTryCompile AND EXISTS ${debianJsonPackage})
-  set(jsonPrefix ${CMAKE_BINARY_DIR}/nlohmann_json)
-  if(NOT EXISTS ${jsonPrefix}/include/nlohmann)
-    file(MAKE_DIRECTORY ${jsonPrefix}/include ${jsonPrefix}/share/cmake)
-    file(CREATE_LINK /usr/include/nlohmann ${jsonPrefix}/include/nlohmann SYMBOLIC)
-    file(COPY ${debianJsonPackage} DESTINATION ${jsonPrefix}/share/cmake)
-  endif()
-  set(nlohmann_json_DIR ${jsonPrefix}/share/cmake/nlohmann_json CACHE PATH "nlohmann/json for the WebAssembly build")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/isolated_json.cmake)

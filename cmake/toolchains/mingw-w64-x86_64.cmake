@@ -27,21 +27,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 # linked in rather than shipped as DLLs beside it.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
 
-# nlohmann/json is headers only and the same for every target, but Debian
-# keeps it in /usr/include among the Linux C headers, which must never come
-# before MinGW-w64's own.  The build gets a folder that holds nlohmann's
-# headers and package files alone.
-get_property(inTryCompile GLOBAL PROPERTY IN_TRY_COMPILE)
-set(debianJsonPackage /usr/share/cmake/nlohmann_json)
-if(NOT inTryCompile AND EXISTS ${debianJsonPackage})
-  set(jsonPrefix ${CMAKE_BINARY_DIR}/nlohmann_json)
-  if(NOT EXISTS ${jsonPrefix}/include/nlohmann)
-    file(MAKE_DIRECTORY ${jsonPrefix}/include ${jsonPrefix}/share/cmake)
-    file(CREATE_LINK /usr/include/nlohmann ${jsonPrefix}/include/nlohmann SYMBOLIC)
-    file(COPY ${debianJsonPackage} DESTINATION ${jsonPrefix}/share/cmake)
-  endif()
-  set(nlohmann_json_DIR ${jsonPrefix}/share/cmake/nlohmann_json CACHE PATH "nlohmann/json for the Windows build")
-endif()
+include(${CMAKE_CURRENT_LIST_DIR}/isolated_json.cmake)
 
 # Tests run under wine (Debian's wine64 keeps its loader out of PATH),
 # which shows the build machine's / as drive Z:; that is where the tests
