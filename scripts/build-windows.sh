@@ -13,7 +13,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$root/build-windows/window
-toolchain=$root/cmake/toolchains/mingw-w64-x86_64.cmake
+source "$root/scripts/windows-common.sh"
 cache=${LEDGERWICK_QT_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/ledgerwick/qt6-windows-static}
 zip=$root/build-windows/ledgerwick-windows-x86_64.zip
 
@@ -23,50 +23,21 @@ zip=$root/build-windows/ledgerwick-windows-x86_64.zip
 "$root/scripts/build-qt-windows.sh" "$cache"
 qt=$cache/qt
 
-echo "== GoogleTest for Windows, from Debian's source"
-# The same build as scripts/check-windows.sh's, and in the same place, so
-# that either script builds it for both.
-gtest=$root/build-windows/googletest
-if [[ ! -f $gtest/install/lib/cmake/GTest/GTestConfig.cmake ]]; then
-  cmake -S /usr/src/googletest -B "$gtest/build" -G Ninja --toolchain "$toolchain" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$gtest/install" -DBUILD_GMOCK=OFF >/dev/null
-  cmake --build "$gtest/build" -j2
-  cmake --install "$gtest/build" >/dev/null
-fi
+windows_googletest
 
 echo "== ledgerwick.exe, ledgerwick-cli.exe and every test"
 # The static Qt is one more tree of Windows libraries, and its moc, rcc and
 # uic are the build machine's own.
-cmake -S "$root" -B "$build/project" -G Ninja --toolchain "$toolchain" -DCMAKE_BUILD_TYPE=Release \
+cmake -S "$root" -B "$build/project" -G Ninja --toolchain "$windows_toolchain" -DCMAKE_BUILD_TYPE=Release \
   -DCMAKE_PREFIX_PATH="$qt" -DCMAKE_FIND_ROOT_PATH="$qt" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-  -DLEDGERWICK_BUILD_BENCHMARKS=OFF -DGTest_DIR="$gtest/install/lib/cmake/GTest" >/dev/null
+  -DLEDGERWICK_BUILD_BENCHMARKS=OFF -DGTest_DIR="$windows_gtest_dir" >/dev/null
 cmake --build "$build/project" -j2
 
 echo "== The tests under wine"
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver64
-export WINEPREFIX=$build/wine WINEDEBUG=-all WINEARCH=win64
-export WINEDLLOVERRIDES="mscoree,mshtml="  # no offer to install .NET or a browser engine
-xvfb=
-stop() {
-  "$wineserver" --kill 2>/dev/null || true
-  if [[ -n $xvfb ]]; then kill "$xvfb" 2>/dev/null || true; fi
-}
-trap stop EXIT
-# The widget tests open real windows, which wine shows on an X display: a
-# virtual one for this run when there is none.
-if [[ -z ${DISPLAY:-} ]]; then
-  exec {xvfb_out}< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
-  xvfb=$!
-  read -r -u "$xvfb_out" display_number  # Xvfb names its display once it is ready
-  export DISPLAY=:$display_number
-fi
-# One wine server for the whole run: each test program then starts in a
-# fraction of a second instead of bringing up a new one.
-mkdir -p "$WINEPREFIX"
-"$wineserver" --persistent
-"$wine" wineboot --init >/dev/null 2>&1
+# The widget tests open real windows, on Qt's Windows platform, which wine
+# shows on a virtual X display of this run's own.
+windows_start_wine "$build/wine" --display
 ctest --test-dir "$build/project" --output-on-failure -j2 "$@"
 
 echo "== $zip"
@@ -82,7 +53,7 @@ x86_64-w64-mingw32-strip -o "$stage/ledgerwick-cli.exe" "$build/project/cli/ledg
 # right, and the versions filled in.
 windows_text() {
   sed -e "s/@VERSION@/$version/g" -e "s/@QT_VERSION@/${qt_debian_version%%+*}/g" \
-    -e "s/@QT_DEBIAN_VERSION@/$qt_debian_version/g" -e "s/@QT_DEBIAN_VERSION_URL@/${qt_debian_version//+/%2B}/g" \
+    -e "s/@QT_DEBIAN_VERSION@/$qt_debian_version/g" \
     -e 's/$/\r/' "$1" >"$2"
 }
 windows_text "$root/data/windows/README-Windows.txt" "$stage/README-Windows.txt"
