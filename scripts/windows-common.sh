@@ -30,7 +30,8 @@ windows_xvfb=
 # One wine server serves the whole run, so that each program starts in a
 # fraction of a second instead of bringing up a new one.  With --display,
 # programs that open windows get a virtual X display of their own (DISPLAY
-# is set to it), never the desktop the script was started from.
+# is set to it), never the desktop the script was started from, and wine
+# itself places, activates and decorates their windows.
 windows_start_wine() {
   export WINEPREFIX=$1 WINEDEBUG=-all WINEARCH=win64
   export WINEDLLOVERRIDES="mscoree,mshtml="  # no offer to install .NET or a browser engine
@@ -45,6 +46,11 @@ windows_start_wine() {
   mkdir -p "$WINEPREFIX"
   "$windows_wineserver" --persistent
   "$windows_wine" wineboot --init >/dev/null 2>&1
+  if [[ -n $windows_xvfb ]]; then
+    # The virtual display has no window manager, and wine waits two seconds
+    # for one whenever it hides a window it handed over: it hands over none.
+    "$windows_wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1
+  fi
 }
 
 windows_stop_wine() {
