@@ -10,36 +10,20 @@
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$root/build-windows
-toolchain=$root/cmake/toolchains/mingw-w64-x86_64.cmake
+source "$root/scripts/windows-common.sh"
 
 "$root/scripts/install-packages.sh" cmake ninja-build g++ nlohmann-json3-dev googletest g++-mingw-w64-x86-64-posix wine64
 
-echo "== GoogleTest for Windows, from Debian's source"
-gtest=$build/googletest
-if [[ ! -f $gtest/install/lib/cmake/GTest/GTestConfig.cmake ]]; then
-  cmake -S /usr/src/googletest -B "$gtest/build" -G Ninja --toolchain "$toolchain" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$gtest/install" -DBUILD_GMOCK=OFF >/dev/null
-  cmake --build "$gtest/build" -j2
-  cmake --install "$gtest/build" >/dev/null
-fi
+windows_googletest
 
 echo "== Core, ledgerwick-cli.exe and the core tests"
-cmake -S "$root" -B "$build/project" -G Ninja --toolchain "$toolchain" -DCMAKE_BUILD_TYPE=Release \
+cmake -S "$root" -B "$build/project" -G Ninja --toolchain "$windows_toolchain" -DCMAKE_BUILD_TYPE=Release \
   -DLEDGERWICK_BUILD_UI=OFF -DLEDGERWICK_BUILD_BENCHMARKS=OFF \
-  -DGTest_DIR="$gtest/install/lib/cmake/GTest" >/dev/null
+  -DGTest_DIR="$windows_gtest_dir" >/dev/null
 cmake --build "$build/project" -j2
 
 echo "== The tests under wine"
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver64
-export WINEPREFIX=$build/wine WINEDEBUG=-all WINEARCH=win64
-export WINEDLLOVERRIDES="mscoree,mshtml="  # no offer to install .NET or a browser engine
-# One wine server for the whole run: each test program then starts in a
-# fraction of a second instead of bringing up a new one.
-mkdir -p "$WINEPREFIX"
-"$wineserver" --persistent
-trap '"$wineserver" --kill' EXIT
-"$wine" wineboot --init >/dev/null 2>&1
+windows_start_wine "$build/wine"
 ctest --test-dir "$build/project" --output-on-failure -j2 "$@"
 
 echo "== Real saved games: ledgerwick-cli.exe against the Linux ledgerwick-cli"
@@ -60,7 +44,7 @@ for game in *.sav *.SAV *.net *.NET *.hot *.HOT; do
   set +e
   "$build/native/cli/ledgerwick-cli" report "$game" --saved-game --format json >"$build/linux.out" 2>"$build/linux.err"
   linux_status=$?
-  "$wine" "$build/project/cli/ledgerwick-cli.exe" report "$game" --saved-game --format json \
+  "$windows_wine" "$build/project/cli/ledgerwick-cli.exe" report "$game" --saved-game --format json \
     >"$build/windows.out" 2>"$build/windows.err"
   windows_status=$?
   set -e

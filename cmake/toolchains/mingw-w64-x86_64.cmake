@@ -6,7 +6,8 @@
 #     --toolchain cmake/toolchains/mingw-w64-x86_64.cmake \
 #     -DLEDGERWICK_BUILD_UI=OFF -DLEDGERWICK_BUILD_TESTS=OFF -DLEDGERWICK_BUILD_BENCHMARKS=OFF
 #
-# scripts/check-windows.sh also builds the tests and runs them under wine.
+# scripts/check-windows.sh also builds the tests and runs them under wine;
+# scripts/build-windows.sh builds the window too, against a static Qt.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -16,8 +17,11 @@ set(CMAKE_CXX_COMPILER ${mingwTarget}-g++-posix)
 set(CMAKE_RC_COMPILER ${mingwTarget}-windres)
 
 # Libraries and headers come from the MinGW-w64 tree only, never from the
-# build machine's /usr; its programs (wine, windres) do.
-set(CMAKE_FIND_ROOT_PATH /usr/${mingwTarget})
+# build machine's /usr; its programs (wine, windres) do.  Other trees built
+# for Windows (the static Qt of scripts/build-windows.sh) are added with
+# -DCMAKE_FIND_ROOT_PATH=...
+list(APPEND CMAKE_FIND_ROOT_PATH /usr/${mingwTarget})
+list(REMOVE_DUPLICATES CMAKE_FIND_ROOT_PATH)  # this file is read more than once
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

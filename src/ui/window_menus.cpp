@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -83,8 +84,9 @@ void MainWindow::fillRecentMenu() {
   for (int i = 0; i < paths.size(); ++i) {
     const QString& path = paths[i];
     QAction* entry = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
-    entry->setToolTip(path);
-    entry->setStatusTip(path);
+    // C:\Games\ROME.SAV on Windows, as Explorer writes it.
+    entry->setToolTip(QDir::toNativeSeparators(path));
+    entry->setStatusTip(QDir::toNativeSeparators(path));
     connect(entry, &QAction::triggered, this, [this, path] { openFile(path); });
   }
   if (!paths.isEmpty()) recentMenu_->addSeparator();

@@ -454,6 +454,9 @@ class FileCommandsTest : public QObject {
     emit menu->aboutToShow();
     QAction* second = menu->actions().at(1);
     QVERIFY(second->text().contains("list9.KVT"));
+    // Pointing at it shows the whole path as the system writes paths.
+    QCOMPARE(second->statusTip(), QDir::toNativeSeparators(path("list9.KVT")));
+    QCOMPARE(second->statusTip().contains('\\'), QDir::separator() == '\\');
     second->trigger();
     QCOMPARE(nameBox()->itemText(0), QStringLiteral("City9"));
 
