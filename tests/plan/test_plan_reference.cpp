@@ -129,6 +129,15 @@ class ReferenceRoads {
 };
 
 // The good of the route back, slot by slot as the rules score it.
+// What the payment of a trip reads, for a unit of the given type.
+TripInputs paymentInputs(const Trip& trip, const PlanCity& home, const PlanCity& destination, TradeUnit unit) {
+  return {.distance = trip.paymentDistance, .homeTrade = home.baseTrade,
+          .destinationTrade = destination.baseTrade, .otherLandmass = trip.otherLandmass,
+          .ownCity = trip.ownCity, .unit = unit, .connection = trip.connection,
+          .homeAirport = home.airport, .destinationAirport = destination.airport,
+          .homeSuperhighways = home.superhighways, .destinationSuperhighways = destination.superhighways};
+}
+
 ReverseGood referenceReverseGood(const PlanCity& destination, const PlanCity& home, int carried) {
   std::array<int, 3> score{-1, -1, -1};  // the band, 0-7 counted as 0, 10-17 as 1, 20-27 as 2 ...
   for (std::size_t slot = 0; slot < 3; ++slot) {
@@ -246,12 +255,7 @@ ReferencePlan referencePlan(const PlanWorld& world, int player, const CaravanPla
       trip.otherLandmass = home.landmass != destination.landmass;
       trip.ownCity = destination.owner == player;
       trip.connection = static_cast<std::int8_t>(connection(destination, home, player));
-      const TripInputs in{.distance = trip.paymentDistance, .homeTrade = home.baseTrade,
-                          .destinationTrade = destination.baseTrade, .otherLandmass = trip.otherLandmass,
-                          .ownCity = trip.ownCity, .unit = plan.unit, .connection = trip.connection,
-                          .homeAirport = home.airport, .destinationAirport = destination.airport,
-                          .homeSuperhighways = home.superhighways,
-                          .destinationSuperhighways = destination.superhighways};
+      const TripInputs in = paymentInputs(trip, home, destination, plan.unit);
       trip.paymentBonus = static_cast<std::int8_t>(connectionBonus(in));
       trip.basePayment = static_cast<std::int32_t>(std::min<std::int64_t>(tripPayment(in), INT32_MAX));
       trip.routeValue = held16(routeValue(home, destination, connection(home, destination, home.owner), 0));
@@ -288,12 +292,7 @@ ReferencePlan referencePlan(const PlanWorld& world, int player, const CaravanPla
       const PlanCity& destination = *world.city(d);
       const int t = tripOf.at({s.home, d});
       const Trip& trip = expected.trips[static_cast<std::size_t>(t)];
-      const TripInputs in{.distance = trip.paymentDistance, .homeTrade = home.baseTrade,
-                          .destinationTrade = destination.baseTrade, .otherLandmass = trip.otherLandmass,
-                          .ownCity = trip.ownCity, .unit = s.unit, .connection = trip.connection,
-                          .homeAirport = home.airport, .destinationAirport = destination.airport,
-                          .homeSuperhighways = home.superhighways,
-                          .destinationSuperhighways = destination.superhighways};
+      const TripInputs in = paymentInputs(trip, home, destination, s.unit);
       const Payment payment = goodPayment(std::min<std::int64_t>(tripPayment(in), INT32_MAX), s.good,
                                           destination.lists.demand, terms);
       Delivery delivery;
