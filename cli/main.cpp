@@ -9,6 +9,7 @@
 
 #include "batch/batch_calculator.h"
 #include "calc/ledgerwick_error.h"
+#include "help_option.h"
 #include "plan_command.h"
 #include "report_command.h"
 #include "standard_streams.h"
@@ -72,10 +73,8 @@ the input cannot be read or the output written (a message on standard
 error says which), 2 on wrong usage.
 )";
 
-bool isHelp(std::string_view arg) { return arg == "--help" || arg == "-h"; }
-
 int runCalc(int argc, char** argv) {
-  if (argc > 2 && isHelp(argv[2])) {
+  if (argc > 2 && ledgerwick::isHelp(argv[2])) {
     std::cout << kCalcUsage;
     return 0;
   }
@@ -93,7 +92,7 @@ int runCommand(int argc, char** argv) {
     return 2;
   }
   const std::string_view command = argv[1];
-  if (isHelp(command)) {
+  if (ledgerwick::isHelp(command)) {
     std::cout << kUsage;
     return 0;
   }

@@ -14,6 +14,7 @@
 #include "files/saved_game/import_saved_game.h"
 #include "files/saved_game/saved_plan_world.h"
 #include "report/city_report.h"
+#include "help_option.h"
 
 namespace ledgerwick {
 namespace {
@@ -136,11 +137,9 @@ std::optional<int> cityOption(const Empire& empire, const std::string& text, con
 }  // namespace
 
 int runPlanCommand(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
-      std::cout << kPlanUsage;
-      return 0;
-    }
+  if (asksForHelp(argc, argv)) {
+    std::cout << kPlanUsage;
+    return 0;
   }
   const auto options = parseOptions(argc, argv);
   if (!options) {

@@ -13,6 +13,7 @@
 #include "files/saved_game/import_saved_game.h"
 #include "files/utf8_path.h"
 #include "report/report_formats.h"
+#include "help_option.h"
 
 namespace ledgerwick {
 
@@ -97,11 +98,9 @@ std::optional<ReportOptions> parseOptions(int argc, char** argv) {
 }  // namespace
 
 int runReportCommand(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
-      std::cout << kReportUsage;
-      return 0;
-    }
+  if (asksForHelp(argc, argv)) {
+    std::cout << kReportUsage;
+    return 0;
   }
   const auto options = parseOptions(argc, argv);
   if (!options) {

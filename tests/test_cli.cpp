@@ -32,6 +32,14 @@ struct CliRun {
   std::string errors;
 };
 
+// The lines of a program's output, without their line ends.
+std::vector<std::string> linesOf(const std::string& output) {
+  std::vector<std::string> lines;
+  std::istringstream stream(output);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  return lines;
+}
+
 // A folder of its own for each test, removed with it.
 class Cli : public ::testing::Test {
  protected:
@@ -101,14 +109,11 @@ TEST_F(Cli, ExitsZeroWhenEveryLineIsCalculated) {
 TEST_F(Cli, ExitsOneWithABadLine) {
   const CliRun calc = runCalc(std::string(kCity) + "\n{bad\n" + kCity + "\n");
   EXPECT_EQ(calc.status, 1);
-  std::istringstream lines(calc.output);
-  std::string first, second, third;
-  std::getline(lines, first);
-  std::getline(lines, second);
-  std::getline(lines, third);
-  EXPECT_EQ(first.rfind("{\"supply\":", 0), 0u) << first;
-  EXPECT_EQ(second.rfind("{\"error\":", 0), 0u) << second;
-  EXPECT_EQ(third, first);
+  const std::vector<std::string> lines = linesOf(calc.output);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[0].rfind("{\"supply\":", 0), 0u) << lines[0];
+  EXPECT_EQ(lines[1].rfind("{\"error\":", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[2], lines[0]);
 }
 
 // Whatever the bytes of a line, the lines after it are read: a Ctrl-Z byte
@@ -116,13 +121,10 @@ TEST_F(Cli, ExitsOneWithABadLine) {
 TEST_F(Cli, EveryByteOfTheInputIsRead) {
   const CliRun calc = runCalc(std::string(kCity) + "\n\x1a\n" + kCity + "\r\n");
   EXPECT_EQ(calc.status, 1);
-  std::istringstream lines(calc.output);
-  std::string first, second, third;
-  std::getline(lines, first);
-  std::getline(lines, second);
-  std::getline(lines, third);
-  EXPECT_EQ(second.rfind("{\"error\":", 0), 0u) << second;
-  EXPECT_EQ(third, first);
+  const std::vector<std::string> lines = linesOf(calc.output);
+  ASSERT_GE(lines.size(), 3u);
+  EXPECT_EQ(lines[1].rfind("{\"error\":", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[2], lines[0]);
 }
 
 // A file named in scripts that no single code page holds is read, and named
