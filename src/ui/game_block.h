@@ -2,9 +2,10 @@
 // and computes for the city shown, beside the program's own results.
 #pragma once
 
-#include <QString>
+#include <array>
 
 #include "form/game_answer.h"
+#include "form/game_lines.h"
 
 class QLabel;
 class QVBoxLayout;
@@ -21,14 +22,7 @@ class GameBlockWidgets {
   void show(const GameAnswer& answer);
 
  private:
-  QLabel* storedSupply_;
-  QLabel* storedDemand_;
-  QLabel* schedule_;
-  QLabel* nextSupply_;
-  QLabel* nextDemand_;
-  QLabel* estimatedSupply_;
-  QLabel* estimatedDemand_;
-  QLabel* note_;
+  std::array<QLabel*, kGameLineKinds.size()> labels_{};  // one per kind of line, in order
 };
 
 }  // namespace ledgerwick::ui

@@ -12,7 +12,7 @@
 #include "files/saved_game/saved_plan_world.h"
 #include "gamerule/game_rule.h"
 #include "report/report_formats.h"
-#include "web/game_lines.h"
+#include "form/game_lines.h"
 
 namespace ledgerwick {
 namespace {

@@ -1,6 +1,6 @@
-// The browser edition shows the "In the game" lines as text of its own
-// (web/game_lines.h); here they are held to the window's labels for the
-// same answers, so that the two cannot drift apart: every city of the real
+// The browser edition shows the "In the game" lines as text
+// (form/game_lines.h); here the window's labels are held to that text for
+// the same answers, so that the two show the same: every city of the real
 // saved games, and cities of a list with and without an estimate.
 #include <QLabel>
 #include <QVBoxLayout>
@@ -14,7 +14,7 @@
 #include "files/city_list/city_list_file.h"
 #include "report/city_report.h"
 #include "ui/game_block.h"
-#include "web/game_lines.h"
+#include "form/game_lines.h"
 
 using namespace ledgerwick;
 

@@ -4,9 +4,10 @@
 
 #include <cctype>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "web/game_lines.h"
+#include "form/game_lines.h"
 
 namespace ledgerwick {
 namespace {
@@ -20,6 +21,13 @@ GameRuleResult ruleOf(const GameLists& lists, bool estimate) {
   rule.lists = lists;
   rule.estimate = estimate;
   return rule;
+}
+
+// A city whose fields the rule cannot take, for the reason given.
+GameAnswer withoutEstimate(std::string problem) {
+  GameAnswer answer;
+  answer.fieldsProblem = std::move(problem);
+  return answer;
 }
 
 struct LinesCase {
@@ -36,15 +44,14 @@ TEST_P(GameLinesTest, ShowsTheLinesThatApply) {
   EXPECT_EQ(shown, GetParam().lines);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, GameLinesTest,
-    testing::Values(
+std::vector<LinesCase> linesCases() {
+  return {
         LinesCase{"a city typed in: the estimate alone",
                   {.fromFields = ruleOf(kOther, true)},
                   {{"lblGameEstSup", "Estimated supply: Wool, Beads, Cloth"},
                    {"lblGameEstDem", "Estimated demand: Salt, Coal, Copper"}}},
         LinesCase{"fields the game cannot hold: why there is no estimate",
-                  {.fieldsProblem = "City Size 200 is more than the game holds (127)"},
+                  withoutEstimate("City Size 200 is more than the game holds (127)"),
                   {{"lblGameNote", "No estimate: City Size 200 is more than the game holds (127)"}}},
         LinesCase{"a saved game's city whose next lists are the stored ones",
                   {.fromSavedGame = true,
@@ -68,7 +75,11 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"lblGameNextSup", "Next supply: Wool, Beads, Cloth"},
                    {"lblGameNextDem", "Next demand: Salt, Coal, Copper"},
                    {"lblGameNote",
-                    "Not seen: the player knows no tile around this city. This saved game stores no lists."}}}),
+                    "Not seen: the player knows no tile around this city. This saved game stores no lists."}}}};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, GameLinesTest, testing::ValuesIn(linesCases()),
     [](const testing::TestParamInfo<LinesCase>& info) {
       std::string name;
       for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';

@@ -19,7 +19,7 @@
 #include "report/report_formats.h"
 #include "saved_game_builder.h"
 #include "store_helpers.h"
-#include "web/game_lines.h"
+#include "form/game_lines.h"
 #include "web/web_session.h"
 
 namespace ledgerwick {
