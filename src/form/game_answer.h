@@ -18,14 +18,14 @@ struct GameAnswer {
   // The player knows no tile of the city's radius: its fields hold nothing
   // of its land.
   bool unseen = false;
-  std::optional<GameLists> stored;
-  std::optional<RecomputeSchedule> schedule;
+  std::optional<GameLists> stored{};
+  std::optional<RecomputeSchedule> schedule{};
   // The rule over what the saved game holds: the lists of the next recompute.
-  std::optional<GameRuleResult> atNextRecompute;
+  std::optional<GameRuleResult> atNextRecompute{};
   // The rule over the fields, an estimate; nothing when a field holds what
   // the game cannot (fieldsProblem says which).
-  std::optional<GameRuleResult> fromFields;
-  std::string fieldsProblem;
+  std::optional<GameRuleResult> fromFields{};
+  std::string fieldsProblem{};
 
   // The rule's answer to give when one is asked for: the saved game's own,
   // else the estimate; nothing when there is neither.

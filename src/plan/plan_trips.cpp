@@ -64,7 +64,7 @@ std::int32_t heldPayment(const TripInputs& in) {
 class RoadChecks {
  public:
   RoadChecks(const PlanWorld& world, int player, const TripTable& table, RoadChecker& roads)
-      : world_(world), player_(player), table_(table), roads_(roads),
+      : player_(player), table_(table), roads_(roads),
         asHome_(world.cities.size(), -1), asDestination_(world.cities.size(), -1) {
     for (std::size_t h = 0; h < table.homes.size(); ++h) asHome_[static_cast<std::size_t>(table.homes[h])] = static_cast<int>(h);
     for (std::size_t d = 0; d < table.destinations.size(); ++d) {
@@ -157,7 +157,6 @@ class RoadChecks {
     return queries_.size() - 1;
   }
 
-  const PlanWorld& world_;
   int player_;
   const TripTable& table_;
   RoadChecker& roads_;
