@@ -147,7 +147,7 @@ CaravanPlan planCaravans(const PlanWorld& world, int player) {
   }
   plan.deliveries.reserve(plan.shipments.empty() ? 0 : plan.shipments.back().first + plan.shipments.back().count);
 
-  ShipmentBuilder builder(world, table, facts);
+  ShipmentBuilder builder(table, facts);
   for (std::size_t s = 0; s < plan.shipments.size(); ++s) {
     const Shipment& shipment = plan.shipments[s];
     const bool sameHome = s > 0 && homeOf[s] == homeOf[s - 1] && shipment.unit == plan.shipments[s - 1].unit;

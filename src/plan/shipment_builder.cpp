@@ -49,8 +49,8 @@ void sortByKey(std::vector<std::uint64_t>& items, std::vector<std::uint64_t>& sc
 
 }  // namespace
 
-ShipmentBuilder::ShipmentBuilder(const PlanWorld& world, const TripTable& table, const PlayerFacts& facts)
-    : world_(world), table_(table), facts_(facts) {
+ShipmentBuilder::ShipmentBuilder(const TripTable& table, const PlayerFacts& facts)
+    : table_(table), facts_(facts) {
   const auto bit = [](int commodity) { return static_cast<std::uint16_t>(1u << commodity); };
   goods_.reserve(table.destinations.size());
   for (const PlanCity* destination : table.destinationCities) {

@@ -26,7 +26,7 @@ struct PlayerFacts {
 
 class ShipmentBuilder {
  public:
-  ShipmentBuilder(const PlanWorld& world, const TripTable& table, const PlayerFacts& facts);
+  ShipmentBuilder(const TripTable& table, const PlayerFacts& facts);
 
   // Ranks the destinations of table.homes[homeIndex] for a unit of this type.
   void startHome(std::size_t homeIndex, TradeUnit unit);
@@ -72,7 +72,6 @@ class ShipmentBuilder {
   Delivery& forGood(const Ranked& to, std::int8_t commodity, Delivery& delivery) const;
   void answerRouteBack(const Ranked& to, std::int8_t commodity, Delivery& delivery) const;
 
-  const PlanWorld& world_;
   const TripTable& table_;
   const PlayerFacts& facts_;
   std::vector<DestinationGoods> goods_;  // by destination
