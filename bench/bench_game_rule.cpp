@@ -66,9 +66,9 @@ void BM_ImportLargeSavedGameWithGameRule(benchmark::State& state) {
   const std::vector<std::uint8_t> bytes = bench::largeSavedGame();
   int scored = 0;
   for (auto _ : state) {
-    auto store = importSavedGame(bytes, [](std::uint8_t) { return std::optional<int>(); });
+    auto store = importSavedGame(readSavedGame(bytes), [](std::uint8_t) { return std::optional<int>(); });
     benchmark::DoNotOptimize(store);
-    const std::optional<SavedTradeState> trade = readSavedTradeState(bytes);
+    const std::optional<SavedTradeState> trade = readSavedTradeState(readSavedGame(bytes));
     scored = 0;
     for (const GameCity& city : trade.value().cities) {
       if (!city.ruleInputs) continue;

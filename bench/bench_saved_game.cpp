@@ -15,7 +15,7 @@ void BM_ImportLargeSavedGame(benchmark::State& state) {
   const std::vector<std::uint8_t> bytes = ledgerwick::bench::largeSavedGame();
   int cities = 0;
   for (auto _ : state) {
-    auto store = ledgerwick::importSavedGame(bytes, [](std::uint8_t) { return std::optional<int>(); });
+    auto store = ledgerwick::importSavedGame(ledgerwick::readSavedGame(bytes), [](std::uint8_t) { return std::optional<int>(); });
     benchmark::DoNotOptimize(store);
     cities = store.cityCount();
   }

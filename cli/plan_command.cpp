@@ -1,19 +1,13 @@
 #include "plan_command.h"
 
-#include <filesystem>
 #include <iostream>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
 #include "calc/ledgerwick_error.h"
+#include "command_file.h"
 #include "empire/plan_formats.h"
-#include "files/regular_file.h"
-#include "files/utf8_path.h"
-#include "files/saved_game/import_saved_game.h"
-#include "files/saved_game/saved_plan_world.h"
-#include "report/city_report.h"
 #include "help_option.h"
 
 namespace ledgerwick {
@@ -147,15 +141,10 @@ int runPlanCommand(int argc, char** argv) {
     return 2;
   }
   try {
-    const std::string bytes = readRegularFile(pathFromUtf8(options->file));
-    const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-    const bool savedGame = options->savedGame || startsLikeSavedGame(data);
     // For a saved game --player also answers which player is human.
     const std::optional<int> human = options->player && *options->player < kPlayerCount ? options->player : std::nullopt;
-    const TradeStore store =
-        readReportedStore(bytes, savedGame ? ReportSource::SavedGame : ReportSource::CityListFile, human);
-    const std::shared_ptr<const PlanWorld> world = savedGame ? sharedPlanWorld(data) : nullptr;
-    const Empire empire = buildEmpire(store, world.get(), options->player);
+    const OpenedFile opened = openCommandFile(options->file, options->savedGame, human);
+    const Empire empire = buildEmpire(opened.store, opened.world.get(), options->player);
     PlanQuery query;
     query.from = cityOption(empire, options->from, "--from");
     query.to = cityOption(empire, options->to, "--to");

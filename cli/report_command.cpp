@@ -1,17 +1,12 @@
 #include "report_command.h"
 
-#include <cstdint>
-#include <filesystem>
 #include <iostream>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
 #include "calc/ledgerwick_error.h"
-#include "files/regular_file.h"
-#include "files/saved_game/import_saved_game.h"
-#include "files/utf8_path.h"
+#include "command_file.h"
 #include "report/report_formats.h"
 #include "help_option.h"
 
@@ -108,13 +103,10 @@ int runReportCommand(int argc, char** argv) {
     return 2;
   }
   try {
-    const std::filesystem::path path = pathFromUtf8(options->file);
-    const std::string bytes = readRegularFile(path);
-    // What the file is, its content says, as in the window; --saved-game insists.
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    const ReportSource source = startsLikeSavedGame(std::span(data, bytes.size())) ? ReportSource::SavedGame
-                                                                                     : options->source;
-    const ListReport report = reportFile(bytes, utf8Of(path.filename()), source, options->player);
+    const OpenedFile opened =
+        openCommandFile(options->file, options->source == ReportSource::SavedGame, options->player);
+    const ListReport report = reportStore(opened.store, opened.title,
+                                          opened.savedGame() ? ReportSource::SavedGame : ReportSource::CityListFile);
     if (options->format == "json") {
       std::cout << formatReportJson(report);
     } else if (options->format == "csv") {

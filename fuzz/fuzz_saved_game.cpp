@@ -12,16 +12,17 @@
 
 #include "calc/ledgerwick_error.h"
 #include "files/saved_game/import_saved_game.h"
-#include "files/saved_game/saved_plan_world.h"
+#include "files/saved_game/saved_game.h"
 #include "files/saved_game/saved_trade_state.h"
 #include "plan/caravan_plan.h"
+#include "plan/plan_from_saved_game.h"
 
 namespace {
 
 volatile std::int32_t sink;
 
-void scoreEveryCity(std::span<const std::uint8_t> bytes) {
-  const std::optional<ledgerwick::SavedTradeState> state = ledgerwick::readSavedTradeState(bytes);
+void scoreEveryCity(const ledgerwick::SavedGame& game) {
+  const std::optional<ledgerwick::SavedTradeState> state = ledgerwick::readSavedTradeState(game);
   if (!state) return;
   for (const ledgerwick::GameCity& city : state->cities) {
     if (city.ruleInputs) sink = ledgerwick::gameRule(*city.ruleInputs).lists.supply[0];
@@ -47,8 +48,8 @@ bool possible(const ledgerwick::TradeStore& store) {
   return true;
 }
 
-void planEveryPlayer(std::span<const std::uint8_t> bytes) {
-  const std::optional<ledgerwick::PlanWorld> world = ledgerwick::readPlanWorld(bytes);
+void planEveryPlayer(const ledgerwick::SavedGame& game) {
+  const std::optional<ledgerwick::PlanWorld> world = ledgerwick::planWorldFromSavedGame(game);
   if (!world) return;
   for (int player = 0; player < 8; ++player) {
     const ledgerwick::CaravanPlan plan = ledgerwick::planCaravans(*world, player);
@@ -64,18 +65,23 @@ void planEveryPlayer(std::span<const std::uint8_t> bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::span<const std::uint8_t> bytes(data, size);
+  std::optional<ledgerwick::SavedGame> game;
   try {
-    const auto store = ledgerwick::importSavedGame(bytes, [](std::uint8_t) { return std::optional<int>(3); });
+    game = ledgerwick::readSavedGame(std::span(data, size));
+  } catch (const ledgerwick::LedgerwickError&) {
+    return 0;
+  }
+  try {
+    const auto store = ledgerwick::importSavedGame(*game, [](std::uint8_t) { return std::optional<int>(3); });
     if (!possible(store)) std::abort();
   } catch (const ledgerwick::LedgerwickError&) {
   }
   try {
-    scoreEveryCity(bytes);
+    scoreEveryCity(*game);
   } catch (const ledgerwick::LedgerwickError&) {
   }
   try {
-    planEveryPlayer(bytes);
+    planEveryPlayer(*game);
   } catch (const ledgerwick::LedgerwickError&) {
   }
   return 0;

@@ -1,5 +1,5 @@
 // What the caravan plan reads: the map, the players and the cities, in
-// plain values that a saved game (files/saved_game/saved_plan_world.h) and
+// plain values that a saved game (plan_from_saved_game.h) and
 // a city list (plan_from_city_list.h) both fill.  Coordinates are the
 // game's doubled ones: x runs over twice the tile columns, x + y is even.
 // A value the source does not hold is filled with a stand-in and named in

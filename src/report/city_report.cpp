@@ -1,10 +1,6 @@
 #include "report/city_report.h"
 
-#include <span>
-
 #include "calc/number_text.h"
-#include "files/city_list/city_list_file.h"
-#include "files/saved_game/import_saved_game.h"
 #include "form/trade_form.h"
 
 namespace ledgerwick {
@@ -38,30 +34,7 @@ CityReport reportShownCity(const TradeForm& form) {
   return city;
 }
 
-TradeStore readStore(const std::string& bytes, ReportSource source, std::optional<int> humanPlayer,
-                     int mapSizeBefore) {
-  if (source == ReportSource::CityListFile) return readCityListFile(bytes, mapSizeBefore);
-  const auto asked = [&](std::uint8_t) -> std::optional<int> {
-    if (!humanPlayer) {
-      throw LedgerwickError(
-          "the saved game does not say which player is human: give it with --player N (0-7)");
-    }
-    return humanPlayer;
-  };
-  const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-  return importSavedGame(data, asked);
-}
-
 }  // namespace
-
-TradeStore readReportedStore(const std::string& bytes, ReportSource source, std::optional<int> humanPlayer) {
-  return readStore(bytes, source, humanPlayer, TradeForm().controls().mapSizePosition);
-}
-
-ListReport reportFile(const std::string& bytes, const std::string& fileTitle, ReportSource source,
-                      std::optional<int> humanPlayer) {
-  return reportStore(readReportedStore(bytes, source, humanPlayer), fileTitle, source);
-}
 
 ListReport reportStore(TradeStore store, const std::string& fileTitle, ReportSource source) {
   TradeForm form;

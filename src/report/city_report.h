@@ -41,18 +41,10 @@ struct ListReport {
 
 enum class ReportSource { CityListFile, SavedGame };
 
-// Reads the file's bytes as the window would load them.  fileTitle is the
-// file's name without its folder (a city-list file shows the city named
-// like it first, which matters for nothing printed but keeps the load
-// faithful).  humanPlayer answers the colour question of a saved game that
-// does not say which player is human; without it such a game is an error.
-// Throws LedgerwickError.
-ListReport reportFile(const std::string& bytes, const std::string& fileTitle, ReportSource source,
-                      std::optional<int> humanPlayer);
-
-// The store the file's bytes give, as reportFile reads it.
-TradeStore readReportedStore(const std::string& bytes, ReportSource source, std::optional<int> humanPlayer);
-// Every city of a store read before, as reportFile reports them.
+// Every city of a store read from a file (open/open_file.h), as the window
+// shows them after choosing each: fileTitle is the file's name without its
+// folder (a city-list file shows the city named like it first, which
+// matters for nothing printed but keeps the load faithful).
 ListReport reportStore(TradeStore store, const std::string& fileTitle, ReportSource source);
 
 }  // namespace ledgerwick

@@ -18,9 +18,9 @@
 #include "calc/ledgerwick_error.h"
 #include "files/city_list/city_list_file.h"
 #include "files/regular_file.h"
-#include "files/saved_game/import_saved_game.h"
-#include "files/saved_game/saved_plan_world.h"
+#include "files/saved_game/saved_game.h"
 #include "form/trade_form.h"
+#include "open/open_file.h"
 #include "ui/file_filter_proxy.h"
 #include "ui/pick_civ_dialog.h"
 #include "ui/recent_files.h"
@@ -186,13 +186,14 @@ void FileCommands::open(const QString& path) {
 void FileCommands::openChosenFile(const QString& path) {
   try {
     const std::string bytes = readRegularFile(QFileInfo(path).filesystemFilePath());
-    const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-    const std::string name = QFileInfo(path).fileName().toStdString();
     // The content, not the name or the filter chosen, says what the file is.
-    if (startsLikeSavedGame(data)) {
-      form_.adoptSavedGame(importSavedGame(data, choosePlayer_), name, sharedPlanWorld(data));
+    OpenedFile opened = openFile(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
+                                 QFileInfo(path).fileName().toStdString(),
+                                 {.choosePlayer = choosePlayer_, .mapSizeBefore = form_.controls().mapSizePosition});
+    if (opened.savedGame()) {
+      form_.adoptSavedGame(std::move(opened.store), opened.title, std::move(opened.world));
     } else {
-      form_.adoptCityListFile(readCityListFile(bytes, form_.controls().mapSizePosition), name);
+      form_.adoptCityListFile(std::move(opened.store), opened.title);
     }
     remember(path);
   } catch (const std::exception& e) {

@@ -8,8 +8,7 @@
 #include "calc/ledgerwick_error.h"
 #include "empire/plan_formats.h"
 #include "empire/plan_rows.h"
-#include "files/saved_game/import_saved_game.h"
-#include "files/saved_game/saved_plan_world.h"
+#include "open/open_file.h"
 #include "gamerule/game_rule.h"
 #include "report/report_formats.h"
 #include "form/game_lines.h"
@@ -67,23 +66,18 @@ namespace {
 
 std::string WebSession::open(std::string_view bytes, std::string_view fileName, std::optional<int> humanPlayer) {
   try {
-    const std::span<const std::uint8_t> data(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    const OpenedFile opened = openFile(
+        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), std::string(fileName),
+        {.choosePlayer = [&](std::uint8_t mask) -> std::optional<int> {
+          if (!humanPlayer) throw PlayerQuestion{mask};
+          return humanPlayer;
+        }});
     auto document = std::make_unique<Document>();
-    document->savedGame = startsLikeSavedGame(data);
-    document->fileName = fileName;
-    TradeStore store;
-    if (document->savedGame) {
-      store = importSavedGame(data, [&](std::uint8_t mask) -> std::optional<int> {
-        if (!humanPlayer) throw PlayerQuestion{mask};
-        return humanPlayer;
-      });
-    } else {
-      store = readReportedStore(std::string(bytes), ReportSource::CityListFile, std::nullopt);
-    }
+    document->savedGame = opened.savedGame();
+    document->fileName = opened.title;
     const ReportSource source = document->savedGame ? ReportSource::SavedGame : ReportSource::CityListFile;
-    document->report = reportStore(store, document->fileName, source);
-    const std::shared_ptr<const PlanWorld> world = document->savedGame ? sharedPlanWorld(data) : nullptr;
-    document->empire = buildEmpire(store, world.get());
+    document->report = reportStore(opened.store, document->fileName, source);
+    document->empire = buildEmpire(opened.store, opened.world.get());
     document_ = std::move(document);
     const int player = document_->empire.player;
     return text({{"status", "opened"},

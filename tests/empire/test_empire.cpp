@@ -7,9 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "empire/plan_formats.h"
-#include "files/saved_game/import_saved_game.h"
-#include "files/saved_game/saved_plan_world.h"
 #include "fixture_files.h"
+#include "open/open_file.h"
 #include "store_helpers.h"
 
 namespace ledgerwick {
@@ -159,9 +158,6 @@ TEST(Empire, RowsNameTheRoutesADeliveryReplaces) {
   EXPECT_NE(formatPlanTable(empire, rows).find("Market drops its route to Tiny"), std::string::npos);
 }
 
-TradeStore importFixture(const std::vector<std::uint8_t>& bytes) {
-  return importSavedGame(bytes, [](std::uint8_t) -> std::optional<int> { return std::nullopt; });
-}
 
 // The plan of a saved game rests on what the game holds: the human
 // player's own cities send, only goods they supply, and the fourth worked
@@ -169,10 +165,10 @@ TradeStore importFixture(const std::vector<std::uint8_t>& bytes) {
 TEST(Empire, ASavedGamePlansFromTheGamesOwnData) {
   const std::vector<std::uint8_t> bytes = test::readFixture("Lu_Auto2.SAV");
   if (bytes.empty()) GTEST_SKIP() << "saved games absent";
-  const TradeStore store = importFixture(bytes);
-  const auto world = sharedPlanWorld(bytes);
-  ASSERT_TRUE(world);
-  const Empire empire = buildEmpire(store, world.get());
+  const OpenedFile opened = openFile(bytes, "Lu_Auto2.SAV", {});
+  const TradeStore& store = opened.store;
+  ASSERT_TRUE(opened.world);
+  const Empire empire = buildEmpire(store, opened.world.get());
   EXPECT_TRUE(empire.savedGame);
   EXPECT_EQ(empire.player, store.humanPlayer);
   const EmpireCity* rome = empire.cityNumbered(5);
@@ -190,7 +186,7 @@ TEST(Empire, ASavedGamePlansFromTheGamesOwnData) {
   }
 
   // Rome's Copper to Marseilles, planned by Rome's owner.
-  const Empire romans = buildEmpire(store, world.get(), 1);
+  const Empire romans = buildEmpire(store, opened.world.get(), 1);
   const std::vector<PlanRow> copper =
       planRows(romans, {.from = 5, .to = 30, .good = index(Commodity::Copper)});
   ASSERT_EQ(copper.size(), 1u);

@@ -10,6 +10,7 @@
 
 #include "files/city_list/city_list_file.h"
 #include "report/report_formats.h"
+#include "report_file.h"
 #include "store_helpers.h"
 
 namespace ledgerwick {

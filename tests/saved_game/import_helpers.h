@@ -16,7 +16,7 @@ inline const PlayerChooser kMustNotAsk = [](std::uint8_t mask) -> std::optional<
   return std::nullopt;
 };
 
-inline TradeStore importGame(const SavedGameBuilder& game) { return importSavedGame(game.bytes(), kMustNotAsk); }
+inline TradeStore importGame(const SavedGameBuilder& game) { return importSavedGame(readSavedGame(game.bytes()), kMustNotAsk); }
 
 // Every tile of the map becomes `terrain`, seen by the players of `seenBy`.
 inline void fillMap(SavedGameBuilder& game, std::uint8_t terrain, std::uint8_t seenBy, std::uint8_t continent = 1) {

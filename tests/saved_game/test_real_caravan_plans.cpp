@@ -16,7 +16,8 @@
 
 #include "files/saved_game/byte_reader.h"
 #include "files/saved_game/saved_game_format.h"
-#include "files/saved_game/saved_plan_world.h"
+#include "files/saved_game/saved_game.h"
+#include "plan/plan_from_saved_game.h"
 #include "fixture_files.h"
 #include "named_rows.h"
 #include "plan/caravan_plan.h"
@@ -46,7 +47,7 @@ const std::optional<PlanWorld>& worldOf(const std::string& file) {
   const auto found = worlds.find(file);
   if (found != worlds.end()) return found->second;
   const std::vector<std::uint8_t> bytes = test::readFixture(file);
-  return worlds[file] = bytes.empty() ? std::nullopt : readPlanWorld(bytes);
+  return worlds[file] = bytes.empty() ? std::nullopt : planWorldFromSavedGame(readSavedGame(bytes));
 }
 
 #define SKIP_WITHOUT(file) \

@@ -38,7 +38,7 @@ const std::optional<SavedTradeState>& stateOf(const std::string& file) {
   const auto found = states.find(file);
   if (found != states.end()) return found->second;
   const std::vector<std::uint8_t> bytes = test::readFixture(file);
-  return states[file] = bytes.empty() ? std::nullopt : readSavedTradeState(bytes);
+  return states[file] = bytes.empty() ? std::nullopt : readSavedTradeState(readSavedGame(bytes));
 }
 
 #define SKIP_WITHOUT(file) \

@@ -242,7 +242,7 @@ TEST_P(MalformedSavedGame, FailsWithAMessage) {
   game.cities.push_back({});
   const std::vector<std::uint8_t> bytes = c.make(game);
   try {
-    importSavedGame(bytes, test::kMustNotAsk);
+    importSavedGame(readSavedGame(bytes), test::kMustNotAsk);
     ADD_FAILURE() << c.fault << ": imported";
   } catch (const LedgerwickError& error) {
     EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
@@ -293,9 +293,9 @@ TEST(SavedGameFormat, EveryTruncationFails) {
     game.cities.push_back({.knownBy = 0x02});
     game.cities.push_back({.owner = 2, .knownBy = 0x02});
     const std::vector<std::uint8_t> bytes = game.bytes();
-    ASSERT_NO_THROW(importSavedGame(bytes, test::kMustNotAsk));
+    ASSERT_NO_THROW(importSavedGame(readSavedGame(bytes), test::kMustNotAsk));
     for (std::size_t length = 0; length < bytes.size(); ++length) {
-      EXPECT_THROW(importSavedGame(std::span(bytes.data(), length), test::kMustNotAsk), LedgerwickError)
+      EXPECT_THROW(importSavedGame(readSavedGame(std::span(bytes.data(), length)), test::kMustNotAsk), LedgerwickError)
           << "version " << version << ", " << length << " bytes";
     }
   }

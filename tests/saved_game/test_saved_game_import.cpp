@@ -376,7 +376,7 @@ TEST(SavedGameImport, AsksForThePlayerOnlyWhenTheMaskIsAmbiguous) {
   auto citiesOf = [&](std::uint8_t mask, std::optional<int> answer, int& asked) {
     game.playerMask = mask;
     asked = 0;
-    return cityNames(importSavedGame(game.bytes(), [&](std::uint8_t m) {
+    return cityNames(importSavedGame(readSavedGame(game.bytes()), [&](std::uint8_t m) {
       ++asked;
       EXPECT_EQ(m, mask);
       return answer;

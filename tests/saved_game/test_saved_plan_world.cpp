@@ -8,7 +8,8 @@
 #include <functional>
 
 #include "calc/ledgerwick_error.h"
-#include "files/saved_game/saved_plan_world.h"
+#include "files/saved_game/saved_game.h"
+#include "plan/plan_from_saved_game.h"
 #include "saved_game_builder.h"
 
 namespace ledgerwick {
@@ -19,7 +20,7 @@ using test::SavedGameBuilder;
 using test::SavedUnit;
 
 PlanWorld readWorld(const SavedGameBuilder& game) {
-  const std::optional<PlanWorld> world = readPlanWorld(game.bytes());
+  const std::optional<PlanWorld> world = planWorldFromSavedGame(readSavedGame(game.bytes()));
   if (!world) throw LedgerwickError("no plan world read");
   return *world;
 }
@@ -159,15 +160,15 @@ TEST(SavedPlanWorld, LeavesOutOnlyTheRecordsItCannotUse) {
 TEST(SavedPlanWorld, LayoutsAndLimits) {
   SavedGameBuilder older = twoCities();
   older.version = 39;
-  EXPECT_FALSE(readPlanWorld(older.bytes())) << "a layout without lists";
+  EXPECT_FALSE(planWorldFromSavedGame(readSavedGame(older.bytes()))) << "a layout without lists";
 
   const std::vector<std::uint8_t> bytes = twoCities().bytes();
-  EXPECT_THROW(readPlanWorld(std::span(bytes).first(bytes.size() - 1)), LedgerwickError);
+  EXPECT_THROW(planWorldFromSavedGame(readSavedGame(std::span(bytes).first(bytes.size() - 1))), LedgerwickError);
 
   SavedGameBuilder crowded;
   crowded.cities.assign(513, SavedCity{});
   try {
-    readPlanWorld(crowded.bytes());
+    planWorldFromSavedGame(readSavedGame(crowded.bytes()));
     ADD_FAILURE() << "no error";
   } catch (const LedgerwickError& e) {
     EXPECT_STREQ(e.what(), "the saved game has 513 city records, more than the 512 a caravan plan takes");

@@ -31,7 +31,7 @@ constexpr std::uint8_t kRemoved = 0x40;
 constexpr std::uint8_t kRoad = 0x10;
 
 SavedTradeState readState(const SavedGameBuilder& game) {
-  const std::optional<SavedTradeState> state = readSavedTradeState(game.bytes());
+  const std::optional<SavedTradeState> state = readSavedTradeState(readSavedGame(game.bytes()));
   if (!state) throw LedgerwickError("no lists read");
   return *state;
 }
@@ -205,7 +205,7 @@ TEST(SavedTradeState, OnlyVersions40To44KeepListsThisProgramReads) {
     SavedGameBuilder game;
     game.version = version;
     game.cities = {SavedCity{}};
-    EXPECT_EQ(readSavedTradeState(game.bytes()).has_value(), version >= 40 && version <= 44) << version;
+    EXPECT_EQ(readSavedTradeState(readSavedGame(game.bytes())).has_value(), version >= 40 && version <= 44) << version;
   }
 }
 
@@ -295,7 +295,7 @@ TEST(SavedTradeState, RecordsTheRuleCannotScore) {
   for (const auto& c : cases) {
     SavedGameBuilder game;
     game.cities = {SavedCity{}, SavedCity{.x = 4, .y = 2, .routes = {{1, 2}}}, SavedCity{.x = 16, .y = 8}};
-    const std::optional<SavedTradeState> state = readSavedTradeState(c.make(game));
+    const std::optional<SavedTradeState> state = readSavedTradeState(readSavedGame(c.make(game)));
     ASSERT_TRUE(state) << c.what;
     EXPECT_FALSE(state->cities[1].ruleInputs) << c.what;
     EXPECT_TRUE(state->cities[1].stored) << c.what;
@@ -327,9 +327,9 @@ TEST(SavedTradeState, EveryTruncationFails) {
   game.cities = {SavedCity{.routes = {{4, 1}}}, SavedCity{.owner = 2, .routes = {{5, 0}}}};
   game.units = {{.cargo = 3, .home = 1}};
   const std::vector<std::uint8_t> bytes = game.bytes();
-  ASSERT_TRUE(readSavedTradeState(bytes));
+  ASSERT_TRUE(readSavedTradeState(readSavedGame(bytes)));
   for (std::size_t length = 0; length < bytes.size(); ++length) {
-    EXPECT_THROW(readSavedTradeState(std::span(bytes.data(), length)), LedgerwickError) << length << " bytes";
+    EXPECT_THROW(readSavedTradeState(readSavedGame(std::span(bytes.data(), length))), LedgerwickError) << length << " bytes";
   }
 }
 

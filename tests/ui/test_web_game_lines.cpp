@@ -13,6 +13,7 @@
 
 #include "files/city_list/city_list_file.h"
 #include "report/city_report.h"
+#include "report_file.h"
 #include "ui/game_block.h"
 #include "form/game_lines.h"
 

@@ -15,8 +15,9 @@
 #include "empire/plan_formats.h"
 #include "empire/plan_rows.h"
 #include "files/city_list/city_list_file.h"
-#include "files/saved_game/saved_plan_world.h"
+#include "open/open_file.h"
 #include "report/report_formats.h"
+#include "report_file.h"
 #include "saved_game_builder.h"
 #include "store_helpers.h"
 #include "form/game_lines.h"
@@ -243,10 +244,9 @@ TEST_F(WebSessionOnARealGame, TheEmpireTableHoldsTheReportsLists) {
 }
 
 TEST_F(WebSessionOnARealGame, ThePlanIsWhatTheCommandLinePrints) {
-  const TradeStore store = readReportedStore(bytes_, ReportSource::SavedGame, std::nullopt);
-  const auto world = sharedPlanWorld(bytesOf(bytes_));
-  ASSERT_TRUE(world);
-  const Empire empire = buildEmpire(store, world.get());
+  const OpenedFile opened = openFile(bytesOf(bytes_), "Lu_Auto2.SAV", {});
+  ASSERT_TRUE(opened.world);
+  const Empire empire = buildEmpire(opened.store, opened.world.get());
   ASSERT_FALSE(empire.plan.shipments.empty());
   const int home = empire.plan.shipments.front().home;
   const struct {

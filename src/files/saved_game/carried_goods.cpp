@@ -14,21 +14,16 @@ std::uint16_t bitOf(int commodity) {
 
 class CityRoutes {
  public:
-  CityRoutes(const ByteReader& bytes, const SavedGameFormat& format) : bytes_(bytes), format_(format) {}
+  explicit CityRoutes(const SavedGame& game) : game_(game) {}
 
-  int count(int slot) const { return signedByte(slot, kRouteCount); }
-  int commodity(int slot, int route) const { return signedByte(slot, kRouteCommodity + route); }
-  int partner(int slot, int route) const {
-    return bytes_.word(format_.cityRecord(slot) + kRoutePartner + 2 * route, "city table");
-  }
-  bool holds(int slot) const { return slot >= 0 && slot < format_.cityCount && count(slot) <= kMaxRoutes; }
+  int count(int slot) const { return city(slot).routeCount; }
+  int commodity(int slot, int route) const { return city(slot).routeCommodities[static_cast<std::size_t>(route)]; }
+  int partner(int slot, int route) const { return city(slot).routePartners[static_cast<std::size_t>(route)]; }
+  bool holds(int slot) const { return game_.city(slot) && count(slot) <= kMaxRoutes; }
 
  private:
-  int signedByte(int slot, int field) const {
-    return static_cast<std::int8_t>(bytes_.byte(format_.cityRecord(slot) + field, "city table"));
-  }
-  const ByteReader& bytes_;
-  const SavedGameFormat& format_;
+  const SavedCity& city(int slot) const { return game_.cities[static_cast<std::size_t>(slot)]; }
+  const SavedGame& game_;
 };
 
 // The game looks for the partner's last route that leads back.
@@ -56,28 +51,25 @@ void addRoutes(const CityRoutes& routes, int slot, CarriedGoods& goods) {
   }
 }
 
-void addCargoes(const ByteReader& bytes, const SavedGameFormat& format, std::vector<CarriedGoods>& goods) {
-  for (int unit = 0; unit < format.unitCount; ++unit) {
-    const std::int64_t record = format.unitTable + std::int64_t{unit} * format.unitRecordSize;
-    const auto inUse = bytes.bytes(record + kUnitInUse, 4, "unit table");
-    if (inUse[0] == 0 && inUse[1] == 0 && inUse[2] == 0 && inUse[3] == 0) continue;
-    const int type = bytes.byte(record + kUnitType, "unit table");
-    if (std::find(kTradeUnitTypes.begin(), kTradeUnitTypes.end(), type) == kTradeUnitTypes.end()) continue;
-    const int home = bytes.byte(record + kUnitHome, "unit table");  // 255: none
-    if (home >= format.cityCount) continue;
-    CarriedGoods& city = goods[static_cast<std::size_t>(home)];
-    const int cargo = static_cast<std::int8_t>(bytes.byte(record + kUnitCargo, "unit table"));
-    city.out = static_cast<std::uint16_t>(city.out | bitOf(cargo));
+void addCargoes(const SavedGame& game, std::vector<CarriedGoods>& goods) {
+  for (const SavedUnit& unit : game.units) {
+    if (!unit.inUse) continue;
+    if (std::find(kTradeUnitTypes.begin(), kTradeUnitTypes.end(), unit.type) == kTradeUnitTypes.end()) continue;
+    if (unit.home >= goods.size()) continue;  // 255: none
+    CarriedGoods& city = goods[unit.home];
+    city.out = static_cast<std::uint16_t>(city.out | bitOf(unit.cargo));
   }
 }
 
 }  // namespace
 
-std::vector<CarriedGoods> readCarriedGoods(const ByteReader& bytes, const SavedGameFormat& format) {
-  std::vector<CarriedGoods> goods(static_cast<std::size_t>(format.cityCount));
-  const CityRoutes routes(bytes, format);
-  for (int slot = 0; slot < format.cityCount; ++slot) addRoutes(routes, slot, goods[static_cast<std::size_t>(slot)]);
-  addCargoes(bytes, format, goods);
+std::vector<CarriedGoods> readCarriedGoods(const SavedGame& game) {
+  std::vector<CarriedGoods> goods(game.cities.size());
+  const CityRoutes routes(game);
+  for (int slot = 0; slot < static_cast<int>(goods.size()); ++slot) {
+    addRoutes(routes, slot, goods[static_cast<std::size_t>(slot)]);
+  }
+  addCargoes(game, goods);
   return goods;
 }
 

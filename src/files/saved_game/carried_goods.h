@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "byte_reader.h"
-#include "saved_game_format.h"
+#include "saved_game.h"
 
 namespace ledgerwick {
 
@@ -19,6 +18,6 @@ struct CarriedGoods {
 };
 
 // By slot of the city table.
-std::vector<CarriedGoods> readCarriedGoods(const ByteReader& bytes, const SavedGameFormat& format);
+std::vector<CarriedGoods> readCarriedGoods(const SavedGame& game);
 
 }  // namespace ledgerwick

@@ -16,7 +16,7 @@ std::vector<int> playersOfMask(std::uint8_t mask) {
 }
 
 int getHumanPlayer(std::uint8_t mask, const PlayerChooser& choosePlayer) {
-  if (std::popcount(mask) != 1) {
+  if (std::popcount(mask) != 1 && choosePlayer) {
     if (const std::optional<int> chosen = choosePlayer(mask)) {
       if (*chosen < 0 || *chosen >= kPlayerCount) {
         throw LedgerwickError("the chosen player " + std::to_string(*chosen) + " is not 0 to 7");

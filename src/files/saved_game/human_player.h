@@ -27,7 +27,8 @@ using PlayerChooser = std::function<std::optional<int>(std::uint8_t mask)>;
 std::vector<int> playersOfMask(std::uint8_t mask);
 
 // The human player: the single player of the mask; otherwise the chooser's
-// answer; when it gives none, the lowest player of bits 0-6, else 7.
+// answer; when there is no chooser or it gives no answer, the lowest
+// player of bits 0-6, else 7.
 // A chooser answer outside 0-7 throws LedgerwickError.
 int getHumanPlayer(std::uint8_t mask, const PlayerChooser& choosePlayer);
 

@@ -1,24 +1,24 @@
-// Imports a Civilization II saved game (*.SAV, *.NET, *.HOT): the map size,
-// the advances the human player can see, the size of each continent in seen
-// land tiles, and every city the human player owns or knows, with the
-// terrain, rivers and roads of its radius as that player has seen them.
+// The city list of a saved game: the map size, the advances the human
+// player can see, the size of each continent in seen land tiles, and every
+// city the human player owns or knows, with the terrain, rivers and roads
+// of its radius as that player has seen them, and what the game says of
+// its goods.
 #pragma once
 
-#include <cstdint>
-#include <span>
-
 #include "human_player.h"
+#include "saved_game.h"
 #include "store/trade_store.h"
 
 namespace ledgerwick {
 
-// Whether the bytes begin as every saved game of the game does ("CIVILIZE").
-// The content, not the file's name, says what a file is.
-bool startsLikeSavedGame(std::span<const std::uint8_t> bytes);
+// A fresh store holding the game's cities for the human player (0-7).
+// Throws LedgerwickError when a city taken is malformed (an owner who is
+// no player, a position off the map, a civilization that does not exist,
+// more cities than a list holds).
+TradeStore importSavedGame(const SavedGame& game, int humanPlayer);
 
-// A fresh store holding the saved game.  choosePlayer is asked only when
-// the game's player mask does not name exactly one player.  Throws
-// LedgerwickError for a file that is short, truncated or malformed.
-TradeStore importSavedGame(std::span<const std::uint8_t> bytes, const PlayerChooser& choosePlayer);
+// The same, the human player taken from the game's player mask, or asked of
+// choosePlayer when the mask does not name exactly one player.
+TradeStore importSavedGame(const SavedGame& game, const PlayerChooser& choosePlayer);
 
 }  // namespace ledgerwick

@@ -12,19 +12,6 @@
 namespace ledgerwick {
 namespace {
 
-// City record.
-constexpr int kX = 0;
-constexpr int kY = 2;
-constexpr int kOwner = 8;
-constexpr int kOwnerSize = 9;
-constexpr int kKnownBy = 12;        // bit p set when player p knows the city
-constexpr int kSizeKnownBy = 13;    // + p: the size player p (1-7) last saw
-constexpr int kBarbarianSize = 21;  // the size a human player 0 sees
-constexpr int kName = 32;
-constexpr int kNameBytes = 16;
-constexpr int kImprovementBits = 52;
-constexpr int kImprovementBitBytes = 4;
-
 // The name ends at its first NUL; the game leaves old bytes after it.  The
 // game offers no way to type a control character, so one comes from a
 // damaged file and is left out.
@@ -36,29 +23,26 @@ std::string cityName(std::span<const std::uint8_t> bytes) {
 
 // A city stands on a tile of the map, and in the game's doubled coordinates
 // a tile has x + y even; anything else comes from a damaged file.
-void checkPosition(int number, const City& city, const SavedGameFormat& format) {
+void checkPosition(int number, const City& city, const SavedGameMap& map) {
   const auto where = [&] {
     return "city " + std::to_string(number) + " of the saved game lies at (" + std::to_string(city.x) + ", " +
            std::to_string(city.y) + ")";
   };
-  const int width = 2 * format.halfWidth;
-  if (city.x < 0 || city.x >= width || city.y < 0 || city.y >= format.height) {
-    throw LedgerwickError(where() + ", off the " + std::to_string(width) + " x " + std::to_string(format.height) +
+  const int width = 2 * map.halfWidth;
+  if (city.x < 0 || city.x >= width || city.y < 0 || city.y >= map.height) {
+    throw LedgerwickError(where() + ", off the " + std::to_string(width) + " x " + std::to_string(map.height) +
                           " map");
   }
   if ((city.x + city.y) % 2 != 0) throw LedgerwickError(where() + ", where no tile is (x + y is odd)");
 }
 
-int sizeSeenBy(int human, int owner, const ByteReader& bytes, std::int64_t record) {
-  const int field = owner == human ? kOwnerSize : human != 0 ? kSizeKnownBy + human : kBarbarianSize;
-  return bytes.byte(record + field, "city table");
+int sizeSeenBy(int human, const SavedCity& record) {
+  return record.owner == human ? record.size : record.sizeSeenBy[static_cast<std::size_t>(human)];
 }
 
-void readImprovements(const ByteReader& bytes, std::int64_t record, const SavedPlayers& players,
-                      City& city) {
-  const auto bits = bytes.bytes(record + kImprovementBits, kImprovementBitBytes, "city table");
+void readImprovements(const SavedCity& record, const SavedPlayers& players, City& city) {
   for (std::size_t flag = 0; flag < kImprovementNumbers.size(); ++flag) {
-    city.improvements[flag] = hasGameBit(bits, kImprovementNumbers[flag]);
+    city.improvements[flag] = hasGameBit(record.improvementBits, kImprovementNumbers[flag]);
   }
   // These wonders act as the improvement in every city of their owner.
   if (players.cathedralOwner() == players.human()) {
@@ -71,13 +55,12 @@ void readImprovements(const ByteReader& bytes, std::int64_t record, const SavedP
 
 }  // namespace
 
-void readSavedCities(const ByteReader& bytes, const SavedGameFormat& format, const SavedPlayers& players,
-                     const SavedMap& map, TradeStore& store) {
+void readSavedCities(const SavedGame& game, const SavedPlayers& players, const SavedMap& map, TradeStore& store) {
   const int human = players.human();
-  for (int number = 0; number < format.cityCount; ++number) {
-    const std::int64_t record = format.cityRecord(number);
-    const int owner = bytes.byte(record + kOwner, "city table");
-    const bool known = (bytes.byte(record + kKnownBy, "city table") >> human) & 1;
+  for (int number = 0; number < static_cast<int>(game.cities.size()); ++number) {
+    const SavedCity& record = game.cities[static_cast<std::size_t>(number)];
+    const int owner = record.owner;
+    const bool known = (record.knownBy >> human) & 1;
     if (owner != human && !known) continue;
     // Only a city that is taken needs an owner who plays a civilization.
     if (owner >= kPlayerCount) {
@@ -91,15 +74,15 @@ void readSavedCities(const ByteReader& bytes, const SavedGameFormat& format, con
 
     City& city = store.cities.emplace_back();
     city.cityNumber = static_cast<std::int16_t>(number);  // kept even when cities before it are skipped
-    city.size = static_cast<std::int16_t>(sizeSeenBy(human, owner, bytes, record));
+    city.size = static_cast<std::int16_t>(sizeSeenBy(human, record));
     city.civ = static_cast<std::int16_t>(players.civOf(owner));
-    city.x = bytes.word(record + kX, "city table");
-    city.y = bytes.word(record + kY, "city table");
-    checkPosition(number, city, format);
+    city.x = record.x;
+    city.y = record.y;
+    checkPosition(number, city, game.map);
     // Foreign cities show no improvements: the human player cannot see them.
-    if (owner == human) readImprovements(bytes, record, players, city);
+    if (owner == human) readImprovements(record, players, city);
     map.countCityRadius(city);
-    city.name = cityName(bytes.bytes(record + kName, kNameBytes, "city table"));
+    city.name = cityName(record.name);
   }
 }
 

@@ -2,15 +2,13 @@
 // into the city list in the order of the game's city table.
 #pragma once
 
-#include "byte_reader.h"
-#include "saved_game_format.h"
+#include "saved_game.h"
 #include "saved_map.h"
 #include "saved_players.h"
 #include "store/trade_store.h"
 
 namespace ledgerwick {
 
-void readSavedCities(const ByteReader& bytes, const SavedGameFormat& format, const SavedPlayers& players,
-                     const SavedMap& map, TradeStore& store);
+void readSavedCities(const SavedGame& game, const SavedPlayers& players, const SavedMap& map, TradeStore& store);
 
 }  // namespace ledgerwick

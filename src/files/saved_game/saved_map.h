@@ -7,17 +7,15 @@
 #include <cstdint>
 #include <span>
 
-#include "byte_reader.h"
+#include "saved_game.h"
 #include "store/city.h"
-#include "saved_game_format.h"
 #include "store/trade_store.h"
 
 namespace ledgerwick {
 
 class SavedMap {
  public:
-  // Checks that the tile block and the human player's view lie in the file.
-  SavedMap(const ByteReader& bytes, const SavedGameFormat& format, int humanPlayer);
+  SavedMap(const SavedGameMap& map, int humanPlayer);
 
   // Counts the seen tiles of the 21-tile radius around the city's x, y into
   // its terrain, river and roads, and takes its continent from its own tile.
@@ -27,21 +25,11 @@ class SavedMap {
   std::array<std::int16_t, kContinentCount> continentSizes() const;
 
  private:
-  struct Tile {
-    std::span<const std::uint8_t> bytes;  // the tile's six bytes
-    int index;
-    bool seen;
-  };
-
-  Tile tile(int index) const;
+  bool seen(const SavedMapTile& tile) const { return (tile.seenBy & humanBit_) != 0; }
   void countRadiusTile(City& city, int x, int y, bool ownTile) const;
 
-  int halfWidth_;
-  int height_;
-  bool flat_;
-  std::int16_t resourceSeed_;
+  const SavedGameMap& map_;
   std::uint8_t humanBit_;
-  std::span<const std::uint8_t> tiles_;
   std::span<const std::uint8_t> humanView_;  // empty for player 0, who has no layer
 };
 

@@ -8,38 +8,22 @@
 namespace ledgerwick {
 namespace {
 
-// Civilization record.
-constexpr int kTribe = 6;
-constexpr int kAdvanceCount = 16;
-constexpr int kVisibilityOf = 30;      // + 4 x player: bit 7 set when that player sees these advances
 constexpr std::uint8_t kAdvancesVisible = 0x80;
-constexpr int kAdvanceBits = 88;
-constexpr int kAdvanceBitBytes = 9;    // up to advance 71
-
-// City record.
-constexpr int kCityOwner = 8;
 
 // Position 21 (Barbarians) is the last of the civilization list.
 constexpr int kLastTribe = index(Civ::Barbarians);
 
-// The player owning the city that holds a wonder; an entry that names no
-// city of the table means nobody has it.
-int wonderOwner(const ByteReader& bytes, const SavedGameFormat& format, int wonder) {
-  const int city = bytes.word(format.wonderTable + 2 * wonder, "wonder table");
-  if (city < 0 || city >= format.cityCount) return kNoOwner;
-  return bytes.byte(format.cityRecord(city) + kCityOwner, "city table");
-}
-
 }  // namespace
 
-SavedPlayers::SavedPlayers(const ByteReader& bytes, const SavedGameFormat& format, int humanPlayer)
+SavedPlayers::SavedPlayers(const SavedGame& game, int humanPlayer)
     : human_(humanPlayer),
-      cathedralOwner_(wonderOwner(bytes, format, kCathedralWonder)),
-      hydroOwner_(wonderOwner(bytes, format, kHydroWonder)),
-      embassyOwner_(wonderOwner(bytes, format, kEmbassyWonder)) {
+      cathedralOwner_(game.wonderOwner(kCathedralWonder)),
+      hydroOwner_(game.wonderOwner(kHydroWonder)),
+      embassyOwner_(game.wonderOwner(kEmbassyWonder)) {
   tribeOfPlayer_[0] = index(Civ::Barbarians);
   for (int player = 1; player < kPlayerCount; ++player) {
-    tribeOfPlayer_[player] = bytes.byte(format.civRecord(player) + kTribe, "civilization records");
+    // The tribe's low byte: a used slot names a civilization there.
+    tribeOfPlayer_[player] = static_cast<std::uint8_t>(game.civs[static_cast<std::size_t>(player)].tribe);
   }
 }
 
@@ -53,26 +37,23 @@ int SavedPlayers::civOf(int player) const {
   return tribe;
 }
 
-void readCivAdvances(const ByteReader& bytes, const SavedGameFormat& format, const SavedPlayers& players,
-                     TradeStore& store) {
+void readCivAdvances(const SavedGame& game, const SavedPlayers& players, TradeStore& store) {
   const int human = players.human();
   // The embassy wonder shows its owner everybody's advances, unless the game flags it off.
-  const bool embassySeesAll = players.embassyOwner() == human &&
-                              bytes.byte(format.wonderFlag, "wonder flag") == 0;
+  const bool embassySeesAll = players.embassyOwner() == human && game.wonderFlag == 0;
   for (int player = 1; player < kPlayerCount; ++player) {
-    const std::int64_t record = format.civRecord(player);
+    const SavedCiv& record = game.civs[static_cast<std::size_t>(player)];
     const bool visible = player == human || embassySeesAll ||
-                         (bytes.byte(record + kVisibilityOf + 4 * human, "civilization records") & kAdvancesVisible);
+                         (record.visibility[static_cast<std::size_t>(human)] & kAdvancesVisible);
     if (!visible) continue;
 
     const int civ = players.civOf(player);
     CivAdvances& advances = store.civAdvances[static_cast<std::size_t>(civ)];
     // Marked in use so that saving the city list keeps these advances.
     advances.inUse = true;
-    advances.techCount = bytes.byte(record + kAdvanceCount, "civilization records");
-    const auto bits = bytes.bytes(record + kAdvanceBits, kAdvanceBitBytes, "civilization records");
+    advances.techCount = record.advanceCount;
     for (std::size_t flag = 0; flag < kAdvanceNumbers.size(); ++flag) {
-      advances.techs[flag] = hasGameBit(bits, kAdvanceNumbers[flag]);
+      advances.techs[flag] = hasGameBit(record.advanceBits, kAdvanceNumbers[flag]);
     }
   }
 }

@@ -5,9 +5,8 @@
 
 #include <array>
 
-#include "byte_reader.h"
 #include "human_player.h"
-#include "saved_game_format.h"
+#include "saved_game.h"
 #include "store/trade_store.h"
 
 namespace ledgerwick {
@@ -16,7 +15,7 @@ inline constexpr int kNoOwner = -1;
 
 class SavedPlayers {
  public:
-  SavedPlayers(const ByteReader& bytes, const SavedGameFormat& format, int humanPlayer);
+  SavedPlayers(const SavedGame& game, int humanPlayer);
 
   int human() const { return human_; }
   // The civilization list position of a player's civilization; player 0 is
@@ -37,7 +36,6 @@ class SavedPlayers {
 
 // Fills the advances of each civilization whose advances the human player
 // can see, and marks it in use.
-void readCivAdvances(const ByteReader& bytes, const SavedGameFormat& format, const SavedPlayers& players,
-                     TradeStore& store);
+void readCivAdvances(const SavedGame& game, const SavedPlayers& players, TradeStore& store);
 
 }  // namespace ledgerwick

@@ -9,12 +9,10 @@
 
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <vector>
 
-#include "byte_reader.h"
 #include "gamerule/game_city.h"
-#include "saved_game_format.h"
+#include "saved_game.h"
 
 namespace ledgerwick {
 
@@ -24,9 +22,7 @@ struct SavedTradeState {
   std::vector<GameCity> cities;
 };
 
-// Nothing for a layout other than versions 40 to 44.  Throws
-// LedgerwickError when the file is too short for a table it reads.
-std::optional<SavedTradeState> readSavedTradeState(const ByteReader& bytes, const SavedGameFormat& format);
-std::optional<SavedTradeState> readSavedTradeState(std::span<const std::uint8_t> bytes);
+// Nothing for a layout other than versions 40 to 44.
+std::optional<SavedTradeState> readSavedTradeState(const SavedGame& game);
 
 }  // namespace ledgerwick

@@ -5,37 +5,21 @@
 #include "map_tile_bytes.h"
 
 namespace ledgerwick {
-namespace {
-
-// The continent table: 64 entries of 16 bytes, the first word of entry c
-// the number of land tiles of body c.  Bodies of land are 1 to 63.
-constexpr int kBodyCount = 64;
-constexpr int kBodyEntryBytes = 16;
-
-}  // namespace
-
-TrueMapCensus::TrueMapCensus(const ByteReader& bytes, const SavedGameFormat& format)
-    : width_(format.doubledWidth),
-      height_(format.height),
-      flat_(format.flat),
-      seed_(format.resourceSeed),
-      tiles_(bytes.bytes(format.tileBlock, std::int64_t{kTileBytes} * format.area, "map tiles")),
-      bodies_(bytes.bytes(format.bodyTable, kBodyCount * kBodyEntryBytes, "continent table")) {}
 
 // (x, y) on the map.  The game addresses tiles by (width >> 1) per row; for
-// the even widths countCity accepts that is the tile block's own row length.
-std::span<const std::uint8_t> TrueMapCensus::tile(int x, int y) const {
-  const auto at = static_cast<std::size_t>((width_ >> 1) * y + (x >> 1)) * kTileBytes;
-  return tiles_.subspan(at, kTileBytes);
+// the even widths countCity accepts that is the map's own row length.
+const SavedMapTile& TrueMapCensus::tile(int x, int y) const {
+  return map_.tiles[static_cast<std::size_t>((map_.doubledWidth >> 1) * y + (x >> 1))];
 }
 
 bool TrueMapCensus::countCity(int x, int y, GameRuleInputs& inputs) const {
-  if (width_ % 2 != 0 || x < 0 || x >= width_ || y < 0 || y >= height_) return false;
-  const int body = tile(x, y)[kContinentByte];
+  const int width = map_.doubledWidth;
+  const int height = map_.height;
+  if (width % 2 != 0 || x < 0 || x >= width || y < 0 || y >= height) return false;
+  const int body = tile(x, y).body;
   if (body >= kBodyCount) return false;
-  const auto entry = bodies_.subspan(static_cast<std::size_t>(body) * kBodyEntryBytes, 2);
   inputs.continent = static_cast<std::uint8_t>(body);
-  inputs.continentSize = static_cast<std::int16_t>(entry[0] | (entry[1] << 8));
+  inputs.continentSize = map_.bodySizes[static_cast<std::size_t>(body)];
 
   inputs.terrain = {};
   inputs.rivers = 0;
@@ -43,23 +27,23 @@ bool TrueMapCensus::countCity(int x, int y, GameRuleInputs& inputs) const {
   for (const RadiusOffset& offset : kCityRadius) {
     int tx = x + offset.dx;
     const int ty = y + offset.dy;
-    if (!flat_) {
-      if (tx < 0) tx += width_;
-      if (tx >= width_) tx -= width_;
+    if (!map_.flat) {
+      if (tx < 0) tx += width;
+      if (tx >= width) tx -= width;
     }
-    if (ty < 0 || ty >= height_ || tx < 0 || tx >= width_) continue;
-    const auto t = tile(tx, ty);
-    const std::uint8_t terrainByte = t[kTerrainByte];
+    if (ty < 0 || ty >= height || tx < 0 || tx >= width) continue;
+    const SavedMapTile& t = tile(tx, ty);
+    const std::uint8_t terrainByte = t.terrain;
     const int terrain = terrainByte & kTerrainBits;
     // Codes 11 to 15 name no terrain; no rule would read their count.
     if (terrain < kTerrainCount) {
       // Grassland's "special" is its shield bonus, not a resource.
       const bool special = !(terrainByte & kResourceRemoved) && terrain != index(TerrainType::Grassland) &&
-                           hasResourceByGame(tx, ty, seed_);
+                           hasResourceByGame(tx, ty, map_.resourceSeed);
       inputs.terrain[static_cast<std::size_t>(terrain)] += special ? 4 : 1;
     }
     if (terrainByte & kRiver) ++inputs.rivers;
-    if (t[kTileImprovementByte] & kTileRoad) ++inputs.roads;
+    if (t.improvements & kTileRoad) ++inputs.roads;
   }
   return true;
 }

@@ -1,0 +1,39 @@
+#include "open/open_file.h"
+
+#include <string_view>
+
+#include "calc/ledgerwick_error.h"
+#include "files/city_list/city_list_file.h"
+#include "files/saved_game/import_saved_game.h"
+#include "plan/plan_from_saved_game.h"
+
+namespace ledgerwick {
+namespace {
+
+// A game the plan cannot take still opens: only the plan is missing.
+std::shared_ptr<const PlanWorld> planWorldOf(const SavedGame& game) {
+  try {
+    if (auto world = planWorldFromSavedGame(game)) return std::make_shared<const PlanWorld>(std::move(*world));
+  } catch (const LedgerwickError&) {
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+OpenedFile openFile(std::span<const std::uint8_t> bytes, std::string title, const OpenOptions& options) {
+  OpenedFile opened;
+  opened.title = std::move(title);
+  if (options.asSavedGame || startsLikeSavedGame(bytes)) {
+    auto game = std::make_shared<const SavedGame>(readSavedGame(bytes));
+    opened.store = importSavedGame(*game, options.choosePlayer);
+    opened.world = planWorldOf(*game);
+    opened.game = std::move(game);
+  } else {
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    opened.store = readCityListFile(text, options.mapSizeBefore);
+  }
+  return opened;
+}
+
+}  // namespace ledgerwick

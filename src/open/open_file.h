@@ -1,0 +1,44 @@
+// One way to open a file the user names, for the window, the command line
+// and the browser edition alike.  What a file is, its content says: a file
+// that begins as the game's saved games do is read as one, anything else as
+// a city list.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "files/saved_game/human_player.h"
+#include "files/saved_game/saved_game.h"
+#include "plan/plan_inputs.h"
+#include "store/trade_store.h"
+
+namespace ledgerwick {
+
+struct OpenOptions {
+  // Asked for the human player when a saved game does not say which one it is.
+  PlayerChooser choosePlayer;
+  // The map size a city list that names none keeps (a MapSize position).
+  int mapSizeBefore = index(MapSize::Medium);
+  // Read the file as a saved game whatever it begins with.
+  bool asSavedGame = false;
+};
+
+struct OpenedFile {
+  std::string title;  // the file's name without its folder
+  TradeStore store;   // the city list to show: the list read, or the saved game's cities
+  // The saved game's record; nothing for a city list.
+  std::shared_ptr<const SavedGame> game;
+  // The caravan plan's world of a saved game; nothing for a city list, or
+  // for a saved game whose layout or size the plan does not take.
+  std::shared_ptr<const PlanWorld> world;
+
+  bool savedGame() const { return game != nullptr; }
+};
+
+// Throws LedgerwickError with the reason when the file cannot be read as
+// what it is; whatever choosePlayer throws passes through.
+OpenedFile openFile(std::span<const std::uint8_t> bytes, std::string title, const OpenOptions& options);
+
+}  // namespace ledgerwick

@@ -1,0 +1,25 @@
+// The caravan plan's world from a saved game: the map's shape and size
+// flags, the turn and the settings of the research cost, each player's
+// advances and alliances, every city with its base trade, routes, Airport
+// and Superhighways, landmass and the lists the game stored, the Caravans
+// and Freight on their way, and the tiles of the road check.
+//
+// Only versions 40 to 44 of the file give it, the layout whose fields are
+// known.  A record the plan cannot use (an empty slot, an owner who is no
+// player, a position off the map, unreadable lists or routes) leaves that
+// city out; every other city stays.
+#pragma once
+
+#include <optional>
+
+#include "files/saved_game/saved_game.h"
+#include "plan_inputs.h"
+
+namespace ledgerwick {
+
+// Nothing for a layout other than versions 40 to 44.  Throws
+// LedgerwickError when the game holds more city records than the plan
+// takes (512).
+std::optional<PlanWorld> planWorldFromSavedGame(const SavedGame& game);
+
+}  // namespace ledgerwick
