@@ -8,163 +8,170 @@
 namespace ledgerwick::game_rule {
 namespace {
 
-constexpr std::size_t at(Commodity c) { return static_cast<std::size_t>(index(c)); }
+constexpr std::size_t at(Commodity commodity) { return static_cast<std::size_t>(index(commodity)); }
 
-std::int32_t hidesBase(const Terms& t) { return 5 * t.tun + (3 * t.dy) / 2 + 2 * t.mou + t.forest; }
-
-std::int32_t cloth(const Terms& t, std::int32_t h) { return 4 * t.hil + 4 * t.forest + ((t.n / 10) * h) / 8; }
-
-std::int32_t hides(const Terms& t, std::int32_t h) {
-  std::int32_t v = h;
-  if (t.size < 3) v *= 2;
-  if (t.has(TechFlag::Industrialization)) v /= 3;
-  if (t.has(TechFlag::MassProduction)) v = 1;
-  if (t.n < 10) v <<= 1;
-  if (t.n < 20) v <<= 1;
-  if (t.n > 47) v /= 2;
-  return v;
+std::int32_t hidesBase(const Terms& city) {
+  return 5 * city.tundraTiles + (3 * city.distanceFromEquator) / 2 + 2 * city.mountainTiles + city.forestTiles;
 }
 
-std::int32_t wool(const Terms& t) {
-  std::int32_t v = 2 * std::abs((t.h >> 2) - t.dy) + 2 * t.pla + t.forest;
-  if (t.has(TechFlag::Industrialization)) v <<= 1;
-  return v;
+std::int32_t cloth(const Terms& city, std::int32_t hidesBaseScore) {
+  return 4 * city.hillsTiles + 4 * city.forestTiles + ((city.advanceCount / 10) * hidesBaseScore) / 8;
 }
 
-std::int32_t beads(const Terms& t) {
-  std::int32_t v = t.dy + (3 * (21 - t.oce)) / 2;
-  if (t.size < 4) v = plusHalf(v);
-  if (t.size > 11) v /= 2;
-  if (t.n > 47) v /= 2;
-  return v;
+std::int32_t hides(const Terms& city, std::int32_t hidesBaseScore) {
+  std::int32_t score = hidesBaseScore;
+  if (city.size < 3) score *= 2;
+  if (city.has(TechFlag::Industrialization)) score /= 3;
+  if (city.has(TechFlag::MassProduction)) score = 1;
+  if (city.advanceCount < 10) score <<= 1;
+  if (city.advanceCount < 20) score <<= 1;
+  if (city.advanceCount > 47) score /= 2;
+  return score;
+}
+
+std::int32_t wool(const Terms& city) {
+  std::int32_t score =
+      2 * std::abs((city.mapHeight >> 2) - city.distanceFromEquator) + 2 * city.plainsTiles + city.forestTiles;
+  if (city.has(TechFlag::Industrialization)) score <<= 1;
+  return score;
+}
+
+std::int32_t beads(const Terms& city) {
+  std::int32_t score = city.distanceFromEquator + (3 * (21 - city.oceanTiles)) / 2;
+  if (city.size < 4) score = plusHalf(score);
+  if (city.size > 11) score /= 2;
+  if (city.advanceCount > 47) score /= 2;
+  return score;
 }
 
 // 8 for each of the first five citizens, 4 for each of the next five, then
 // 2 and 1; citizens beyond 20 add nothing.
-std::int32_t salt(const Terms& t) {
-  std::int32_t v = 0;
-  std::int32_t n = t.size;
-  for (std::int32_t w = 8; w != 0 && n > 0; w /= 2) {
-    const std::int32_t q = clampTo(n, 0, 5);
-    v += q * w;
-    n -= q;
+std::int32_t salt(const Terms& city) {
+  std::int32_t score = 0;
+  std::int32_t citizensLeft = city.size;
+  for (std::int32_t perCitizen = 8; perCitizen != 0 && citizensLeft > 0; perCitizen /= 2) {
+    const std::int32_t citizens = clampTo(citizensLeft, 0, 5);
+    score += citizens * perCitizen;
+    citizensLeft -= citizens;
   }
-  return v - t.n / 2;
+  return score - city.advanceCount / 2;
 }
 
-std::int32_t coal(const Terms& t) {
-  std::int32_t v = (t.dy + 10) * t.k + t.n;
-  if (t.size < 5) v = 0;
-  if (t.size < 8) v >>= 1;
-  if (t.has(TechFlag::Industrialization)) v <<= 1;
-  if (t.has(TechFlag::Electricity)) v <<= 1;
-  if (t.has(ImprovementFlag::PowerPlant)) v <<= 1;
-  if (t.has(ImprovementFlag::HydroPlant) || t.has(ImprovementFlag::NuclearPlant) ||
-      t.has(ImprovementFlag::SolarPlant)) {
-    v >>= 3;
+std::int32_t coal(const Terms& city) {
+  std::int32_t score = (city.distanceFromEquator + 10) * city.sizeStep + city.advanceCount;
+  if (city.size < 5) score = 0;
+  if (city.size < 8) score >>= 1;
+  if (city.has(TechFlag::Industrialization)) score <<= 1;
+  if (city.has(TechFlag::Electricity)) score <<= 1;
+  if (city.has(ImprovementFlag::PowerPlant)) score <<= 1;
+  if (city.has(ImprovementFlag::HydroPlant) || city.has(ImprovementFlag::NuclearPlant) ||
+      city.has(ImprovementFlag::SolarPlant)) {
+    score >>= 3;
   }
-  return v;
+  return score;
 }
 
-std::int32_t copper(const Terms& t, const ScoreArray& s) {
-  std::int32_t v = (t.river + t.roads + kStaleAccumulator + 1) * t.k;
-  if (v <= s[at(Commodity::Copper)]) v >>= 1;
-  if (t.has(ImprovementFlag::MarketPlace)) v = plusHalf(v);
-  if (t.has(ImprovementFlag::Bank)) v = plusHalf(v);
-  if (t.has(TechFlag::Electricity)) v = plusHalf(v);
-  if (t.has(TechFlag::Computers)) v /= 4;
-  if (t.size < 5) v >>= 1;
-  return v;
+std::int32_t copper(const Terms& city, const ScoreArray& supply) {
+  std::int32_t score = (city.riverTiles + city.roadTiles + kStaleAccumulator + 1) * city.sizeStep;
+  if (score <= supply[at(Commodity::Copper)]) score >>= 1;
+  if (city.has(ImprovementFlag::MarketPlace)) score = plusHalf(score);
+  if (city.has(ImprovementFlag::Bank)) score = plusHalf(score);
+  if (city.has(TechFlag::Electricity)) score = plusHalf(score);
+  if (city.has(TechFlag::Computers)) score /= 4;
+  if (city.size < 5) score >>= 1;
+  return score;
 }
 
-std::int32_t dye(const Terms& t, const ScoreArray& s) {
-  std::int32_t v = s[at(Commodity::Cloth)] + t.roads + kStaleAccumulator;
-  if (t.has(TechFlag::Chemistry)) v /= 2;
-  if (t.has(TechFlag::MassProduction)) v /= 2;
-  return v;
+std::int32_t dye(const Terms& city, const ScoreArray& supply) {
+  std::int32_t score = supply[at(Commodity::Cloth)] + city.roadTiles + kStaleAccumulator;
+  if (city.has(TechFlag::Chemistry)) score /= 2;
+  if (city.has(TechFlag::MassProduction)) score /= 2;
+  return score;
 }
 
-std::int32_t wine(const Terms& t) { return 4 * t.k + 4 + std::abs(t.x - t.y); }
+std::int32_t wine(const Terms& city) { return 4 * city.sizeStep + 4 + std::abs(city.x - city.y); }
 
-std::int32_t silk(const Terms& t) {
-  std::int32_t v = 2 * ((t.h >> 1) - t.dy) - t.dx + (t.w >> 1) + 4 * t.jun + t.pla / 2 + 2 * t.swa + 4 * t.des;
-  v = shiftBy(v, clampTo(t.k - 1, -1, 1));
-  if (t.c == 1 && (t.in.slot & 2) != 0) v = plusHalf(v);
-  if (t.size < 7) v >>= 1;
-  return v;
+std::int32_t silk(const Terms& city) {
+  std::int32_t score = 2 * ((city.mapHeight >> 1) - city.distanceFromEquator) - city.distanceFromMiddleColumn +
+                       (city.mapWidth >> 1) + 4 * city.jungleTiles + city.plainsTiles / 2 + 2 * city.swampTiles +
+                       4 * city.desertTiles;
+  score = shiftBy(score, clampTo(city.sizeStep - 1, -1, 1));
+  if (city.landBody == 1 && (city.inputs.slot & 2) != 0) score = plusHalf(score);
+  if (city.size < 7) score >>= 1;
+  return score;
 }
 
 // Silver, Gems and Gold: the city's position picks which of them gets
 // 8 x size and the modifiers; Silver keeps the plain 8 x size otherwise.
-void precious(const Terms& t, ScoreArray& d) {
-  const std::int32_t base = t.size << 3;
-  d[at(Commodity::Silver)] = base;
-  d[at(Commodity::Gems)] = 0;
-  d[at(Commodity::Gold)] = 0;
+void precious(const Terms& city, ScoreArray& demand) {
+  const std::int32_t base = city.size << 3;
+  demand[at(Commodity::Silver)] = base;
+  demand[at(Commodity::Gems)] = 0;
+  demand[at(Commodity::Gold)] = 0;
   constexpr Commodity kByRemainder[3] = {Commodity::Silver, Commodity::Gems, Commodity::Gold};
-  std::int32_t& v = d[at(kByRemainder[(t.x + t.y) % 3])];
-  v = base;
-  if (t.has(ImprovementFlag::Cathedral) || t.in.michelangelo) v = (v * 3) >> 1;
-  if (t.has(ImprovementFlag::Bank)) v = (v * 3) >> 1;
-  if (t.has(TechFlag::Economics)) v >>= 1;
-  if (t.has(TechFlag::Computers)) v >>= 1;
-  if (t.tribeIs(index(Civ::Spanish))) v <<= 1;
+  std::int32_t& score = demand[at(kByRemainder[(city.x + city.y) % 3])];
+  score = base;
+  if (city.has(ImprovementFlag::Cathedral) || city.inputs.michelangelo) score = (score * 3) >> 1;
+  if (city.has(ImprovementFlag::Bank)) score = (score * 3) >> 1;
+  if (city.has(TechFlag::Economics)) score >>= 1;
+  if (city.has(TechFlag::Computers)) score >>= 1;
+  if (city.tribeIs(index(Civ::Spanish))) score <<= 1;
 }
 
-std::int32_t spice(const Terms& t) {
-  std::int32_t v = t.a / 10 - std::max(t.n - 12, 0);
-  if (t.size < 4) v /= 2;
-  if (t.a > 400) {
-    if (t.size > 7) v <<= 1;
-    if (((-t.x - t.y) & 3) == 0) v = 0;
+std::int32_t spice(const Terms& city) {
+  std::int32_t score = city.landBodySize / 10 - std::max(city.advanceCount - 12, 0);
+  if (city.size < 4) score /= 2;
+  if (city.landBodySize > 400) {
+    if (city.size > 7) score <<= 1;
+    if (((-city.x - city.y) & 3) == 0) score = 0;
   }
-  if (t.has(TechFlag::Refrigeration)) v >>= 1;
-  return v;
+  if (city.has(TechFlag::Refrigeration)) score >>= 1;
+  return score;
 }
 
-std::int32_t oil(const Terms& t, const ScoreArray& s) {
-  if (!t.has(TechFlag::Industrialization)) return -1;
-  std::int32_t v = (t.n / 3) * (t.k + 2);
-  if (v <= s[at(Commodity::Oil)]) v >>= 1;
-  if (!t.has(ImprovementFlag::Factory)) {
-    if (t.size < 5) v >>= 1;
-    if (t.size < 10) v >>= 1;
-    if (t.size < 20) v >>= 1;
+std::int32_t oil(const Terms& city, const ScoreArray& supply) {
+  if (!city.has(TechFlag::Industrialization)) return -1;
+  std::int32_t score = (city.advanceCount / 3) * (city.sizeStep + 2);
+  if (score <= supply[at(Commodity::Oil)]) score >>= 1;
+  if (!city.has(ImprovementFlag::Factory)) {
+    if (city.size < 5) score >>= 1;
+    if (city.size < 10) score >>= 1;
+    if (city.size < 20) score >>= 1;
   } else {
-    v = (v * 3) / 2;
+    score = (score * 3) / 2;
   }
-  if (t.has(TechFlag::Automobile)) v *= 3;
-  if (t.has(ImprovementFlag::Superhighway)) v <<= 1;
-  if (t.has(ImprovementFlag::MassTransit)) v >>= 1;
-  if (t.has(ImprovementFlag::RecyclingCenter)) v >>= 1;
-  return v;
+  if (city.has(TechFlag::Automobile)) score *= 3;
+  if (city.has(ImprovementFlag::Superhighway)) score <<= 1;
+  if (city.has(ImprovementFlag::MassTransit)) score >>= 1;
+  if (city.has(ImprovementFlag::RecyclingCenter)) score >>= 1;
+  return score;
 }
 
-std::int32_t uranium(const Terms& t) {
-  if (!t.has(TechFlag::NuclearFission)) return -1;
-  std::int32_t v = shiftBy(t.n * t.n, clampTo(t.k - 3, -3, 0));
-  if (t.has(ImprovementFlag::NuclearPlant) || t.has(ImprovementFlag::SDI)) v <<= 1;
-  return v;
+std::int32_t uranium(const Terms& city) {
+  if (!city.has(TechFlag::NuclearFission)) return -1;
+  std::int32_t score = shiftBy(city.advanceCount * city.advanceCount, clampTo(city.sizeStep - 3, -3, 0));
+  if (city.has(ImprovementFlag::NuclearPlant) || city.has(ImprovementFlag::SDI)) score <<= 1;
+  return score;
 }
 
 }  // namespace
 
-void scoreDemand(const Terms& t, const ScoreArray& s, ScoreArray& d) {
-  const std::int32_t h = hidesBase(t);
-  d[at(Commodity::Cloth)] = cloth(t, h);
-  d[at(Commodity::Hides)] = hides(t, h);
-  d[at(Commodity::Wool)] = wool(t);
-  d[at(Commodity::Beads)] = beads(t);
-  d[at(Commodity::Salt)] = salt(t);
-  d[at(Commodity::Coal)] = coal(t);
-  d[at(Commodity::Copper)] = copper(t, s);
-  d[at(Commodity::Dye)] = dye(t, s);
-  d[at(Commodity::Wine)] = wine(t);
-  d[at(Commodity::Silk)] = silk(t);
-  precious(t, d);
-  d[at(Commodity::Spice)] = spice(t);
-  d[at(Commodity::Oil)] = oil(t, s);
-  d[at(Commodity::Uranium)] = uranium(t);
+void scoreDemand(const Terms& city, const ScoreArray& supply, ScoreArray& demand) {
+  const std::int32_t hidesBaseScore = hidesBase(city);
+  demand[at(Commodity::Cloth)] = cloth(city, hidesBaseScore);
+  demand[at(Commodity::Hides)] = hides(city, hidesBaseScore);
+  demand[at(Commodity::Wool)] = wool(city);
+  demand[at(Commodity::Beads)] = beads(city);
+  demand[at(Commodity::Salt)] = salt(city);
+  demand[at(Commodity::Coal)] = coal(city);
+  demand[at(Commodity::Copper)] = copper(city, supply);
+  demand[at(Commodity::Dye)] = dye(city, supply);
+  demand[at(Commodity::Wine)] = wine(city);
+  demand[at(Commodity::Silk)] = silk(city);
+  precious(city, demand);
+  demand[at(Commodity::Spice)] = spice(city);
+  demand[at(Commodity::Oil)] = oil(city, supply);
+  demand[at(Commodity::Uranium)] = uranium(city);
 }
 
 }  // namespace ledgerwick::game_rule

@@ -9,12 +9,12 @@ namespace {
 using List = std::array<std::int8_t, 3>;
 
 // Of each commodity only the side with the larger score keeps it.
-void zeroLesserSides(ScoreArray& s, ScoreArray& d) {
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s[i] < d[i] && s[i] > 0) {
-      s[i] = 0;
-    } else if (s[i] >= d[i] && d[i] > 0) {
-      d[i] = 0;
+void zeroLesserSides(ScoreArray& supply, ScoreArray& demand) {
+  for (std::size_t i = 0; i < supply.size(); ++i) {
+    if (supply[i] < demand[i] && supply[i] > 0) {
+      supply[i] = 0;
+    } else if (supply[i] >= demand[i] && demand[i] > 0) {
+      demand[i] = 0;
     }
   }
 }
@@ -40,29 +40,33 @@ List topThree(const ScoreArray& scores) {
 }
 
 bool contains(const List& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
-bool anyAbove13(const List& list) { return std::any_of(list.begin(), list.end(), [](std::int8_t e) { return e > 13; }); }
+bool holdsOilOrUranium(const List& list) {
+  return std::any_of(list.begin(), list.end(), [](std::int8_t entry) { return entry > index(Commodity::Gold); });
+}
 
 // The middle entry of each list may be replaced by a commodity picked from
 // the city's position, or by Oil or Uranium.  Both decisions look at the
 // lists as ranked.
-void placePositionSlots(const Terms& t, List& supply, List& demand) {
-  const bool early = t.n < 32;
-  const std::int32_t a = early ? (5 * t.y + 3 * t.x) % 14 : (5 * t.y + 3 * t.x) % 9 + 5;
-  const std::int32_t b = early ? (7 * t.y + 13 * t.x) % 14 : (7 * t.y + 13 * t.x) % 9 + 5;
-  const auto used = [&](std::int32_t v) { return contains(supply, v) || contains(demand, v); };
-  const bool aUsed = used(a);
-  const bool bUsed = b == a || used(b);
-  const bool oilSupplied = anyAbove13(supply);
-  const bool oilDemanded = anyAbove13(demand);
+void placePositionSlots(const Terms& city, List& supply, List& demand) {
+  const bool early = city.advanceCount < 32;
+  const std::int32_t demandPick = early ? (5 * city.y + 3 * city.x) % 14 : (5 * city.y + 3 * city.x) % 9 + 5;
+  const std::int32_t supplyPick = early ? (7 * city.y + 13 * city.x) % 14 : (7 * city.y + 13 * city.x) % 9 + 5;
+  const auto listed = [&](std::int32_t commodity) {
+    return contains(supply, commodity) || contains(demand, commodity);
+  };
+  const bool demandPickListed = listed(demandPick);
+  const bool supplyPickListed = supplyPick == demandPick || listed(supplyPick);
+  const bool oilOrUraniumSupplied = holdsOilOrUranium(supply);
+  const bool oilOrUraniumDemanded = holdsOilOrUranium(demand);
 
-  if (!aUsed) {
-    demand[1] = static_cast<std::int8_t>(a);
-  } else if (!oilDemanded && t.has(TechFlag::NuclearFission)) {
+  if (!demandPickListed) {
+    demand[1] = static_cast<std::int8_t>(demandPick);
+  } else if (!oilOrUraniumDemanded && city.has(TechFlag::NuclearFission)) {
     demand[1] = static_cast<std::int8_t>(index(Commodity::Uranium));
   }
-  if (!bUsed) {
-    supply[1] = static_cast<std::int8_t>(b);
-  } else if (!oilSupplied && t.has(TechFlag::Industrialization)) {
+  if (!supplyPickListed) {
+    supply[1] = static_cast<std::int8_t>(supplyPick);
+  } else if (!oilOrUraniumSupplied && city.has(TechFlag::Industrialization)) {
     supply[1] = static_cast<std::int8_t>(index(Commodity::Oil));
   }
 }
@@ -75,12 +79,12 @@ void markCarried(List& list, std::uint16_t carried) {
 
 }  // namespace
 
-GameLists chooseLists(const Terms& t, ScoreArray s, ScoreArray d) {
-  zeroLesserSides(s, d);
-  GameLists lists{topThree(s), topThree(d)};
-  placePositionSlots(t, lists.supply, lists.demand);
-  markCarried(lists.supply, t.in.carriedOut);
-  markCarried(lists.demand, t.in.carriedIn);
+GameLists chooseLists(const Terms& city, ScoreArray supply, ScoreArray demand) {
+  zeroLesserSides(supply, demand);
+  GameLists lists{topThree(supply), topThree(demand)};
+  placePositionSlots(city, lists.supply, lists.demand);
+  markCarried(lists.supply, city.inputs.carriedOut);
+  markCarried(lists.demand, city.inputs.carriedIn);
   return lists;
 }
 

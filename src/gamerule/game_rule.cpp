@@ -8,35 +8,37 @@
 namespace ledgerwick {
 namespace game_rule {
 
-Terms::Terms(const GameRuleInputs& inputs) : in(inputs) {
-  const auto count = [&](TerrainType terrain) { return std::int32_t{in.terrain[static_cast<std::size_t>(index(terrain))]}; };
-  des = count(TerrainType::Desert);
-  pla = count(TerrainType::Plains);
-  gra = count(TerrainType::Grassland);
-  forest = count(TerrainType::Forest);
-  hil = count(TerrainType::Hills);
-  mou = count(TerrainType::Mountains);
-  tun = count(TerrainType::Tundra) + count(TerrainType::Glacier);
-  swa = count(TerrainType::Swamp);
-  jun = count(TerrainType::Jungle);
-  oce = count(TerrainType::Ocean);
-  river = in.rivers;
-  roads = in.roads;
-  x = in.x;
-  y = in.y;
-  w = in.width;
-  h = in.height;
-  size = in.size;
-  k = (size + 2) / 5;
-  n = in.advanceCount;
-  c = in.continent;
-  a = in.continentSize;
-  const std::int32_t dyS = y - (h >> 1);
-  const std::int32_t dxS = x - (w >> 1);
-  dy = std::abs(dyS);
-  dx = std::abs(dxS);
-  east = std::max(dxS, 0);
-  south = dyS > 0;
+Terms::Terms(const GameRuleInputs& ruleInputs) : inputs(ruleInputs) {
+  const auto count = [&](TerrainType terrain) {
+    return std::int32_t{inputs.terrain[static_cast<std::size_t>(index(terrain))]};
+  };
+  desertTiles = count(TerrainType::Desert);
+  plainsTiles = count(TerrainType::Plains);
+  grasslandTiles = count(TerrainType::Grassland);
+  forestTiles = count(TerrainType::Forest);
+  hillsTiles = count(TerrainType::Hills);
+  mountainTiles = count(TerrainType::Mountains);
+  tundraTiles = count(TerrainType::Tundra) + count(TerrainType::Glacier);
+  swampTiles = count(TerrainType::Swamp);
+  jungleTiles = count(TerrainType::Jungle);
+  oceanTiles = count(TerrainType::Ocean);
+  riverTiles = inputs.rivers;
+  roadTiles = inputs.roads;
+  x = inputs.x;
+  y = inputs.y;
+  mapWidth = inputs.width;
+  mapHeight = inputs.height;
+  size = inputs.size;
+  sizeStep = (size + 2) / 5;
+  advanceCount = inputs.advanceCount;
+  landBody = inputs.continent;
+  landBodySize = inputs.continentSize;
+  const std::int32_t rowsSouth = y - (mapHeight >> 1);
+  const std::int32_t columnsEast = x - (mapWidth >> 1);
+  distanceFromEquator = std::abs(rowsSouth);
+  distanceFromMiddleColumn = std::abs(columnsEast);
+  eastOfMiddleColumn = std::max(columnsEast, 0);
+  southOfEquator = rowsSouth > 0;
 }
 
 }  // namespace game_rule

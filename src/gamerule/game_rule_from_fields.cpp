@@ -26,11 +26,11 @@ class GameFields {
  public:
   explicit GameFields(const CityInputs& fields) : values_(readFieldValues(fields)) {}
 
-  int operator[](NumericField f) const {
-    const std::int32_t value = values_[f].value();
-    const int maximum = kGameMaximum[static_cast<std::size_t>(index(f))];
+  int operator[](NumericField field) const {
+    const std::int32_t value = values_[field].value();
+    const int maximum = kGameMaximum[static_cast<std::size_t>(index(field))];
     if (value < 0 || value > maximum) {
-      throw LedgerwickError(std::string(fieldInfo(f).description) + ": " + std::to_string(value) +
+      throw LedgerwickError(std::string(fieldInfo(field).description) + ": " + std::to_string(value) +
                             " lies outside what the game holds (0 to " + std::to_string(maximum) + ")");
     }
     return value;
@@ -44,28 +44,29 @@ class GameFields {
 }  // namespace
 
 GameRuleInputs gameRuleInputsFromFields(const CityInputs& fields) {
-  const GameFields f(fields);
-  GameRuleInputs in;
-  for (int t = 0; t < kTerrainCount; ++t) {
-    in.terrain[static_cast<std::size_t>(t)] = static_cast<std::uint8_t>(f[tileField(static_cast<TerrainType>(t))]);
+  const GameFields checked(fields);
+  GameRuleInputs inputs;
+  for (int terrain = 0; terrain < kTerrainCount; ++terrain) {
+    inputs.terrain[static_cast<std::size_t>(terrain)] =
+        static_cast<std::uint8_t>(checked[tileField(static_cast<TerrainType>(terrain))]);
   }
-  in.rivers = static_cast<std::uint8_t>(f[NumericField::River]);
-  in.roads = static_cast<std::uint8_t>(f[NumericField::Roads]);
-  in.x = static_cast<std::uint16_t>(f[NumericField::CityX]);
-  in.y = static_cast<std::uint16_t>(f[NumericField::CityY]);
-  in.width = static_cast<std::uint16_t>(f[NumericField::MapWidth]);
-  in.height = static_cast<std::uint16_t>(f[NumericField::MapHeight]);
-  in.size = static_cast<std::int8_t>(f[NumericField::CitySize]);
-  in.slot = static_cast<std::int16_t>(f[NumericField::CityNumber]);
-  in.continent = static_cast<std::uint8_t>(f[NumericField::Continent]);
-  in.continentSize = static_cast<std::int16_t>(f[NumericField::ContinentSize]);
-  in.advanceCount = static_cast<std::uint8_t>(f[NumericField::Techs]);
+  inputs.rivers = static_cast<std::uint8_t>(checked[NumericField::River]);
+  inputs.roads = static_cast<std::uint8_t>(checked[NumericField::Roads]);
+  inputs.x = static_cast<std::uint16_t>(checked[NumericField::CityX]);
+  inputs.y = static_cast<std::uint16_t>(checked[NumericField::CityY]);
+  inputs.width = static_cast<std::uint16_t>(checked[NumericField::MapWidth]);
+  inputs.height = static_cast<std::uint16_t>(checked[NumericField::MapHeight]);
+  inputs.size = static_cast<std::int8_t>(checked[NumericField::CitySize]);
+  inputs.slot = static_cast<std::int16_t>(checked[NumericField::CityNumber]);
+  inputs.continent = static_cast<std::uint8_t>(checked[NumericField::Continent]);
+  inputs.continentSize = static_cast<std::int16_t>(checked[NumericField::ContinentSize]);
+  inputs.advanceCount = static_cast<std::uint8_t>(checked[NumericField::Techs]);
   // The game's tribe numbers are the civilization list's positions.
-  in.tribe = static_cast<std::int16_t>(f.values().civ);
-  if (!f.values().isCiv(Civ::Barbarians)) in.advances = f.values().techs;
-  in.combustionInGame = f.values().has(TechFlag::Combustion);
-  in.buildings = f.values().improvements;
-  return in;
+  inputs.tribe = static_cast<std::int16_t>(checked.values().civ);
+  if (!checked.values().isCiv(Civ::Barbarians)) inputs.advances = checked.values().techs;
+  inputs.combustionInGame = checked.values().has(TechFlag::Combustion);
+  inputs.buildings = checked.values().improvements;
+  return inputs;
 }
 
 GameRuleResult estimateGameRule(const CityInputs& fields) {

@@ -1,5 +1,6 @@
-// The values the game's rule derives from its inputs before scoring, named
-// as the rule's formulas use them.  Private to the rule's sources.  All
+// The values the game's rule derives from its inputs before scoring: the
+// city's tile census, its size and land body, the owner's advances and where
+// the city lies on the map.  Private to the rule's sources.  All
 // arithmetic is the game's: 32-bit, "/" truncating toward zero, ">>" an
 // arithmetic shift rounding toward minus infinity.
 #pragma once
@@ -21,45 +22,50 @@ namespace ledgerwick::game_rule {
 inline constexpr std::int32_t kStaleAccumulator = 1'000'000;
 
 struct Terms {
-  explicit Terms(const GameRuleInputs& in);
+  explicit Terms(const GameRuleInputs& ruleInputs);
 
-  const GameRuleInputs& in;
-  std::int32_t des, pla, gra, forest, hil, mou, tun, swa, jun, oce;  // Glacier merged into Tundra
-  std::int32_t river, roads;
-  std::int32_t x, y, w, h;
-  std::int32_t size, k;  // k = (size + 2) / 5
-  std::int32_t n;        // the owner's advance count
-  std::int32_t c, a;     // land body and its size
-  std::int32_t dy, dx, east;
-  bool south;
+  const GameRuleInputs& inputs;
+  // The census of the city's 21 tiles; Glacier counts as Tundra.
+  std::int32_t desertTiles, plainsTiles, grasslandTiles, forestTiles, hillsTiles, mountainTiles, tundraTiles,
+      swampTiles, jungleTiles, oceanTiles;
+  std::int32_t riverTiles, roadTiles;
+  std::int32_t x, y, mapWidth, mapHeight;  // doubled x and width
+  std::int32_t size;
+  std::int32_t sizeStep;      // the size in steps of five, rounded: (size + 2) / 5
+  std::int32_t advanceCount;  // the owner's
+  std::int32_t landBody, landBodySize;  // the body of the city's tile and its land tiles
+  // How far the city lies from the map's middle row and middle column, and
+  // on which side.
+  std::int32_t distanceFromEquator, distanceFromMiddleColumn, eastOfMiddleColumn;
+  bool southOfEquator;
 
-  bool has(TechFlag t) const { return in.has(t); }
-  bool has(ImprovementFlag b) const { return in.has(b); }
-  bool tribeIs(int tribe) const { return in.tribe == tribe; }
+  bool has(TechFlag advance) const { return inputs.has(advance); }
+  bool has(ImprovementFlag building) const { return inputs.has(building); }
+  bool tribeIs(int tribe) const { return inputs.tribe == tribe; }
 };
 
-inline constexpr std::int32_t clampTo(std::int32_t v, std::int32_t lo, std::int32_t hi) {
-  return std::min(std::max(v, lo), hi);
+inline constexpr std::int32_t clampTo(std::int32_t value, std::int32_t low, std::int32_t high) {
+  return std::min(std::max(value, low), high);
 }
 
-// v << s for s > 0, v >> -s for s < 0.
-inline constexpr std::int32_t shiftBy(std::int32_t v, std::int32_t s) {
-  return s > 0 ? v << s : s < 0 ? v >> -s : v;
+// value << places for places > 0, value >> -places for places < 0.
+inline constexpr std::int32_t shiftBy(std::int32_t value, std::int32_t places) {
+  return places > 0 ? value << places : places < 0 ? value >> -places : value;
 }
 
-// a x b in the game's 32-bit registers, which wrap.  Only Uranium's last
+// left x right in the game's 32-bit registers, which wrap.  Only Uranium's last
 // product can leave 32 bits for values the inputs' types allow, and only
 // for a negative size (a size byte above 127) with a census no map gives.
-inline constexpr std::int32_t wrappedProduct(std::int32_t a, std::int32_t b) {
-  return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
+inline constexpr std::int32_t wrappedProduct(std::int32_t left, std::int32_t right) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(left) * static_cast<std::uint32_t>(right));
 }
 
-// The game's "v +½": v + (v >> 1).
-inline constexpr std::int32_t plusHalf(std::int32_t v) { return v + (v >> 1); }
+// The game's "value +½": value + (value >> 1).
+inline constexpr std::int32_t plusHalf(std::int32_t value) { return value + (value >> 1); }
 
-void scoreSupply(const Terms& t, ScoreArray& s);
-void scoreDemand(const Terms& t, const ScoreArray& s, ScoreArray& d);
+void scoreSupply(const Terms& city, ScoreArray& supply);
+void scoreDemand(const Terms& city, const ScoreArray& supply, ScoreArray& demand);
 // The lists from the raw scores: zeroing, ranking, position slots, blocked marks.
-GameLists chooseLists(const Terms& t, ScoreArray s, ScoreArray d);
+GameLists chooseLists(const Terms& city, ScoreArray supply, ScoreArray demand);
 
 }  // namespace ledgerwick::game_rule

@@ -5,136 +5,142 @@
 namespace ledgerwick::game_rule {
 namespace {
 
-std::int32_t hides(const Terms& t) {
-  std::int32_t v = 3 * t.jun + 6 * t.tun + 4 * t.forest + 3 * t.river;
-  if (t.n < 16) v <<= 1;
-  if (t.n < 24) v <<= 1;
-  if (t.n < 49) {
-    if (t.size < 3) v <<= 1;
+std::int32_t hides(const Terms& city) {
+  std::int32_t score = 3 * city.jungleTiles + 6 * city.tundraTiles + 4 * city.forestTiles + 3 * city.riverTiles;
+  if (city.advanceCount < 16) score <<= 1;
+  if (city.advanceCount < 24) score <<= 1;
+  if (city.advanceCount < 49) {
+    if (city.size < 3) score <<= 1;
   } else {
-    v /= 2;
+    score /= 2;
   }
-  if (t.size > 7) v /= 2;
-  return v;
+  if (city.size > 7) score /= 2;
+  return score;
 }
 
-std::int32_t wool(const Terms& t) {
-  const std::int32_t m = t.dy > t.h / 3 ? t.tun + 3 : t.tun + 2;
-  return (t.river / 2 + 2 * t.hil + t.gra) * m;
+std::int32_t wool(const Terms& city) {
+  const std::int32_t tundraFactor =
+      city.distanceFromEquator > city.mapHeight / 3 ? city.tundraTiles + 3 : city.tundraTiles + 2;
+  return (city.riverTiles / 2 + 2 * city.hillsTiles + city.grasslandTiles) * tundraFactor;
 }
 
-std::int32_t beads(const Terms& t) {
-  std::int32_t v = 8 * t.oce - t.dy;
-  if (t.size > 9) v >>= 1;
-  if (t.n > 32) v >>= 1;
-  return v;
+std::int32_t beads(const Terms& city) {
+  std::int32_t score = 8 * city.oceanTiles - city.distanceFromEquator;
+  if (city.size > 9) score >>= 1;
+  if (city.advanceCount > 32) score >>= 1;
+  return score;
 }
 
-std::int32_t cloth(const Terms& t) {
-  std::int32_t v = (3 * t.pla + t.des - t.river) * clampTo(t.n / 10, 1, 2);
-  if (t.has(TechFlag::Industrialization)) v = (v * 3) >> 1;
-  if (t.n < 8) v >>= 1;
-  if (t.n < 16) v >>= 1;
-  return v;
+std::int32_t cloth(const Terms& city) {
+  std::int32_t score =
+      (3 * city.plainsTiles + city.desertTiles - city.riverTiles) * clampTo(city.advanceCount / 10, 1, 2);
+  if (city.has(TechFlag::Industrialization)) score = (score * 3) >> 1;
+  if (city.advanceCount < 8) score >>= 1;
+  if (city.advanceCount < 16) score >>= 1;
+  return score;
 }
 
-std::int32_t salt(const Terms& t) {
-  std::int32_t v = 3 * t.oce + 4 * t.des + 2 * t.swa - t.n / 6;
-  if (!t.has(TechFlag::Pottery)) v /= 3;
-  if (t.has(ImprovementFlag::Aqueduct)) v = plusHalf(v);
-  if (t.c % 2 == 1 && t.c < 6) v = plusHalf(v);
-  return v;
+std::int32_t salt(const Terms& city) {
+  std::int32_t score = 3 * city.oceanTiles + 4 * city.desertTiles + 2 * city.swampTiles - city.advanceCount / 6;
+  if (!city.has(TechFlag::Pottery)) score /= 3;
+  if (city.has(ImprovementFlag::Aqueduct)) score = plusHalf(score);
+  if (city.landBody % 2 == 1 && city.landBody < 6) score = plusHalf(score);
+  return score;
 }
 
-std::int32_t coal(const Terms& t) {
-  std::int32_t v = (t.jun + t.pla + t.forest + t.swa + 1) * t.hil * 5;
-  v = shiftBy(v, std::min(t.k / 2, 2) - 1);
-  if (t.c % 2 == 1 && t.c > 1) v = plusHalf(v);
-  if (t.n < 20) v >>= 1;
-  return v;
+std::int32_t coal(const Terms& city) {
+  std::int32_t score =
+      (city.jungleTiles + city.plainsTiles + city.forestTiles + city.swampTiles + 1) * city.hillsTiles * 5;
+  score = shiftBy(score, std::min(city.sizeStep / 2, 2) - 1);
+  if (city.landBody % 2 == 1 && city.landBody > 1) score = plusHalf(score);
+  if (city.advanceCount < 20) score >>= 1;
+  return score;
 }
 
-std::int32_t copper(const Terms& t) {
-  const std::int32_t v = 5 * t.mou + 5 * t.hil;
-  return t.c != 0 && t.c % 2 == 0 ? 2 * v : v;
+std::int32_t copper(const Terms& city) {
+  const std::int32_t score = 5 * city.mountainTiles + 5 * city.hillsTiles;
+  return city.landBody != 0 && city.landBody % 2 == 0 ? 2 * score : score;
 }
 
-std::int32_t dye(const Terms& t) {
-  const std::int32_t a = 5 * t.gra - t.pla + t.river;
-  return t.c != 0 && t.c % 4 == 0 ? 4 * a : 2 * a;
+std::int32_t dye(const Terms& city) {
+  const std::int32_t base = 5 * city.grasslandTiles - city.plainsTiles + city.riverTiles;
+  return city.landBody != 0 && city.landBody % 4 == 0 ? 4 * base : 2 * base;
 }
 
-std::int32_t wine(const Terms& t) {
-  const std::int32_t p = clampTo(5 * t.river - t.gra, 0, 4 * t.pla);
-  std::int32_t v = 2 * p + ((t.w >> 1) - t.dx) / 2;
-  if (t.south) v >>= 1;
-  v = shiftBy(v, clampTo(t.k - 1, -2, 1));
-  if (((t.c - 2) & 3) == 0) v = plusHalf(v);
-  if (t.tribeIs(index(Civ::French))) v <<= 1;
-  if (t.size > 10) v >>= 1;
-  return v;
+std::int32_t wine(const Terms& city) {
+  const std::int32_t riverOverGrassland = clampTo(5 * city.riverTiles - city.grasslandTiles, 0, 4 * city.plainsTiles);
+  std::int32_t score = 2 * riverOverGrassland + ((city.mapWidth >> 1) - city.distanceFromMiddleColumn) / 2;
+  if (city.southOfEquator) score >>= 1;
+  score = shiftBy(score, clampTo(city.sizeStep - 1, -2, 1));
+  if (((city.landBody - 2) & 3) == 0) score = plusHalf(score);
+  if (city.tribeIs(index(Civ::French))) score <<= 1;
+  if (city.size > 10) score >>= 1;
+  return score;
 }
 
-std::int32_t silk(const Terms& t) {
-  std::int32_t v = (2 * t.forest + t.jun + 1) * (t.hil + 1) + 2 * t.east;
-  if (t.c != 0 && t.c % 5 == 0) v *= 2;
-  if (t.tribeIs(index(Civ::Chinese))) v <<= 1;
-  if (t.tribeIs(index(Civ::Aztecs))) v <<= 1;
-  return v;
+std::int32_t silk(const Terms& city) {
+  std::int32_t score =
+      (2 * city.forestTiles + city.jungleTiles + 1) * (city.hillsTiles + 1) + 2 * city.eastOfMiddleColumn;
+  if (city.landBody != 0 && city.landBody % 5 == 0) score *= 2;
+  if (city.tribeIs(index(Civ::Chinese))) score <<= 1;
+  if (city.tribeIs(index(Civ::Aztecs))) score <<= 1;
+  return score;
 }
 
-std::int32_t silver(const Terms& t) {
-  if (t.mou == 0) return 0;
-  std::int32_t v = 8 * t.mou + t.hil + t.dx;
-  if (!t.has(TechFlag::IronWorking)) v >>= 1;
-  if (t.c > 8) v = plusHalf(v);
-  if (t.size < 5) v >>= 1;
-  return v;
+std::int32_t silver(const Terms& city) {
+  if (city.mountainTiles == 0) return 0;
+  std::int32_t score = 8 * city.mountainTiles + city.hillsTiles + city.distanceFromMiddleColumn;
+  if (!city.has(TechFlag::IronWorking)) score >>= 1;
+  if (city.landBody > 8) score = plusHalf(score);
+  if (city.size < 5) score >>= 1;
+  return score;
 }
 
-std::int32_t spice(const Terms& t) {
-  std::int32_t v = (3 * t.jun + 2 * t.swa + 2 * t.des) * ((t.oce + t.river) / 2);
-  if (v == 0) return v;
-  if (t.dy < 10) v *= 2;
-  v -= t.dy;
-  if (t.a < 26) v = plusHalf(v);
-  if (t.a > 300) v >>= 1;
-  if (t.c == 1) v >>= 1;
-  return v;
+std::int32_t spice(const Terms& city) {
+  std::int32_t score = (3 * city.jungleTiles + 2 * city.swampTiles + 2 * city.desertTiles) *
+                       ((city.oceanTiles + city.riverTiles) / 2);
+  if (score == 0) return score;
+  if (city.distanceFromEquator < 10) score *= 2;
+  score -= city.distanceFromEquator;
+  if (city.landBodySize < 26) score = plusHalf(score);
+  if (city.landBodySize > 300) score >>= 1;
+  if (city.landBody == 1) score >>= 1;
+  return score;
 }
 
-std::int32_t gems(const Terms& t) {
-  std::int32_t v = (t.mou + 1) * (t.swa + 1) * (t.des + 1) + t.pla;
-  v = clampTo(t.k, 1, 4) * v / 2;
-  if (t.c == 7) v = plusHalf(v);
-  return v;
+std::int32_t gems(const Terms& city) {
+  std::int32_t score = (city.mountainTiles + 1) * (city.swampTiles + 1) * (city.desertTiles + 1) + city.plainsTiles;
+  score = clampTo(city.sizeStep, 1, 4) * score / 2;
+  if (city.landBody == 7) score = plusHalf(score);
+  return score;
 }
 
-std::int32_t gold(const Terms& t) {
-  std::int32_t v = (t.mou + t.hil / 2 + 1) * (t.river + 2);
-  if (t.mou > 2) v *= 2;
-  if (t.size > 4) v <<= 1;
-  if (t.size > 9) v <<= 1;
-  return v;
+std::int32_t gold(const Terms& city) {
+  std::int32_t score = (city.mountainTiles + city.hillsTiles / 2 + 1) * (city.riverTiles + 2);
+  if (city.mountainTiles > 2) score *= 2;
+  if (city.size > 4) score <<= 1;
+  if (city.size > 9) score <<= 1;
+  return score;
 }
 
-std::int32_t oil(const Terms& t) {
-  std::int32_t v = 8 * t.tun + 10 * t.des + 6 * t.swa;
-  if (!t.in.combustionInGame) v >>= 3;
-  if (v == 0) return -1;
-  if (t.c == 17) {
-    v *= 3;
-  } else if (t.c > 1 && ((t.c - 1) & 7) == 0) {
-    v = plusHalf(v);
+std::int32_t oil(const Terms& city) {
+  std::int32_t score = 8 * city.tundraTiles + 10 * city.desertTiles + 6 * city.swampTiles;
+  if (!city.inputs.combustionInGame) score >>= 3;
+  if (score == 0) return -1;
+  if (city.landBody == 17) {
+    score *= 3;
+  } else if (city.landBody > 1 && ((city.landBody - 1) & 7) == 0) {
+    score = plusHalf(score);
   }
-  return clampTo(t.k / 2 - 2, 1, 2) * v;
+  return clampTo(city.sizeStep / 2 - 2, 1, 2) * score;
 }
 
-std::int32_t uranium(const Terms& t) {
-  if (!t.has(TechFlag::NuclearFission)) return -1;
-  std::int32_t v = (t.tun + t.des + 1) * (t.hil + t.river + 1) * (t.mou + 1);
-  if (t.c != 0 && t.c % 10 == 0) v = plusHalf(v);
-  return wrappedProduct(v, std::min(t.k, 6)) / 6;
+std::int32_t uranium(const Terms& city) {
+  if (!city.has(TechFlag::NuclearFission)) return -1;
+  std::int32_t score =
+      (city.tundraTiles + city.desertTiles + 1) * (city.hillsTiles + city.riverTiles + 1) * (city.mountainTiles + 1);
+  if (city.landBody != 0 && city.landBody % 10 == 0) score = plusHalf(score);
+  return wrappedProduct(score, std::min(city.sizeStep, 6)) / 6;
 }
 
 using SupplyRule = std::int32_t (*)(const Terms&);
@@ -147,8 +153,8 @@ constexpr SupplyRule kSupplyRules[kCommodityCount] = {
 
 }  // namespace
 
-void scoreSupply(const Terms& t, ScoreArray& s) {
-  for (int i = 0; i < kCommodityCount; ++i) s[static_cast<std::size_t>(i)] = kSupplyRules[i](t);
+void scoreSupply(const Terms& city, ScoreArray& supply) {
+  for (int i = 0; i < kCommodityCount; ++i) supply[static_cast<std::size_t>(i)] = kSupplyRules[i](city);
 }
 
 }  // namespace ledgerwick::game_rule

@@ -1,6 +1,6 @@
 // When the game last recomputed a city's stored lists and when it will
-// next.  The game recomputes a city in slot s during its owner's turn T
-// when (T + s) & 15 is 0, or at once when the city is flagged or the
+// next.  The game recomputes a city during its owner's move in a turn
+// when (turn + slot) & 15 is 0, or at once when the city is flagged or the
 // game's cheat switch is on.  Each turn the civilizations move in the
 // order 0 (barbarians) to 7, and a save is made during the human
 // player's turn, so the civilizations after the human player last moved

@@ -116,8 +116,8 @@ CaravanPlan planCaravans(const PlanWorld& world, int player) {
   }
   const std::size_t ownHomes = homes.size();
   std::vector<FieldUnit> units;
-  for (int u = 0; u < static_cast<int>(world.units.size()); ++u) {
-    const std::optional<FieldUnit> unit = fieldUnit(world, player, u);
+  for (int index = 0; index < static_cast<int>(world.units.size()); ++index) {
+    const std::optional<FieldUnit> unit = fieldUnit(world, player, index);
     if (!unit) continue;
     units.push_back(*unit);
     // A unit's home may have changed hands since it left.
@@ -128,15 +128,15 @@ CaravanPlan planCaravans(const PlanWorld& world, int player) {
   // Every shipment with its place among the deliveries, then all of them
   // built, each home's destinations ranked once for all its goods.
   std::vector<std::size_t> homeOf;  // by shipment: its home's index in the table
-  const auto add = [&](std::size_t h, std::int8_t good, TradeUnit unit) {
-    const std::size_t count = table.destinations.size() - (table.selfAt[h] >= 0 ? 1 : 0);
+  const auto add = [&](std::size_t home, std::int8_t good, TradeUnit unit) {
+    const std::size_t count = table.destinations.size() - (table.selfAt[home] >= 0 ? 1 : 0);
     const std::size_t first = plan.shipments.empty() ? 0 : plan.shipments.back().first + plan.shipments.back().count;
     plan.shipments.push_back(
-        {.home = table.homes[h], .commodity = good, .unit = unit, .homeEstimates = {}, .first = first, .count = count});
-    homeOf.push_back(h);
+        {.home = table.homes[home], .commodity = good, .unit = unit, .homeEstimates = {}, .first = first, .count = count});
+    homeOf.push_back(home);
   };
-  for (std::size_t h = 0; h < ownHomes; ++h) {
-    for (std::int8_t good : offeredGoods(*world.city(table.homes[h]))) add(h, good, facts.unit);
+  for (std::size_t home = 0; home < ownHomes; ++home) {
+    for (std::int8_t good : offeredGoods(*world.city(table.homes[home]))) add(home, good, facts.unit);
   }
   for (const FieldUnit& unit : units) {
     const PlanUnit& planUnit = world.units[static_cast<std::size_t>(unit.unit)];
@@ -148,10 +148,10 @@ CaravanPlan planCaravans(const PlanWorld& world, int player) {
   plan.deliveries.reserve(plan.shipments.empty() ? 0 : plan.shipments.back().first + plan.shipments.back().count);
 
   ShipmentBuilder builder(table, facts);
-  for (std::size_t s = 0; s < plan.shipments.size(); ++s) {
-    const Shipment& shipment = plan.shipments[s];
-    const bool sameHome = s > 0 && homeOf[s] == homeOf[s - 1] && shipment.unit == plan.shipments[s - 1].unit;
-    if (!sameHome) builder.startHome(homeOf[s], shipment.unit);
+  for (std::size_t i = 0; i < plan.shipments.size(); ++i) {
+    const Shipment& shipment = plan.shipments[i];
+    const bool sameHome = i > 0 && homeOf[i] == homeOf[i - 1] && shipment.unit == plan.shipments[i - 1].unit;
+    if (!sameHome) builder.startHome(homeOf[i], shipment.unit);
     builder.build(shipment.commodity, plan.deliveries);
   }
   plan.trips = std::move(table.trips);
@@ -160,19 +160,20 @@ CaravanPlan planCaravans(const PlanWorld& world, int player) {
 
 std::vector<Sending> sendersTo(const CaravanPlan& plan, int destination) {
   std::vector<Sending> senders;
-  for (std::size_t s = 0; s < plan.shipments.size(); ++s) {
-    for (const Delivery& delivery : deliveriesOf(plan, plan.shipments[s])) {
+  for (std::size_t i = 0; i < plan.shipments.size(); ++i) {
+    for (const Delivery& delivery : deliveriesOf(plan, plan.shipments[i])) {
       if (plan.trips[static_cast<std::size_t>(delivery.trip)].destination == destination) {
-        senders.push_back({static_cast<int>(s), delivery});
+        senders.push_back({static_cast<int>(i), delivery});
       }
     }
   }
   // Higher payment, then the better route, then the lower home number.
-  std::stable_sort(senders.begin(), senders.end(), [&](const Sending& a, const Sending& b) {
-    if (a.delivery.payment != b.delivery.payment) return a.delivery.payment > b.delivery.payment;
-    const Trip& ta = plan.trips[static_cast<std::size_t>(a.delivery.trip)];
-    const Trip& tb = plan.trips[static_cast<std::size_t>(b.delivery.trip)];
-    return ta.routeValue != tb.routeValue ? ta.routeValue > tb.routeValue : ta.home < tb.home;
+  std::stable_sort(senders.begin(), senders.end(), [&](const Sending& first, const Sending& second) {
+    if (first.delivery.payment != second.delivery.payment) return first.delivery.payment > second.delivery.payment;
+    const Trip& firstTrip = plan.trips[static_cast<std::size_t>(first.delivery.trip)];
+    const Trip& secondTrip = plan.trips[static_cast<std::size_t>(second.delivery.trip)];
+    return firstTrip.routeValue != secondTrip.routeValue ? firstTrip.routeValue > secondTrip.routeValue
+                                                         : firstTrip.home < secondTrip.home;
   });
   return senders;
 }

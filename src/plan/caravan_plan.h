@@ -26,8 +26,8 @@ struct Trip {
   int destination = 0;
   std::int16_t distance = 0;         // as the game measures it
   std::int16_t paymentDistance = 0;  // adjusted for the map size, as the payment uses it
-  std::int8_t connection = 0;    // the road check from the destination toward home: 0, 1 road, 2 railroad
-  std::int8_t paymentBonus = 0;  // k of the payment: the connection with Airports and Superhighways
+  std::int8_t connection = 0;         // the road check from the destination toward home: 0, 1 road, 2 railroad
+  std::int8_t paymentConnection = 0;  // the connection as the payment counts it, with Airports and Superhighways
   bool otherLandmass = false;
   bool ownCity = false;  // the destination is the player's
   // The payment before the good, the advances and the cap, for the unit the

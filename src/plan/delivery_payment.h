@@ -1,7 +1,9 @@
-// The one-time payment for a Caravan or Freight delivered to a city, step
-// by step in the game's order, each step rounded down before the next.
-// Steps 1-9 depend only on the two cities and the unit (tripPayment);
-// steps 10-15 add the good, the owner's advances and the cap (goodPayment).
+// The one-time payment for a Caravan or Freight delivered to a city, in the
+// game's order, each factor rounded down before the next.  The distance,
+// the landmasses, the destination's owner, the unit and the connection
+// depend only on the two cities and the unit (tripPayment); the demand
+// bonus, the early doubling, Railroad, Flight and the cap add the good and
+// the owner (goodPayment).
 // Defined here, inline: a plan pays out every one of tens of thousands of
 // trips and deliveries, and a call costs as much as the arithmetic.
 #pragma once
@@ -30,24 +32,27 @@ struct TripInputs {
   bool destinationSuperhighways = false;
 };
 
-// k of the payment: the road check raised by Airports at both ends (by 2
-// across landmasses) and by Superhighways at either end.
-inline int connectionBonus(const TripInputs& in) {
-  int k = in.connection;
-  if (in.homeAirport && in.destinationAirport) k += in.otherLandmass ? 2 : 1;
-  if (in.destinationSuperhighways) ++k;
-  if (in.homeSuperhighways) ++k;
-  return k;
+// The connection the payment counts: the road check raised by Airports at
+// both ends (by 2 across landmasses) and by Superhighways at either end.
+inline int connectionBonus(const TripInputs& trip) {
+  int connection = trip.connection;
+  if (trip.homeAirport && trip.destinationAirport) connection += trip.otherLandmass ? 2 : 1;
+  if (trip.destinationSuperhighways) ++connection;
+  if (trip.homeSuperhighways) ++connection;
+  return connection;
 }
 
-// P after step 9.
-inline std::int64_t tripPayment(const TripInputs& in) {
-  const auto half = [](std::int64_t v) { return v / 2; };
-  std::int64_t p = (std::int64_t{in.homeTrade} + in.destinationTrade) * (in.distance + 10) / 24;
-  if (in.otherLandmass) p *= 2;
-  if (in.ownCity) p = half(p);
-  if (in.unit == TradeUnit::Freight) p += half(p);
-  return p + half(connectionBonus(in) * p);
+// The payment before the good, the owner's advances and the cap: the two
+// cities' base trade times the distance, doubled across landmasses, halved
+// for the owner's own city, half as much again for Freight, then raised by
+// half for each level of the connection.
+inline std::int64_t tripPayment(const TripInputs& trip) {
+  const auto half = [](std::int64_t amount) { return amount / 2; };
+  std::int64_t payment = (std::int64_t{trip.homeTrade} + trip.destinationTrade) * (trip.distance + 10) / 24;
+  if (trip.otherLandmass) payment *= 2;
+  if (trip.ownCity) payment = half(payment);
+  if (trip.unit == TradeUnit::Freight) payment += half(payment);
+  return payment + half(connectionBonus(trip) * payment);
 }
 
 // What the unit's owner brings to every payment.
@@ -67,7 +72,9 @@ struct Payment {
   bool capped = false;   // the cap, not the steps before it, decides the amount
 };
 
-// Steps 10-15 for a good (0-15) carried to a city with these demand bytes;
+// The payment for a good (0-15) carried to a city with these demand bytes:
+// the trip's payment with the demand bonus, the early doubling, the cuts
+// for Railroad and Flight, and the cap;
 // a blocked demand (negated) earns nothing, save blocked Hides, which the
 // game cannot tell from Hides.
 inline Payment goodPayment(std::int64_t tripPayment, std::int8_t commodity, const std::array<std::int8_t, 3>& demand,
@@ -80,22 +87,22 @@ inline Payment goodPayment(std::int64_t tripPayment, std::int8_t commodity, cons
       1, 2, 1, 2,  // Wine, Silk, Silver, Spice
       2, 2, 3, 4,  // Gems, Gold, Oil, Uranium
   };
-  std::int64_t p = tripPayment;
+  std::int64_t payment = tripPayment;
   if (commodity >= 0 && commodity < kCommodityCount) {
-    const std::int64_t bonus = kDemandBonusHalves[static_cast<std::size_t>(commodity)] * p / 2;
+    const std::int64_t demandBonus = kDemandBonusHalves[static_cast<std::size_t>(commodity)] * payment / 2;
     // The game runs over all three bytes; a list never repeats a good.
     for (std::int8_t wanted : demand) {
-      if (wanted == commodity) p = 2 * p + bonus;
+      if (wanted == commodity) payment = 2 * payment + demandBonus;
     }
   }
-  if (owner.earlyDoubling) p *= 2;
-  if (owner.railroad) p -= p / 3;
-  if (owner.flight) p -= p / 3;
+  if (owner.earlyDoubling) payment *= 2;
+  if (owner.railroad) payment -= payment / 3;
+  if (owner.flight) payment -= payment / 3;
   // Real cities never have a negative base trade; a broken record pays nothing.
-  p = std::max<std::int64_t>(p, 0);
-  const auto lowest = static_cast<int>(std::min<std::int64_t>(p, owner.cap.lowest));
-  const auto highest = static_cast<int>(std::min<std::int64_t>(p, owner.cap.highest));
-  return {lowest, lowest != highest, p > owner.cap.lowest};
+  payment = std::max<std::int64_t>(payment, 0);
+  const auto lowest = static_cast<int>(std::min<std::int64_t>(payment, owner.cap.lowest));
+  const auto highest = static_cast<int>(std::min<std::int64_t>(payment, owner.cap.highest));
+  return {lowest, lowest != highest, payment > owner.cap.lowest};
 }
 
 }  // namespace ledgerwick

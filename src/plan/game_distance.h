@@ -17,20 +17,20 @@ struct MapShape {
 
 // |x1 - x2|, the short way round on a round map.
 inline int columnGap(int x1, int x2, MapShape map) {
-  const int dx = std::abs(x1 - x2);
+  const int gap = std::abs(x1 - x2);
   // Coordinates off the map (a hand-typed city list) keep the gap positive.
-  if (!map.flat && map.doubledWidth > 0 && dx > map.doubledWidth / 2) return std::abs(map.doubledWidth - dx);
-  return dx;
+  if (!map.flat && map.doubledWidth > 0 && gap > map.doubledWidth / 2) return std::abs(map.doubledWidth - gap);
+  return gap;
 }
 
-// The game's distance for gaps dx and dy (both at least 0): with a the
-// larger and b the smaller and m = (a + b) / 2, it is a - (m - b + 1) / 2;
-// ten tiles east are 15, ten tiles diagonally 10.
-inline int gapDistance(int dx, int dy) {
-  const int a = std::max(dx, dy);
-  const int b = dx + dy - a;
-  const int m = (a + b) / 2;
-  return a - (m - b + 1) / 2;
+// The game's distance for gaps across and down (both at least 0): the
+// longer gap less half of (their mean - the shorter gap + 1); ten tiles
+// east are 15, ten tiles diagonally 10.
+inline int gapDistance(int gapX, int gapY) {
+  const int longerGap = std::max(gapX, gapY);
+  const int shorterGap = gapX + gapY - longerGap;
+  const int meanGap = (longerGap + shorterGap) / 2;
+  return longerGap - (meanGap - shorterGap + 1) / 2;
 }
 
 // The game's distance between two tiles.
@@ -38,7 +38,7 @@ inline int gameDistance(int x1, int y1, int x2, int y2, MapShape map) {
   return gapDistance(columnGap(x1, x2, map), std::abs(y1 - y2));
 }
 
-// Steps between the tiles in eight directions: (dx + dy) / 2.
+// Steps between the tiles in eight directions: half the sum of the gaps.
 inline int kingDistance(int x1, int y1, int x2, int y2, MapShape map) {
   return (columnGap(x1, x2, map) + std::abs(y1 - y2)) / 2;
 }

@@ -67,7 +67,7 @@ struct PlanCity {
   int y = 0;
   int landmass = 0;
   int size = 0;
-  int baseTrade = 0;  // the game's T: tile trade less its own corruption, routes not counted
+  int baseTrade = 0;  // tile trade less its own corruption, routes not counted
   // Supplies and demands as the game keeps them; -c is commodity c blocked
   // (already shipped, or a demand already met).
   GameLists lists;

@@ -52,10 +52,10 @@ TripInputs tripInputs(const Trip& trip, const PlanCity& home, const PlanCity& de
 
 std::int16_t held(int value) { return static_cast<std::int16_t>(std::clamp(value, 0, INT16_MAX)); }
 
-// The later steps take at most five ninths off: a payment held at 2^31 - 1
-// still ends far above the cap.
-std::int32_t heldPayment(const TripInputs& in) {
-  return static_cast<std::int32_t>(std::min<std::int64_t>(tripPayment(in), INT32_MAX));
+// Railroad and Flight take at most five ninths off: a payment held at
+// 2^31 - 1 still ends far above the cap.
+std::int32_t heldPayment(const TripInputs& inputs) {
+  return static_cast<std::int32_t>(std::min<std::int64_t>(tripPayment(inputs), INT32_MAX));
 }
 
 // The road checks of every trip, city by city: every check toward one
@@ -209,9 +209,9 @@ void fillTrip(Trip& trip, const TripContext& plan, int homeNumber, const PlanCit
   trip.otherLandmass = home.landmass != destination.landmass;
   trip.ownCity = destination.owner == plan.player;
   trip.connection = connections.delivery;
-  const TripInputs in = tripInputs(trip, home, destination, plan.unit);
-  trip.paymentBonus = static_cast<std::int8_t>(connectionBonus(in));
-  trip.basePayment = heldPayment(in);
+  const TripInputs paymentInputs = tripInputs(trip, home, destination, plan.unit);
+  trip.paymentConnection = static_cast<std::int8_t>(connectionBonus(paymentInputs));
+  trip.basePayment = heldPayment(paymentInputs);
   // Any trade good: only food changes a route's value.
   constexpr std::int8_t kAnyGood = 0;
   trip.routeValue = held(routeValue(home, destination, connections.route, kAnyGood));

@@ -26,9 +26,9 @@ struct TripTable {
   // -1 where home and destination are one city.
   int tripIndex(std::size_t home, std::size_t destination) const {
     const int self = selfAt[home];
-    const int d = static_cast<int>(destination);
-    if (d == self) return -1;
-    return firstTrip[home] + d - (self >= 0 && d > self ? 1 : 0);
+    const int place = static_cast<int>(destination);
+    if (place == self) return -1;
+    return firstTrip[home] + place - (self >= 0 && place > self ? 1 : 0);
   }
 };
 

@@ -14,31 +14,35 @@ constexpr int kPaymentCeiling = 30'000;
 
 }  // namespace
 
-int researchCost(const ResearchInputs& in) {
-  const int n = in.advances;
-  const int nPrime = n < 2 ? 1 : n;
-  const int d = in.difficulty;
-  const int reference = in.referenceAdvances;
+int researchCost(const ResearchInputs& research) {
+  const int advances = research.advances;
+  const int countedAdvances = advances < 2 ? 1 : advances;
+  const int difficulty = research.difficulty;
+  const int reference = research.referenceAdvances;
 
-  int f = std::clamp(d, 0, 4);
-  f = in.human ? 2 * f + 6 : 14 - f;
-  if (nPrime < reference) {
-    if (d != 0) --f;
-    if (d == 5 && nPrime + 4 < reference && in.turn > 150) --f;
+  // The cost is this much per counted advance.
+  int costPerAdvance = std::clamp(difficulty, 0, 4);
+  costPerAdvance = research.human ? 2 * costPerAdvance + 6 : 14 - costPerAdvance;
+  if (countedAdvances < reference) {
+    if (difficulty != 0) --costPerAdvance;
+    if (difficulty == 5 && countedAdvances + 4 < reference && research.turn > 150) --costPerAdvance;
   } else {
-    f += (nPrime - reference) / 3;
+    costPerAdvance += (countedAdvances - reference) / 3;
   }
-  if (nPrime > 19) f += std::clamp(nPrime - in.turn / 8, 0, 6);
-  if (in.paradigm != kStandardParadigm) f = in.paradigm * f / 10;
-  int g = 3 * f / 2 / 2;
-  if (n < 20) g = n * g / 20;
-  f += g;
-  if (in.rulesAdvanceCount > kAdvancesOfTheCostTable) f = kAdvancesOfTheCostTable * f / in.rulesAdvanceCount;
+  if (countedAdvances > 19) costPerAdvance += std::clamp(countedAdvances - research.turn / 8, 0, 6);
+  if (research.paradigm != kStandardParadigm) costPerAdvance = research.paradigm * costPerAdvance / 10;
+  // Three quarters more, phased in over the first 20 advances.
+  int threeQuarters = 3 * costPerAdvance / 2 / 2;
+  if (advances < 20) threeQuarters = advances * threeQuarters / 20;
+  costPerAdvance += threeQuarters;
+  if (research.rulesAdvanceCount > kAdvancesOfTheCostTable) {
+    costPerAdvance = kAdvancesOfTheCostTable * costPerAdvance / research.rulesAdvanceCount;
+  }
   // The opposite of the distance adjustment.
-  if (in.largeWorld) f = f * 5 / 4;
-  if (in.smallWorld) f = f * 4 / 5;
-  if (in.human) f = std::max(f, 11 - nPrime);
-  const int cost = f * nPrime;
+  if (research.largeWorld) costPerAdvance = costPerAdvance * 5 / 4;
+  if (research.smallWorld) costPerAdvance = costPerAdvance * 4 / 5;
+  if (research.human) costPerAdvance = std::max(costPerAdvance, 11 - countedAdvances);
+  const int cost = costPerAdvance * countedAdvances;
   return cost < 1 || cost > kCostCeiling ? kCostCeiling : cost;
 }
 

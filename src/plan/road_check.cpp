@@ -46,19 +46,20 @@ RoadChecker::RoadChecker(const PlanGame& game, std::span<const PlanTile> tiles, 
   }
 }
 
-bool RoadChecker::inside(MapPoint p) const {
-  return p.x >= 0 && p.x < doubledWidth_ && p.y >= 0 && p.y < height_;
+bool RoadChecker::inside(MapPoint point) const {
+  return point.x >= 0 && point.x < doubledWidth_ && point.y >= 0 && point.y < height_;
 }
 
-std::size_t RoadChecker::tileIndex(MapPoint p) const {
-  return static_cast<std::size_t>(p.y) * static_cast<std::size_t>(halfWidth_) + static_cast<std::size_t>(p.x / 2);
+std::size_t RoadChecker::tileIndex(MapPoint point) const {
+  return static_cast<std::size_t>(point.y) * static_cast<std::size_t>(halfWidth_) +
+         static_cast<std::size_t>(point.x / 2);
 }
 
-std::int32_t RoadChecker::neighbourOf(std::size_t t, std::size_t k) const {
-  MapPoint p{points_[t].x + kSteps[k].x, points_[t].y + kSteps[k].y};
-  if (!flat_ && p.x < 0) p.x += doubledWidth_;
-  if (!flat_ && p.x >= doubledWidth_) p.x -= doubledWidth_;
-  return inside(p) ? static_cast<std::int32_t>(tileIndex(p)) : -1;
+std::int32_t RoadChecker::neighbourOf(std::size_t tile, std::size_t direction) const {
+  MapPoint point{points_[tile].x + kSteps[direction].x, points_[tile].y + kSteps[direction].y};
+  if (!flat_ && point.x < 0) point.x += doubledWidth_;
+  if (!flat_ && point.x >= doubledWidth_) point.x -= doubledWidth_;
+  return inside(point) ? static_cast<std::int32_t>(tileIndex(point)) : -1;
 }
 
 bool RoadChecker::allied(int owner, int other) const {
@@ -76,27 +77,27 @@ void RoadChecker::check(MapPoint toward, std::span<const RoadQuery> queries, std
   const bool reachable = hasMap() && inside(toward);
   const std::size_t goal = reachable ? tileIndex(toward) : 0;
   int numberedTargets = 0;  // those whose walk needs the land numbered
-  for (std::size_t q = 0; q < queries.size(); ++q) {
-    const MapPoint from = queries[q].from;
-    const int owner = queries[q].owner;
-    results[q] = 0;
+  for (std::size_t i = 0; i < queries.size(); ++i) {
+    const MapPoint from = queries[i].from;
+    const int owner = queries[i].owner;
+    results[i] = 0;
     if (!reachable || !inside(from)) continue;
     if (kingDistance(from.x, from.y, toward.x, toward.y, shape) >= kFarthest) continue;
-    const std::size_t t = tileIndex(from);
+    const std::size_t tile = tileIndex(from);
     // The straight walk's first step tells as soon as canLeave would.
     if (wholeLandBetween(from, toward)) {
-      results[q] = walkStraight(t, from, goal, toward, owner);
-    } else if (canLeave(t, goal, owner)) {
-      results[q] = kNeedsNumbers;
+      results[i] = walkStraight(tile, from, goal, toward, owner);
+    } else if (canLeave(tile, goal, owner)) {
+      results[i] = kNeedsNumbers;
       ++numberedTargets;
     }
   }
   if (numberedTargets == 0) return;
   numberLand(goal, toward, markTargets(toward, goal, queries));
-  for (std::size_t q = 0; q < queries.size(); ++q) {
-    if (results[q] != kNeedsNumbers) continue;
-    const std::size_t t = tileIndex(queries[q].from);
-    results[q] = numbered(t) ? walk(t, goal, toward, queries[q].owner) : 0;
+  for (std::size_t i = 0; i < queries.size(); ++i) {
+    if (results[i] != kNeedsNumbers) continue;
+    const std::size_t tile = tileIndex(queries[i].from);
+    results[i] = numbered(tile) ? walk(tile, goal, toward, queries[i].owner) : 0;
   }
 }
 
@@ -109,9 +110,9 @@ int RoadChecker::markTargets(MapPoint toward, std::size_t goal, std::span<const 
   for (const RoadQuery& query : queries) {
     const MapPoint from = query.from;
     if (!inside(from) || kingDistance(from.x, from.y, toward.x, toward.y, shape) >= kFarthest) continue;
-    const std::size_t t = tileIndex(from);
-    if (targetStamp_[t] == generation_ || !canLeave(t, goal, query.owner)) continue;
-    targetStamp_[t] = generation_;
+    const std::size_t tile = tileIndex(from);
+    if (targetStamp_[tile] == generation_ || !canLeave(tile, goal, query.owner)) continue;
+    targetStamp_[tile] = generation_;
     ++targets;
   }
   return targets;
@@ -134,7 +135,7 @@ bool RoadChecker::wholeLandBetween(MapPoint from, MapPoint toward) const {
   int water = right - left == gap
                   ? land_.water(left, right, top, bottom)
                   : land_.water(right, doubledWidth_ - 1, top, bottom) + land_.water(0, left, top, bottom);
-  const auto isWater = [&](MapPoint p) { return (tiles_[tileIndex(p)].bits & PlanTile::kLand) ? 0 : 1; };
+  const auto isWater = [&](MapPoint point) { return (tiles_[tileIndex(point)].bits & PlanTile::kLand) ? 0 : 1; };
   water -= isWater(from);
   if (!(from == toward)) water -= isWater(toward);
   return water == 0;
@@ -144,8 +145,8 @@ bool RoadChecker::wholeLandBetween(MapPoint from, MapPoint toward) const {
 // one of them is the goal, a road or a city of the owner, it ends there
 // with 0, and the land need not be numbered for it.
 bool RoadChecker::canLeave(std::size_t from, std::size_t goal, int owner) const {
-  for (std::size_t k = 0; k < kSteps.size(); ++k) {
-    const std::int32_t neighbour = neighbourOf(from, k);
+  for (std::size_t direction = 0; direction < kSteps.size(); ++direction) {
+    const std::int32_t neighbour = neighbourOf(from, direction);
     if (neighbour < 0) continue;
     const PlanTile& tile = tiles_[static_cast<std::size_t>(neighbour)];
     if (static_cast<std::size_t>(neighbour) == goal || (tile.bits & PlanTile::kRoad) ||
@@ -183,20 +184,20 @@ void RoadChecker::numberLand(std::size_t goal, MapPoint toward, int targets) {
     // A tile numbered n is at most n - 1 steps away: the window matters
     // only from number kSearchWindow + 1 on.
     const bool nearGoal = next <= kSearchWindow;
-    for (std::size_t k = 0; k < kSteps.size(); ++k) {
-      const std::int32_t neighbour = neighbourOf(here, k);
+    for (std::size_t direction = 0; direction < kSteps.size(); ++direction) {
+      const std::int32_t neighbour = neighbourOf(here, direction);
       if (neighbour < 0) continue;
-      const auto t = static_cast<std::size_t>(neighbour);
-      if (numbered(t)) continue;
-      const bool target = targetStamp_[t] == generation_;
-      if (!target && !(tiles_[t].bits & PlanTile::kLand)) continue;
+      const auto tile = static_cast<std::size_t>(neighbour);
+      if (numbered(tile)) continue;
+      const bool target = targetStamp_[tile] == generation_;
+      if (!target && !(tiles_[tile].bits & PlanTile::kLand)) continue;
       if (!nearGoal) {
-        const MapPoint p = points_[t];
-        if ((columnGap(p.x, toward.x, shape) + std::abs(p.y - toward.y)) >> 1 >= kSearchWindow) continue;
+        const MapPoint point = points_[tile];
+        if ((columnGap(point.x, toward.x, shape) + std::abs(point.y - toward.y)) >> 1 >= kSearchWindow) continue;
       }
-      stamp_[t] = generation_;
-      number_[t] = next;
-      queue_.push_back(static_cast<std::uint32_t>(t));
+      stamp_[tile] = generation_;
+      number_[tile] = next;
+      queue_.push_back(static_cast<std::uint32_t>(tile));
       if (target) --targets;
     }
   }
@@ -213,16 +214,16 @@ int RoadChecker::walk(std::size_t from, std::size_t goal, MapPoint toward, int o
     std::int32_t best = -1;
     std::uint16_t bestNumber = 0;
     int bestDistance = 0;
-    for (std::size_t k = 0; k < kSteps.size(); ++k) {
-      const std::int32_t neighbour = neighbourOf(here, k);
+    for (std::size_t direction = 0; direction < kSteps.size(); ++direction) {
+      const std::int32_t neighbour = neighbourOf(here, direction);
       if (neighbour < 0) continue;
-      const auto t = static_cast<std::size_t>(neighbour);
-      if (!numbered(t) || number_[t] >= current) continue;
-      const MapPoint p = points_[t];
-      const int distance = gameDistance(p.x, p.y, toward.x, toward.y, shape);
-      if (best < 0 || number_[t] < bestNumber || (number_[t] == bestNumber && distance < bestDistance)) {
+      const auto tile = static_cast<std::size_t>(neighbour);
+      if (!numbered(tile) || number_[tile] >= current) continue;
+      const MapPoint point = points_[tile];
+      const int distance = gameDistance(point.x, point.y, toward.x, toward.y, shape);
+      if (best < 0 || number_[tile] < bestNumber || (number_[tile] == bestNumber && distance < bestDistance)) {
         best = neighbour;
-        bestNumber = number_[t];
+        bestNumber = number_[tile];
         bestDistance = distance;
       }
     }
@@ -238,30 +239,30 @@ int RoadChecker::walk(std::size_t from, std::size_t goal, MapPoint toward, int o
 // game's order of equally near ones.  It counts in offsets from the goal,
 // the short way round, which its margin from the far side keeps.
 int RoadChecker::walkStraight(std::size_t from, MapPoint start, std::size_t goal, MapPoint toward, int owner) const {
-  int dx = toward.x - start.x;
-  if (!flat_ && dx > doubledWidth_ / 2) dx -= doubledWidth_;
-  if (!flat_ && dx < -doubledWidth_ / 2) dx += doubledWidth_;
-  int dy = toward.y - start.y;
+  int toGoalX = toward.x - start.x;
+  if (!flat_ && toGoalX > doubledWidth_ / 2) toGoalX -= doubledWidth_;
+  if (!flat_ && toGoalX < -doubledWidth_ / 2) toGoalX += doubledWidth_;
+  int toGoalY = toward.y - start.y;
   std::size_t here = from;
   Walked walked;
   while (true) {
-    const int steps = std::abs(dx) + std::abs(dy);
+    const int steps = std::abs(toGoalX) + std::abs(toGoalY);
     int best = -1;
     int bestDistance = 0;
-    for (std::size_t k = 0; k < kSteps.size(); ++k) {
-      const int gapX = std::abs(dx - kSteps[k].x);
-      const int gapY = std::abs(dy - kSteps[k].y);
+    for (std::size_t direction = 0; direction < kSteps.size(); ++direction) {
+      const int gapX = std::abs(toGoalX - kSteps[direction].x);
+      const int gapY = std::abs(toGoalY - kSteps[direction].y);
       if (gapX + gapY != steps - 2) continue;
       const int distance = gapDistance(gapX, gapY);
       if (best < 0 || distance < bestDistance) {
-        best = static_cast<int>(k);
+        best = static_cast<int>(direction);
         bestDistance = distance;
       }
     }
     if (best < 0) return 0;
     const MapPoint step = kSteps[static_cast<std::size_t>(best)];
-    dx -= step.x;
-    dy -= step.y;
+    toGoalX -= step.x;
+    toGoalY -= step.y;
     here = static_cast<std::size_t>(neighbourOf(here, static_cast<std::size_t>(best)));
     if (const std::optional<int> result = enter(here, goal, owner, walked)) return *result;
   }

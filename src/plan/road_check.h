@@ -44,11 +44,12 @@ class RoadChecker {
   int check(MapPoint from, MapPoint toward, int owner);
 
  private:
-  bool inside(MapPoint p) const;
-  std::size_t tileIndex(MapPoint p) const;
-  // The tile in the game's k-th direction from tile t, -1 off the map.
-  std::int32_t neighbourOf(std::size_t t, std::size_t k) const;
-  bool numbered(std::size_t t) const { return stamp_[t] == generation_; }
+  bool inside(MapPoint point) const;
+  std::size_t tileIndex(MapPoint point) const;
+  // The neighbour of a tile in the game's direction number `direction`, -1
+  // off the map.
+  std::int32_t neighbourOf(std::size_t tile, std::size_t direction) const;
+  bool numbered(std::size_t tile) const { return stamp_[tile] == generation_; }
   bool canLeave(std::size_t from, std::size_t goal, int owner) const;
   int markTargets(MapPoint toward, std::size_t goal, std::span<const RoadQuery> queries);
   bool wholeLandBetween(MapPoint from, MapPoint toward) const;

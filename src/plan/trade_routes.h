@@ -23,21 +23,21 @@ inline int withAirports(const PlanCity& holder, const PlanCity& partner, int con
 }
 
 // The trade per turn, before corruption, that a route in the holder's list
-// brings it: (T + T' + 4) / 8, raised by the road check (Airports at both
+// brings it: (the two cities' base trade + 4) / 8, raised by the road check (Airports at both
 // ends count as a road, the holder's Superhighways add one), none for
 // food, halved between cities of one owner.
 inline int routeValue(const PlanCity& holder, const PlanCity& partner, int connection, std::int8_t commodity) {
   int value = (holder.baseTrade + partner.baseTrade + 4) / 8;
-  int k = withAirports(holder, partner, connection);
-  if (holder.superhighways) ++k;
-  if (k > 0) value += k * value / 2;
+  int level = withAirports(holder, partner, connection);
+  if (holder.superhighways) ++level;
+  if (level > 0) value += level * value / 2;
   if (commodity < 0) value = 0;
   if (partner.owner == holder.owner) value /= 2;
   return value;
 }
 
 // How much the holder values an existing route when it looks for one to
-// give up: the partner's T raised by the road check (Airports at both ends
+// give up: the partner's base trade raised by the road check (Airports at both ends
 // count as a road), halved for a partner of the same owner.
 int routeWeight(const PlanCity& holder, const PlanCity& partner, int connection);
 
@@ -69,10 +69,10 @@ struct WeakestRoute {
 inline RouteAddition addRoute(const PlanCity& holder, int partner, int partnerTrade, std::int8_t commodity,
                               const std::optional<WeakestRoute>& weakest) {
   if (holder.estimated.has(Estimate::Routes)) return {};
-  const auto same = [&](const PlanRoute& r) { return r.partner == partner && r.commodity == commodity; };
+  const auto same = [&](const PlanRoute& route) { return route.partner == partner && route.commodity == commodity; };
   if (std::any_of(holder.routes.begin(), holder.routes.end(), same)) return {RouteChange::AlreadyThere};
   if (holder.routes.size() < kRouteSlots) return {RouteChange::Added};
-  const auto food = [](const PlanRoute& r) { return r.commodity < 0; };
+  const auto food = [](const PlanRoute& route) { return route.commodity < 0; };
   if (commodity < 0 && std::any_of(holder.routes.begin(), holder.routes.end(), food)) return {RouteChange::Refused};
   if (!weakest) return {};
   // The newcomer's bare base trade against the old partner's weighed one.

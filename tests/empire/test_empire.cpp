@@ -160,8 +160,9 @@ TEST(Empire, RowsNameTheRoutesADeliveryReplaces) {
 
 
 // The plan of a saved game rests on what the game holds: the human
-// player's own cities send, only goods they supply, and the fourth worked
-// example comes out to the gold.
+// player's own cities send, only goods they supply, and a Caravan of
+// Copper from Rome across the sea to Marseilles, which demands Copper,
+// pays exactly the game's 232 gold.
 TEST(Empire, ASavedGamePlansFromTheGamesOwnData) {
   const std::vector<std::uint8_t> bytes = test::readFixture("Lu_Auto2.SAV");
   if (bytes.empty()) GTEST_SKIP() << "saved games absent";

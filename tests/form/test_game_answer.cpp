@@ -12,7 +12,7 @@ namespace {
 // Marseilles as the import leaves it: the fields the player has seen and
 // what the game says of it.
 TradeStore savedGameWithMarseilles(std::optional<GameLists> stored) {
-  const test::WorkedCity& marseilles = test::kWorkedCities[0];
+  const test::ScoredCity& marseilles = test::kScoredCities[0];
   TradeStore store;
   store.mapSizePosition = index(MapSize::Custom);
   store.mapWidth = 100;
@@ -63,7 +63,7 @@ TEST(GameAnswer, ACityOfASavedGameShowsWhatTheGameStoredAndWillCompute) {
   EXPECT_EQ(game.stored, stale);
   EXPECT_EQ(game.schedule, (RecomputeSchedule{3, 13, false}));
   ASSERT_TRUE(game.atNextRecompute);
-  EXPECT_EQ(game.atNextRecompute->lists, test::kWorkedCities[0].lists);
+  EXPECT_EQ(game.atNextRecompute->lists, test::kScoredCities[0].lists);
   EXPECT_FALSE(game.atNextRecompute->estimate);
   EXPECT_EQ(game.rule(), &*game.atNextRecompute);
   EXPECT_TRUE(game.fromFields);  // the fields give their own estimate beside it

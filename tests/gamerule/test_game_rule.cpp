@@ -1,4 +1,4 @@
-// The game's rule on the cities of its worked check, and the steps from
+// The game's rule on four fresh cities of real saved games, and the steps from
 // scores to lists: ranking, position slots and blocked marks.
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@ namespace {
 
 using test::advancesOf;
 using test::bitsOf;
-using test::kWorkedCities;
+using test::kScoredCities;
 
-TEST(GameRule, WorkedCheck) {
-  for (const test::WorkedCity& city : kWorkedCities) {
+TEST(GameRule, FreshCitiesOfRealGames) {
+  for (const test::ScoredCity& city : kScoredCities) {
     SCOPED_TRACE(city.name);
     const GameRuleResult result = gameRule(city.inputs);
     EXPECT_EQ(result.supplyScores, city.supply);
@@ -50,7 +50,7 @@ TEST(GameRule, RankingAndPositionSlots) {
       // Orleans: both slots are 12 (Gems), which it supplies; Uranium
       // replaces the middle demand once the owner knows Nuclear Fission.
       {"Uranium for a used slot a", [] {
-         GameRuleInputs in = kWorkedCities[3].inputs;
+         GameRuleInputs in = kScoredCities[3].inputs;
          in.advances = advancesOf({TechFlag::NuclearFission});
          return in;
        }(),
@@ -81,7 +81,7 @@ TEST(GameRule, CarriedGoodsShowBlocked) {
        {{2, 4, 13}, {6, 10, 0}}},
   };
   for (const auto& c : cases) {
-    GameRuleInputs in = kWorkedCities[0].inputs;
+    GameRuleInputs in = kScoredCities[0].inputs;
     in.carriedOut = c.out;
     in.carriedIn = c.in;
     EXPECT_EQ(gameRule(in).lists, c.lists) << c.what;

@@ -39,7 +39,7 @@ TEST(GameRuleFromFields, FieldsStandInForTheGamesInputs) {
 
 // Marseilles typed in by hand: the game's scores and lists, but no blocked
 // mark, since the fields know no route.
-TEST(GameRuleFromFields, EstimateOfAWorkedCity) {
+TEST(GameRuleFromFields, EstimateOfMarseilles) {
   const City marseilles{
       .width = 100, .height = 80, .x = 17, .y = 73, .citySize = 5, .cityNumber = 30, .continent = 12,
       .continentSize = 119, .techCount = 23, .river = 0, .roads = 3,
@@ -47,8 +47,8 @@ TEST(GameRuleFromFields, EstimateOfAWorkedCity) {
       .advances = {TechFlag::Pottery}, .improvements = {ImprovementFlag::MarketPlace}, .civ = index(Civ::French)};
   const GameRuleResult result = estimateGameRule(makeInputs(marseilles));
   EXPECT_TRUE(result.estimate);
-  EXPECT_EQ(result.supplyScores, test::kWorkedCities[0].supply);
-  EXPECT_EQ(result.demandScores, test::kWorkedCities[0].demand);
+  EXPECT_EQ(result.supplyScores, test::kScoredCities[0].supply);
+  EXPECT_EQ(result.demandScores, test::kScoredCities[0].demand);
   EXPECT_EQ(result.lists, (GameLists{{2, 4, 13}, {6, 10, 0}}));
 }
 

@@ -269,9 +269,9 @@ TEST(CaravanPlan, ThreeRoutesMeanAReplacementOrNone) {
   for (const Delivery& d : deliveriesOf(plan, *silk)) {
     const int to = plan.trips[static_cast<std::size_t>(d.trip)].destination;
     SCOPED_TRACE(to);
-    // Weights: city 1 (own, T 10) 5 twice, city 2 (foreign, T 12) 12: slot 0 is the weakest.
+    // Weights: city 1 (own, base trade 10) 5 twice, city 2 (foreign, base trade 12) 12: slot 0 is the weakest.
     if (to == 5) {
-      EXPECT_EQ(d.homeRoute.change, RouteChange::Replaces);  // T 9 >= 5
+      EXPECT_EQ(d.homeRoute.change, RouteChange::Replaces);  // base trade 9 >= 5
       EXPECT_EQ(d.homeRoute.slot, 0);
     } else {
       EXPECT_EQ(d.homeRoute.change, RouteChange::AlreadyThere);

@@ -1,6 +1,9 @@
-// The delivery payment step by step and the research cost that caps it,
-// on the four worked examples of the caravan rules and the variants they
-// mention.
+// The delivery payment from the trip to the good and the cap, and the
+// research cost that caps it, on four trips and their variants: an
+// early-game Caravan of Silk to the owner's city, which demands Silk; a
+// late-game Freight of Oil to a foreign city across the sea, between
+// Airports; a Caravan of Salt to the owner's city along a railroad on a
+// small map; and Lu_Auto2.SAV's Rome sending Copper to Marseilles.
 #include <gtest/gtest.h>
 
 #include "plan/delivery_payment.h"
@@ -14,23 +17,25 @@ constexpr std::int8_t kCopper = 6;
 constexpr std::int8_t kSilk = 9;
 constexpr std::int8_t kOil = 14;
 
-TEST(ResearchCost, WorkedExamples) {
+TEST(ResearchCost, OwnersOfTheTripsAndEdgeCases) {
   const struct {
     const char* what;
     ResearchInputs in;
     int cost;
   } cases[] = {
       {"human King, 25 advances, turn 120", {.advances = 25, .referenceAdvances = 25, .difficulty = 3, .human = true, .turn = 120}, 575},
-      {"large world", {.advances = 60, .referenceAdvances = 60, .difficulty = 3, .human = true, .turn = 250, .largeWorld = true}, 1680},
-      {"behind the reference, small world",
+      {"human King, 60 advances, turn 250, large world", {.advances = 60, .referenceAdvances = 60, .difficulty = 3, .human = true, .turn = 250, .largeWorld = true}, 1680},
+      {"human Warlord, 30 advances behind the reference's 32, turn 150, small world",
        {.advances = 30, .referenceAdvances = 32, .difficulty = 1, .human = true, .turn = 150, .smallWorld = true}, 360},
-      {"computer player of Lu_Auto2", {.advances = 24, .referenceAdvances = 17, .difficulty = 1, .turn = 210}, 456},
-      // f = 6 + g 0 -> 67 x 6 / 89 = 4, raised to 11 - 1 for a human: 10 x 1.
+      {"Lu_Auto2's computer player 1, 24 advances ahead of the reference's 17", {.advances = 24, .referenceAdvances = 17, .difficulty = 1, .turn = 210}, 456},
+      // 6 per advance, nothing more for no advances; 67 x 6 / 89 = 4, raised
+      // to 11 - 1 for a human: 10 x 1.
       {"no advances yet", {.advances = 0, .referenceAdvances = 0, .human = true}, 10},
-      // Deity, far behind late in the game: f = 14 - 4 - 1 - 1 = 8, g = 3, 67 x 11 / 89 = 8.
+      // Deity, far behind late in the game: 14 - 4 - 1 - 1 = 8 per advance,
+      // 3 more for 10 advances, 67 x 11 / 89 = 8.
       {"Deity computer behind after turn 150", {.advances = 10, .referenceAdvances = 20, .difficulty = 5, .turn = 151}, 80},
       {"a paradigm other than 10", {.advances = 25, .referenceAdvances = 25, .difficulty = 3, .human = true, .turn = 120, .paradigm = 20}, 1175},
-      {"rules with 67 advances leave f alone", {.advances = 25, .referenceAdvances = 25, .difficulty = 3, .human = true, .turn = 120, .rulesAdvanceCount = 67}, 775},
+      {"rules with 67 advances leave the cost per advance alone", {.advances = 25, .referenceAdvances = 25, .difficulty = 3, .human = true, .turn = 120, .rulesAdvanceCount = 67}, 775},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -53,7 +58,7 @@ TEST(PaymentCap, TwoThirdsOfTheCostWithARandomFloor) {
   EXPECT_EQ(paymentCap(32'000).lowest, 21'333);
 }
 
-struct Example {
+struct PaymentCase {
   const char* what;
   TripInputs trip;
   std::int64_t tripPayment;
@@ -63,9 +68,9 @@ struct Example {
   Payment payment;
 };
 
-TEST(DeliveryPayment, WorkedExamplesStepByStep) {
+TEST(DeliveryPayment, FromTheTripToTheCap) {
   const OwnerTerms early = ownerTerms(120, false, false, false, false, paymentCap(575));
-  const Example cases[] = {
+  const PaymentCase cases[] = {
       {"round map, own city, Silk demanded, early game",
        {.distance = 22, .homeTrade = 12, .destinationTrade = 9, .ownCity = true}, 14, kSilk, {9, 3, 0}, early, {84, false, false}},
       {"the same with the Silk demand already met", {.distance = 22, .homeTrade = 12, .destinationTrade = 9, .ownCity = true},
@@ -81,7 +86,7 @@ TEST(DeliveryPayment, WorkedExamplesStepByStep) {
       {"railroad link to an own city, Salt demanded",
        {.distance = 20, .homeTrade = 20, .destinationTrade = 16, .ownCity = true, .connection = 2}, 44, kSalt,
        {4, 11, 0}, ownerTerms(150, true, false, true, false, paymentCap(360)), {59, false, false}},
-      {"Rome's Copper to Marseilles", {.distance = 30, .homeTrade = 29, .destinationTrade = 6, .otherLandmass = true},
+      {"Lu_Auto2: Rome's Copper to Marseilles, across the sea", {.distance = 30, .homeTrade = 29, .destinationTrade = 6, .otherLandmass = true},
        116, kCopper, {6, 10, 0}, ownerTerms(210, false, false, false, false, paymentCap(456)), {232, false, false}},
       {"a good not demanded pays the trip alone", {.distance = 30, .homeTrade = 29, .destinationTrade = 6, .otherLandmass = true},
        116, kSilk, {6, 10, 0}, ownerTerms(210, false, false, false, false, paymentCap(456)), {116, false, false}},
@@ -90,13 +95,13 @@ TEST(DeliveryPayment, WorkedExamplesStepByStep) {
       {"blocked Hides still count as Hides", {.distance = 22, .homeTrade = 12, .destinationTrade = 9}, 28, 0,
        {0, 5, 7}, ownerTerms(300, false, false, false, false, paymentCap(32'000)), {56, false, false}},
   };
-  for (const Example& c : cases) {
+  for (const PaymentCase& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(tripPayment(c.trip), c.tripPayment);
-    const Payment p = goodPayment(c.tripPayment, c.good, c.demand, c.owner);
-    EXPECT_EQ(p.amount, c.payment.amount);
-    EXPECT_EQ(p.atLeast, c.payment.atLeast);
-    EXPECT_EQ(p.capped, c.payment.capped);
+    const Payment payment = goodPayment(c.tripPayment, c.good, c.demand, c.owner);
+    EXPECT_EQ(payment.amount, c.payment.amount);
+    EXPECT_EQ(payment.atLeast, c.payment.atLeast);
+    EXPECT_EQ(payment.capped, c.payment.capped);
   }
 }
 

@@ -1,6 +1,6 @@
 // The game's distance between two cities, its map-size adjustment and the
-// king distance of the road check, on the worked numbers of the caravan
-// rules and the cases around the wrap.
+// king distance of the road check, on round and flat maps of every size,
+// two cities of Lu_Auto2.SAV and the cases around the wrap.
 #include <gtest/gtest.h>
 
 #include "plan/game_distance.h"
@@ -8,7 +8,7 @@
 namespace ledgerwick {
 namespace {
 
-TEST(GameDistance, WorkedNumbers) {
+TEST(GameDistance, ByMapShapeAndSize) {
   const struct {
     const char* what;
     int x1, y1, x2, y2;
@@ -20,7 +20,7 @@ TEST(GameDistance, WorkedNumbers) {
       {"round large map, the short way round", 140, 40, 6, 50, {150, false}, true, false, 14, 11},
       {"flat large map, no wrap", 140, 40, 6, 50, {150, true}, true, false, 103, 82},
       {"flat small map", 10, 10, 30, 16, {80, true}, false, true, 16, 20},
-      {"Rome to Marseilles", 22, 34, 17, 73, {100, false}, false, false, 30, 30},
+      {"Lu_Auto2: Rome to Marseilles", 22, 34, 17, 73, {100, false}, false, false, 30, 30},
       {"one tile east", 10, 10, 12, 10, {100, false}, false, false, 1, 1},
       {"ten tiles east", 10, 10, 30, 10, {100, false}, false, false, 15, 15},
       {"ten tiles diagonally", 10, 10, 20, 20, {100, false}, false, false, 10, 10},
@@ -30,10 +30,10 @@ TEST(GameDistance, WorkedNumbers) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const int d = gameDistance(c.x1, c.y1, c.x2, c.y2, c.map);
-    EXPECT_EQ(d, c.distance);
-    EXPECT_EQ(gameDistance(c.x2, c.y2, c.x1, c.y1, c.map), d) << "symmetric";
-    EXPECT_EQ(paymentDistance(d, c.large, c.small), c.adjusted);
+    const int distance = gameDistance(c.x1, c.y1, c.x2, c.y2, c.map);
+    EXPECT_EQ(distance, c.distance);
+    EXPECT_EQ(gameDistance(c.x2, c.y2, c.x1, c.y1, c.map), distance) << "symmetric";
+    EXPECT_EQ(paymentDistance(distance, c.large, c.small), c.adjusted);
   }
 }
 
@@ -42,7 +42,7 @@ TEST(GameDistance, KingDistanceCountsStepsInEightDirections) {
   EXPECT_EQ(kingDistance(10, 10, 12, 10, round), 1);   // east
   EXPECT_EQ(kingDistance(10, 10, 11, 11, round), 1);   // south-east
   EXPECT_EQ(kingDistance(10, 10, 10, 12, round), 1);   // south
-  EXPECT_EQ(kingDistance(10, 10, 30, 16, round), 13);  // the railroad example
+  EXPECT_EQ(kingDistance(10, 10, 30, 16, round), 13);  // 20 columns and 6 rows: 13 steps
   EXPECT_EQ(kingDistance(98, 10, 2, 10, round), 2);    // across the seam
   EXPECT_EQ(kingDistance(98, 10, 2, 10, {100, true}), 48);
 }

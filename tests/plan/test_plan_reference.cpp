@@ -256,7 +256,7 @@ ReferencePlan referencePlan(const PlanWorld& world, int player, const CaravanPla
       trip.ownCity = destination.owner == player;
       trip.connection = static_cast<std::int8_t>(connection(destination, home, player));
       const TripInputs in = paymentInputs(trip, home, destination, plan.unit);
-      trip.paymentBonus = static_cast<std::int8_t>(connectionBonus(in));
+      trip.paymentConnection = static_cast<std::int8_t>(connectionBonus(in));
       trip.basePayment = static_cast<std::int32_t>(std::min<std::int64_t>(tripPayment(in), INT32_MAX));
       trip.routeValue = held16(routeValue(home, destination, connection(home, destination, home.owner), 0));
       trip.reverseRouteValue =
@@ -439,7 +439,7 @@ void expectSameTrip(const Trip& actual, const Trip& expected) {
   EXPECT_EQ(actual.distance, expected.distance);
   EXPECT_EQ(actual.paymentDistance, expected.paymentDistance);
   EXPECT_EQ(actual.connection, expected.connection);
-  EXPECT_EQ(actual.paymentBonus, expected.paymentBonus);
+  EXPECT_EQ(actual.paymentConnection, expected.paymentConnection);
   EXPECT_EQ(actual.otherLandmass, expected.otherLandmass);
   EXPECT_EQ(actual.ownCity, expected.ownCity);
   EXPECT_EQ(actual.basePayment, expected.basePayment);

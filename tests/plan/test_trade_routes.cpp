@@ -1,6 +1,8 @@
 // Trade routes: the value per turn, the weight a city gives its routes
 // when it looks for one to give up, the outcome of adding a route, and the
-// good of the route back; on the worked examples of the caravan rules.
+// good of the route back; on the trips of the payment tests (own cities
+// without a road, a foreign city across the sea between Airports, own
+// cities along a railroad, Rome and Marseilles in Lu_Auto2.SAV).
 #include <gtest/gtest.h>
 
 #include "plan/trade_routes.h"
@@ -26,7 +28,7 @@ PlanCity city(int owner, int trade) {
   return c;
 }
 
-TEST(RouteValue, WorkedExamples) {
+TEST(RouteValue, ByRoadAirportsSuperhighwaysAndOwner) {
   PlanCity home = city(1, 40);
   home.airport = true;
   home.superhighways = true;
@@ -40,12 +42,12 @@ TEST(RouteValue, WorkedExamples) {
     std::int8_t good;
     int value;
   } cases[] = {
-      {"own cities, no road", city(1, 12), city(1, 9), 0, kSilk, 1},
+      {"own cities, no road: (12 + 9 + 4) / 8 halved", city(1, 12), city(1, 9), 0, kSilk, 1},
       {"Airports count as a road, Superhighways add one", home, foreign, 0, kOil, 18},
       {"the route back: the partner's Superhighways do not count", foreign, home, 0, kWine, 13},
       {"a railroad between own cities", city(1, 20), city(1, 16), 2, kSalt, 5},
       {"an Airport pair adds nothing to a railroad", home, foreign, 2, kOil, 22},
-      {"Rome's route to Marseilles", city(1, 29), city(3, 6), 0, kWool, 4},
+      {"Lu_Auto2: Rome's route to Marseilles, foreign and across the sea", city(1, 29), city(3, 6), 0, kWool, 4},
       {"food brings no trade", city(1, 29), city(3, 6), 0, kFoodSupplies, 0},
   };
   for (const auto& c : cases) {

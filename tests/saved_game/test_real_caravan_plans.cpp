@@ -1,8 +1,8 @@
 // The caravan plan of every player of the five real saved games: it sends
 // only goods its homes supply and have not shipped, to cities the player
 // knows, ranked by payment, and never lets a city hold more than three
-// routes; and on
-// Lu_Auto2.SAV it pays what the caravan rules' fourth worked example pays.
+// routes; and in Lu_Auto2.SAV a Caravan of Copper from Rome to Marseilles,
+// across the sea to a city that demands Copper, pays 232.
 // Every civilization's saved research progress lies below the research
 // cost the payment cap rests on.
 #include <gtest/gtest.h>

@@ -91,15 +91,15 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, RealFreshCity, ::testing::ValuesIn(freshCitie
   return test::testNameFrom(info.param.file) + "_slot_" + std::to_string(info.param.slot);
 });
 
-// The worked cities as read from their games: the census of the true map,
-// the continent table, the owner, buildings and carried goods, and so the
-// game's scores.
-TEST(RealGameLists, WorkedCitiesAsRead) {
-  for (const test::WorkedCity& worked : test::kWorkedCities) {
-    SCOPED_TRACE(worked.name);
-    SKIP_WITHOUT(worked.file);
-    const GameRuleInputs& expected = worked.inputs;
-    const GameCity& city = stateOf(worked.file)->cities.at(static_cast<std::size_t>(expected.slot));
+// The four fresh cities of the rule's tests as read from their games: the
+// census of the true map, the continent table, the owner, buildings and
+// carried goods, and so the game's scores.
+TEST(RealGameLists, FreshCitiesAsRead) {
+  for (const test::ScoredCity& scored : test::kScoredCities) {
+    SCOPED_TRACE(scored.name);
+    SKIP_WITHOUT(scored.file);
+    const GameRuleInputs& expected = scored.inputs;
+    const GameCity& city = stateOf(scored.file)->cities.at(static_cast<std::size_t>(expected.slot));
     ASSERT_TRUE(city.ruleInputs);
     const GameRuleInputs& read = *city.ruleInputs;
     EXPECT_EQ(read.terrain, expected.terrain);
@@ -120,9 +120,9 @@ TEST(RealGameLists, WorkedCitiesAsRead) {
     EXPECT_EQ(read.carriedOut, expected.carriedOut);
     EXPECT_EQ(read.carriedIn, expected.carriedIn);
     const GameRuleResult result = gameRule(read);
-    EXPECT_EQ(result.supplyScores, worked.supply);
-    EXPECT_EQ(result.demandScores, worked.demand);
-    EXPECT_EQ(*city.stored, worked.lists);
+    EXPECT_EQ(result.supplyScores, scored.supply);
+    EXPECT_EQ(result.demandScores, scored.demand);
+    EXPECT_EQ(*city.stored, scored.lists);
   }
 }
 
