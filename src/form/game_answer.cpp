@@ -3,7 +3,7 @@
 #include <numeric>
 
 #include "calc/ledgerwick_error.h"
-#include "gamerule/game_rule_from_fields.h"
+#include "form/game_rule_from_fields.h"
 
 namespace ledgerwick {
 

@@ -15,7 +15,7 @@
 #pragma once
 
 #include "calc/city_inputs.h"
-#include "game_rule.h"
+#include "gamerule/game_rule.h"
 
 namespace ledgerwick {
 
