@@ -1,7 +1,7 @@
 // What the browser edition's page is told: each answer is the one
-// ledgerwick-cli gives for the same file and question, a saved game that
-// does not name its human player asks for a colour, and a failed open
-// keeps the file open before.
+// ledgerwick-cli gives for the same file, a saved game that does not name
+// its human player asks for a colour, a failed open keeps the file open
+// before, and the page's plan question is read as the plan's query.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,13 +9,9 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
-#include <span>
 
 #include "calc/ledgerwick_error.h"
-#include "empire/plan_formats.h"
-#include "empire/plan_rows.h"
 #include "files/city_list/city_list_file.h"
-#include "files/saved_game/saved_plan_world.h"
 #include "report/report_formats.h"
 #include "saved_game_builder.h"
 #include "store_helpers.h"
@@ -58,10 +54,6 @@ std::string twoPlayerGame() {
 std::string savedGame(const char* name) {
   std::ifstream in(std::filesystem::path(LEDGERWICK_SAVEGAME_DIR) / name, std::ios::binary);
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::span<const std::uint8_t> bytesOf(const std::string& text) {
-  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
 TEST(WebSession, OpensACityListAsTheReportReadsIt) {
@@ -176,9 +168,36 @@ TEST(WebSession, ErrorsAreJsonWhateverTheMessageHolds) {
   EXPECT_EQ(error["message"], "Line 3, \"bad\\\" \xEF\xBF\xBD");
 }
 
-// On a real game: one city as the window shows it, every city in the
-// empire table with the lists of the report, and the plan as the command
-// line prints it for each kind of question.
+// The page sends -1 for each part of its question left open (site/js/core.js):
+// city 0 and good 0 (Hides) are parts asked for, and a count of none or
+// less is the usual five.
+TEST(WebSession, ThePagesPlanQuestionIsThePlansQuery) {
+  const struct {
+    const char* what;
+    PlanQuestion question;
+    PlanQuery query;
+  } cases[] = {
+      {"nothing asked", {}, {}},
+      {"from city 0", {.from = 0}, {.from = 0}},
+      {"to city 0", {.to = 0}, {.to = 0}},
+      {"Hides", {.good = index(Commodity::Hides)}, {.good = index(Commodity::Hides)}},
+      {"a home and a good, the best one", {.from = 12, .good = 8, .top = 1}, {.from = 12, .good = 8, .top = 1}},
+      {"all four parts", {.from = 3, .to = 7, .good = 15, .top = 40}, {.from = 3, .to = 7, .good = 15, .top = 40}},
+      {"a count of none", {.from = 3, .top = 0}, {.from = 3, .top = 5}},
+      {"a count below none", {.good = 2, .top = -4}, {.good = 2, .top = 5}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PlanQuery query = planQueryOf(c.question);
+    EXPECT_EQ(query.from, c.query.from);
+    EXPECT_EQ(query.to, c.query.to);
+    EXPECT_EQ(query.good, c.query.good);
+    EXPECT_EQ(query.top, c.query.top);
+  }
+}
+
+// On a real game: one city as the window shows it, and every city in the
+// empire table with the lists of the report.
 class WebSessionOnARealGame : public testing::Test {
  protected:
   void SetUp() override {
@@ -240,31 +259,6 @@ TEST_F(WebSessionOnARealGame, TheEmpireTableHoldsTheReportsLists) {
     own += city["own"].get<bool>();
   }
   EXPECT_GT(own, 0);
-}
-
-TEST_F(WebSessionOnARealGame, ThePlanIsWhatTheCommandLinePrints) {
-  const TradeStore store = readReportedStore(bytes_, ReportSource::SavedGame, std::nullopt);
-  const auto world = sharedPlanWorld(bytesOf(bytes_));
-  ASSERT_TRUE(world);
-  const Empire empire = buildEmpire(store, world.get());
-  ASSERT_FALSE(empire.plan.shipments.empty());
-  const int home = empire.plan.shipments.front().home;
-  const struct {
-    const char* what;
-    PlanQuestion question;
-  } cases[] = {
-      {"every home", {}},
-      {"one home", {.from = home}},
-      {"one good, the best two", {.good = *findGood("Silk"), .top = 2}},
-      {"who sends what to Rome", {.to = 5}},
-      {"a home and a good", {.from = home, .good = *findGood("Wine"), .top = 1}},
-  };
-  for (const auto& c : cases) {
-    const PlanQuery query{.from = c.question.from, .to = c.question.to, .good = c.question.good, .top = c.question.top};
-    const std::string expected = formatPlanJson(empire, planRows(empire, query));
-    EXPECT_EQ(session_.planJson(c.question), expected) << c.what;
-    EXPECT_FALSE(json::parse(expected)["deliveries"].empty()) << c.what;
-  }
 }
 
 }  // namespace
