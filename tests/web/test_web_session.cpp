@@ -5,17 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "calc/ledgerwick_error.h"
 #include "files/city_list/city_list_file.h"
+#include "form/game_lines.h"
+#include "real_games.h"
 #include "report/report_formats.h"
 #include "saved_game_builder.h"
 #include "store_helpers.h"
-#include "form/game_lines.h"
 #include "web/web_session.h"
 
 namespace ledgerwick {
@@ -49,11 +47,6 @@ std::string twoPlayerGame() {
   game.cities = {{.owner = 1, .size = 5, .name = "Thebes"}, {.x = 14, .owner = 2, .size = 3, .name = "Ur"}};
   const std::vector<std::uint8_t> bytes = game.bytes();
   return {bytes.begin(), bytes.end()};
-}
-
-std::string savedGame(const char* name) {
-  std::ifstream in(std::filesystem::path(LEDGERWICK_SAVEGAME_DIR) / name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 TEST(WebSession, OpensACityListAsTheReportReadsIt) {
@@ -201,13 +194,13 @@ TEST(WebSession, ThePagesPlanQuestionIsThePlansQuery) {
 class WebSessionOnARealGame : public testing::Test {
  protected:
   void SetUp() override {
-    bytes_ = savedGame("Lu_Auto2.SAV");
-    if (bytes_.empty()) GTEST_SKIP() << "no saved game Lu_Auto2.SAV in " << LEDGERWICK_SAVEGAME_DIR;
-    ASSERT_EQ(json::parse(session_.open(bytes_, "Lu_Auto2.SAV", std::nullopt))["status"], "opened");
-    report_ = reportFile(bytes_, "Lu_Auto2.SAV", ReportSource::SavedGame, std::nullopt);
+    const auto game = test::realGame("Lu_Auto2.SAV");
+    if (!game) return;  // and the test body does not run
+    const std::string bytes(game->begin(), game->end());
+    ASSERT_EQ(json::parse(session_.open(bytes, "Lu_Auto2.SAV", std::nullopt))["status"], "opened");
+    report_ = reportFile(bytes, "Lu_Auto2.SAV", ReportSource::SavedGame, std::nullopt);
   }
 
-  std::string bytes_;
   WebSession session_;
   ListReport report_;
 };
