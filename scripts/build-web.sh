@@ -2,7 +2,9 @@
 # Builds the browser edition with Debian's emscripten into build-web/site/,
 # a folder any static server can serve.  With --tests it also builds the
 # core's tests for node (GoogleTest built once for WebAssembly, from
-# Debian's source) into build-web/, to run with ctest.
+# Debian's source) into build-web/, to run with ctest; with
+# LEDGERWICK_REQUIRE_SAVEGAMES=ON in the environment they fail, not skip,
+# without the real saved games.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build-web
@@ -23,7 +25,8 @@ if [[ $tests == ON ]]; then
     cmake --build "$gtest/build" -j2
     cmake --install "$gtest/build" >/dev/null
   fi
-  options+=(-DLEDGERWICK_BUILD_TESTS=ON -DGTest_DIR="$gtest/install/lib/cmake/GTest")
+  options+=(-DLEDGERWICK_BUILD_TESTS=ON -DGTest_DIR="$gtest/install/lib/cmake/GTest"
+    -DLEDGERWICK_REQUIRE_SAVEGAMES="${LEDGERWICK_REQUIRE_SAVEGAMES:-OFF}")
 elif [[ ! -f $build/CMakeCache.txt ]]; then
   options+=(-DLEDGERWICK_BUILD_TESTS=OFF)
 fi

@@ -4,7 +4,9 @@
 # runs the page in Debian's headless Chromium, driven by puppeteer-core from
 # npm (web/node_modules, from web/package-lock.json), against ledgerwick-cli
 # on the real saved games (../shared/fixtures/savegames, skipped when
-# absent).  Installs what is missing.  With --screenshot PNG it also draws
+# absent; with LEDGERWICK_REQUIRE_SAVEGAMES=ON in the environment their
+# absence fails both the core's tests and the page's).  Installs what is
+# missing.  With --screenshot PNG it also draws
 # the page into that file, and one city and its caravan plan into
 # PNG-city.png and PNG-caravans.png beside it.
 set -euo pipefail

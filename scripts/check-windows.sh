@@ -6,7 +6,9 @@
 # as the Linux program does.  Installs the Debian packages it needs.
 #   scripts/check-windows.sh [CTEST-ARGUMENTS...]
 # Everything goes to build-windows/ (the wine prefix too); running it again
-# builds only what changed.
+# builds only what changed.  LEDGERWICK_REQUIRE_SAVEGAMES=ON in the
+# environment makes the tests and the comparison fail, not skip, without the
+# real saved games.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=$root/build-windows
@@ -19,7 +21,7 @@ windows_googletest
 echo "== Core, ledgerwick-cli.exe and the core tests"
 cmake -S "$root" -B "$build/project" -G Ninja --toolchain "$windows_toolchain" -DCMAKE_BUILD_TYPE=Release \
   -DLEDGERWICK_BUILD_UI=OFF -DLEDGERWICK_BUILD_BENCHMARKS=OFF \
-  -DGTest_DIR="$windows_gtest_dir" >/dev/null
+  -DGTest_DIR="$windows_gtest_dir" -DLEDGERWICK_REQUIRE_SAVEGAMES="${LEDGERWICK_REQUIRE_SAVEGAMES:-OFF}" >/dev/null
 cmake --build "$build/project" -j2
 
 echo "== The tests under wine"
@@ -29,6 +31,10 @@ ctest --test-dir "$build/project" --output-on-failure -j2 "$@"
 echo "== Real saved games: ledgerwick-cli.exe against the Linux ledgerwick-cli"
 saved_games=$root/../shared/fixtures/savegames
 if [[ ! -d $saved_games ]]; then
+  if [[ ${LEDGERWICK_REQUIRE_SAVEGAMES:-OFF} == ON ]]; then
+    echo "No real saved games at $saved_games, and they are required" >&2
+    exit 1
+  fi
   echo "No real saved games at $saved_games: comparison skipped"
   exit 0
 fi

@@ -54,7 +54,7 @@ EMSCRIPTEN_KEEPALIVE const char* lwCity(int position) {
 // -1 for each part of the question left open.
 EMSCRIPTEN_KEEPALIVE const char* lwPlan(int from, int to, int good, int top) {
   return answerOf([&] {
-    return session.planJson({.from = given(from), .to = given(to), .good = given(good), .top = top > 0 ? top : 5});
+    return session.planJson({.from = from, .to = to, .good = good, .top = top});
   });
 }
 

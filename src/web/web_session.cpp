@@ -154,14 +154,17 @@ std::string WebSession::cityJson(int position) const {
   return text(answer);
 }
 
+PlanQuery planQueryOf(const PlanQuestion& question) {
+  const auto asked = [](int part) { return part >= 0 ? std::optional(part) : std::nullopt; };
+  return {.from = asked(question.from),
+          .to = asked(question.to),
+          .good = asked(question.good),
+          .top = question.top > 0 ? question.top : PlanQuery{}.top};
+}
+
 std::string WebSession::planJson(const PlanQuestion& question) const {
   const Empire& empire = document().empire;
-  PlanQuery query;
-  query.from = question.from;
-  query.to = question.to;
-  query.good = question.good;
-  query.top = question.top;
-  return formatPlanJson(empire, planRows(empire, query));
+  return formatPlanJson(empire, planRows(empire, planQueryOf(question)));
 }
 
 }  // namespace ledgerwick

@@ -11,16 +11,22 @@
 #include <string_view>
 
 #include "empire/empire.h"
+#include "empire/plan_rows.h"
 #include "report/city_report.h"
 
 namespace ledgerwick {
 
+// The caravan plan's question as the page asks it (site/js/core.js): -1
+// for each part left open, and 0 or less for the usual five destinations.
 struct PlanQuestion {
-  std::optional<int> from{};  // a home's city number
-  std::optional<int> to{};    // a destination's city number
-  std::optional<int> good{};  // a commodity
+  int from = -1;  // a home's city number
+  int to = -1;    // a destination's city number
+  int good = -1;  // a commodity
   int top = 5;
 };
+
+// The question as the plan reads it.
+PlanQuery planQueryOf(const PlanQuestion& question);
 
 // {"status":"error","message":S}, the answer to a question that failed.
 std::string webErrorJson(std::string_view message);

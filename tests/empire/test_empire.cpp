@@ -7,8 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include "empire/plan_formats.h"
-#include "fixture_files.h"
 #include "open/open_file.h"
+#include "real_games.h"
 #include "store_helpers.h"
 
 namespace ledgerwick {
@@ -164,9 +164,9 @@ TEST(Empire, RowsNameTheRoutesADeliveryReplaces) {
 // Copper from Rome across the sea to Marseilles, which demands Copper,
 // pays exactly the game's 232 gold.
 TEST(Empire, ASavedGamePlansFromTheGamesOwnData) {
-  const std::vector<std::uint8_t> bytes = test::readFixture("Lu_Auto2.SAV");
-  if (bytes.empty()) GTEST_SKIP() << "saved games absent";
-  const OpenedFile opened = openFile(bytes, "Lu_Auto2.SAV", {});
+  const auto bytes = test::realGame("Lu_Auto2.SAV");
+  if (!bytes) return;
+  const OpenedFile opened = openFile(*bytes, "Lu_Auto2.SAV", {});
   const TradeStore& store = opened.store;
   ASSERT_TRUE(opened.world);
   const Empire empire = buildEmpire(store, opened.world.get());

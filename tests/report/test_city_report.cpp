@@ -3,12 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "files/city_list/city_list_file.h"
+#include "real_games.h"
 #include "report/report_formats.h"
 #include "report_file.h"
 #include "store_helpers.h"
@@ -102,10 +100,9 @@ TEST(CityReport, GivesTheGamesOwnAnswer) {
   EXPECT_EQ(listJson["rule"]["demandScores"].size(), 16u);
   EXPECT_NE(formatReportTable(list).find("Game rule"), std::string::npos);
 
-  const std::filesystem::path folder = LEDGERWICK_SAVEGAME_DIR;
-  if (!std::filesystem::exists(folder)) GTEST_SKIP() << "no saved games at " << folder;
-  std::ifstream in(folder / "Lu_Auto2.SAV", std::ios::binary);
-  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const auto lu = test::realGame("Lu_Auto2.SAV");
+  if (!lu) return;
+  const std::string bytes(lu->begin(), lu->end());
   const ListReport game = reportFile(bytes, "Lu_Auto2.SAV", ReportSource::SavedGame, std::nullopt);
   const auto cities = nlohmann::json::parse(formatReportJson(game))["cities"];
   const auto numbered = [&](int number) {
@@ -129,10 +126,9 @@ TEST(CityReport, GivesTheGamesOwnAnswer) {
 }
 
 TEST(CityReport, ASavedGameThatNamesNoHumanPlayerNeedsOne) {
-  const std::filesystem::path folder = LEDGERWICK_SAVEGAME_DIR;
-  if (!std::filesystem::exists(folder)) GTEST_SKIP() << "no saved games at " << folder;
-  std::ifstream in(folder / "20251012_stubear.sav", std::ios::binary);
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const auto stubear = test::realGame("20251012_stubear.sav");
+  if (!stubear) return;
+  std::string bytes(stubear->begin(), stubear->end());
   bytes[47] = 0x30;  // players 4 and 5: the game no longer says which is human
   EXPECT_THROW(reportFile(bytes, "game.sav", ReportSource::SavedGame, std::nullopt), LedgerwickError);
   const ListReport report = reportFile(bytes, "game.sav", ReportSource::SavedGame, 5);

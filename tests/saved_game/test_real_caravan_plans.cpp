@@ -9,49 +9,40 @@
 
 #include <algorithm>
 #include <map>
-#include <ostream>
+#include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "files/saved_game/byte_reader.h"
 #include "files/saved_game/saved_game_format.h"
 #include "files/saved_game/saved_game.h"
 #include "plan/plan_from_saved_game.h"
-#include "fixture_files.h"
 #include "named_rows.h"
 #include "plan/caravan_plan.h"
+#include "real_games.h"
 
 namespace ledgerwick {
 namespace {
 
-struct RealGame {
-  const char* file;
-  int human;
-  std::vector<int> leftOut;  // slots whose city is gone
-};
+using test::RealGame;
 
-const RealGame kRealGames[] = {
-    {"20251012_stubear.sav", 5, {}},
-    {"research_03_americans_met_romans.sav", 5, {}},
-    {"Lu_Auto2.SAV", 5, {}},
-    {"kill_french_8_4_2024.sav", 4, {43}},
-    {"Si_Auto2.SAV", 5, {}},
-};
-
-void PrintTo(const RealGame& game, std::ostream* out) { *out << game.file; }
-
-// Each game read once.
-const std::optional<PlanWorld>& worldOf(const std::string& file) {
-  static std::map<std::string, std::optional<PlanWorld>> worlds;
+// Each game read once; nothing when it is absent or unread, and then the
+// test returns at once (real_games.h).
+const PlanWorld* worldOf(const std::string& file) {
+  static std::map<std::string, PlanWorld> worlds;
   const auto found = worlds.find(file);
-  if (found != worlds.end()) return found->second;
-  const std::vector<std::uint8_t> bytes = test::readFixture(file);
-  return worlds[file] = bytes.empty() ? std::nullopt : planWorldFromSavedGame(readSavedGame(bytes));
+  if (found != worlds.end()) return &found->second;
+  const auto bytes = test::realGame(file);
+  if (!bytes) return nullptr;
+  std::optional<PlanWorld> world = planWorldFromSavedGame(readSavedGame(*bytes));
+  if (!world) {
+    ADD_FAILURE() << "no world to plan in read from " << file;
+    return nullptr;
+  }
+  return &worlds.emplace(file, std::move(*world)).first->second;
 }
-
-#define SKIP_WITHOUT(file) \
-  if (!worldOf(file)) GTEST_SKIP() << "no saved game " << (file) << " in " << LEDGERWICK_SAVEGAME_DIR
 
 bool knows(const PlanCity& city, int player) { return city.owner == player || ((city.knownBy >> player) & 1u); }
 
@@ -79,13 +70,14 @@ void expectRankedAfter(const CaravanPlan& plan, const Delivery& before, const De
 class RealGamePlans : public ::testing::TestWithParam<RealGame> {};
 
 TEST_P(RealGamePlans, EveryPlayerSendsOnlyUnshippedSuppliesToKnownCities) {
-  SKIP_WITHOUT(GetParam().file);
-  const PlanWorld& world = *worldOf(GetParam().file);
-  std::vector<int> leftOut;
+  const PlanWorld* found = worldOf(GetParam().file);
+  if (!found) return;
+  const PlanWorld& world = *found;
+  std::vector<int> gone;
   for (std::size_t slot = 0; slot < world.cities.size(); ++slot) {
-    if (!world.cities[slot]) leftOut.push_back(static_cast<int>(slot));
+    if (!world.cities[slot]) gone.push_back(static_cast<int>(slot));
   }
-  EXPECT_EQ(leftOut, GetParam().leftOut);
+  EXPECT_EQ(gone, GetParam().goneSlots);
 
   for (int player = 1; player < 8; ++player) {
     SCOPED_TRACE("player " + std::to_string(player));
@@ -112,7 +104,7 @@ TEST_P(RealGamePlans, EveryPlayerSendsOnlyUnshippedSuppliesToKnownCities) {
         expectAtMostThreeRoutes(destination, delivery.reverseRoute);
       }
     }
-    if (player == GetParam().human) {
+    if (player == GetParam().humanPlayer) {
       EXPECT_FALSE(plan.shipments.empty());
     }
   }
@@ -122,9 +114,9 @@ TEST_P(RealGamePlans, EveryPlayerSendsOnlyUnshippedSuppliesToKnownCities) {
 // the cost, so a saved progress never reaches it: a cost computed too low
 // would show here.
 TEST_P(RealGamePlans, ResearchProgressStaysBelowTheCost) {
-  SKIP_WITHOUT(GetParam().file);
-  const std::vector<std::uint8_t> bytes = test::readFixture(GetParam().file);
-  const ByteReader reader(bytes);
+  const auto bytes = test::realGame(GetParam().file);
+  if (!bytes) return;
+  const ByteReader reader(*bytes);
   const SavedGameFormat format = readSavedGameFormat(reader);
   const PlanWorld& world = *worldOf(GetParam().file);
   for (int player = 1; player < 8; ++player) {
@@ -134,7 +126,7 @@ TEST_P(RealGamePlans, ResearchProgressStaysBelowTheCost) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, RealGamePlans, ::testing::ValuesIn(kRealGames),
+INSTANTIATE_TEST_SUITE_P(Fixtures, RealGamePlans, ::testing::ValuesIn(test::kRealGames),
                          [](const auto& info) { return test::testNameFrom(info.param.file); });
 
 constexpr int kRome = 5;
@@ -143,8 +135,9 @@ constexpr std::int8_t kCopper = 6;
 
 // Rome (player 1) sends Copper to Marseilles (player 3) at turn 210.
 TEST(LuAuto2Plan, RomesCopperToMarseillesPaysAsTheGameDoes) {
-  SKIP_WITHOUT("Lu_Auto2.SAV");
-  const PlanWorld& world = *worldOf("Lu_Auto2.SAV");
+  const PlanWorld* found = worldOf("Lu_Auto2.SAV");
+  if (!found) return;
+  const PlanWorld& world = *found;
   const CaravanPlan plan = planCaravans(world, 1);
   EXPECT_EQ(plan.researchCost, 456);
   EXPECT_EQ(plan.cap.lowest, 304);
@@ -180,8 +173,9 @@ TEST(LuAuto2Plan, RomesCopperToMarseillesPaysAsTheGameDoes) {
 // Both cities' saved net trade is their base trade and their one route's
 // value: the reader and the route rule agree with what the game computed.
 TEST(LuAuto2Plan, RouteValuesExplainRomeAndMarseillesNetTrade) {
-  SKIP_WITHOUT("Lu_Auto2.SAV");
-  const PlanWorld& world = *worldOf("Lu_Auto2.SAV");
+  const PlanWorld* found = worldOf("Lu_Auto2.SAV");
+  if (!found) return;
+  const PlanWorld& world = *found;
   const PlanCity& rome = *world.city(kRome);
   const PlanCity& marseilles = *world.city(kMarseilles);
   ASSERT_EQ(rome.routes.size(), 1u);

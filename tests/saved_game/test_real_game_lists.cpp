@@ -4,63 +4,56 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <ostream>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "files/saved_game/saved_trade_state.h"
-#include "fixture_files.h"
-#include "named_rows.h"
 #include "game_rule_cities.h"
+#include "named_rows.h"
+#include "real_games.h"
 
 namespace ledgerwick {
 namespace {
 
-struct RealGameLists {
-  const char* file;
-  std::set<int> freshSlots;
-};
+using test::RealGame;
 
-const RealGameLists kRealGames[] = {
-    {"20251012_stubear.sav", {35}},
-    {"research_03_americans_met_romans.sav", {1}},
-    {"Lu_Auto2.SAV", {14, 15, 30, 31, 46}},
-    {"kill_french_8_4_2024.sav", {8, 9, 40}},
-    {"Si_Auto2.SAV", {6, 22, 38, 54}},
-};
-
-void PrintTo(const RealGameLists& game, std::ostream* out) { *out << game.file; }
-
-// Each game read once.
-const std::optional<SavedTradeState>& stateOf(const std::string& file) {
-  static std::map<std::string, std::optional<SavedTradeState>> states;
+// Each game read once; nothing when it is absent or unread, and then the
+// test returns at once (real_games.h).
+const SavedTradeState* stateOf(const std::string& file) {
+  static std::map<std::string, SavedTradeState> states;
   const auto found = states.find(file);
-  if (found != states.end()) return found->second;
-  const std::vector<std::uint8_t> bytes = test::readFixture(file);
-  return states[file] = bytes.empty() ? std::nullopt : readSavedTradeState(readSavedGame(bytes));
+  if (found != states.end()) return &found->second;
+  const auto bytes = test::realGame(file);
+  if (!bytes) return nullptr;
+  std::optional<SavedTradeState> state = readSavedTradeState(readSavedGame(*bytes));
+  if (!state) {
+    ADD_FAILURE() << "no trade state read from " << file;
+    return nullptr;
+  }
+  return &states.emplace(file, std::move(*state)).first->second;
 }
 
-#define SKIP_WITHOUT(file) \
-  if (!stateOf(file)) GTEST_SKIP() << "no saved game " << (file) << " in " << LEDGERWICK_SAVEGAME_DIR
-
-class RealGameSchedule : public ::testing::TestWithParam<RealGameLists> {};
+class RealGameSchedule : public ::testing::TestWithParam<RealGame> {};
 
 // Every city of the table is readable, and the schedule finds exactly the
 // fresh cities, among them some of civilizations after the human player.
 TEST_P(RealGameSchedule, FindsTheFreshCities) {
-  SKIP_WITHOUT(GetParam().file);
+  const SavedTradeState* state = stateOf(GetParam().file);
+  if (!state) return;
   std::set<int> fresh;
-  const SavedTradeState& state = *stateOf(GetParam().file);
-  for (std::size_t slot = 0; slot < state.cities.size(); ++slot) {
-    const GameCity& city = state.cities[slot];
+  for (std::size_t slot = 0; slot < state->cities.size(); ++slot) {
+    const GameCity& city = state->cities[slot];
     ASSERT_TRUE(city.stored && city.schedule && city.ruleInputs) << "slot " << slot;
     if (city.schedule->fresh) fresh.insert(static_cast<int>(slot));
   }
   EXPECT_EQ(fresh, GetParam().freshSlots);
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, RealGameSchedule, ::testing::ValuesIn(kRealGames),
+INSTANTIATE_TEST_SUITE_P(Fixtures, RealGameSchedule, ::testing::ValuesIn(test::kRealGames),
                          [](const auto& info) { return test::testNameFrom(info.param.file); });
 
 struct FreshCity {
@@ -72,7 +65,7 @@ void PrintTo(const FreshCity& city, std::ostream* out) { *out << city.file << ",
 
 std::vector<FreshCity> freshCities() {
   std::vector<FreshCity> cities;
-  for (const RealGameLists& game : kRealGames) {
+  for (const RealGame& game : test::kRealGames) {
     for (int slot : game.freshSlots) cities.push_back({game.file, slot});
   }
   return cities;
@@ -81,8 +74,9 @@ std::vector<FreshCity> freshCities() {
 class RealFreshCity : public ::testing::TestWithParam<FreshCity> {};
 
 TEST_P(RealFreshCity, RuleGivesTheStoredLists) {
-  SKIP_WITHOUT(GetParam().file);
-  const GameCity& city = stateOf(GetParam().file)->cities.at(static_cast<std::size_t>(GetParam().slot));
+  const SavedTradeState* state = stateOf(GetParam().file);
+  if (!state) return;
+  const GameCity& city = state->cities.at(static_cast<std::size_t>(GetParam().slot));
   ASSERT_TRUE(city.stored && city.ruleInputs);
   EXPECT_EQ(gameRule(*city.ruleInputs).lists, *city.stored);
 }
@@ -97,9 +91,10 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, RealFreshCity, ::testing::ValuesIn(freshCitie
 TEST(RealGameLists, FreshCitiesAsRead) {
   for (const test::ScoredCity& scored : test::kScoredCities) {
     SCOPED_TRACE(scored.name);
-    SKIP_WITHOUT(scored.file);
+    const SavedTradeState* state = stateOf(scored.file);
+    if (!state) return;
     const GameRuleInputs& expected = scored.inputs;
-    const GameCity& city = stateOf(scored.file)->cities.at(static_cast<std::size_t>(expected.slot));
+    const GameCity& city = state->cities.at(static_cast<std::size_t>(expected.slot));
     ASSERT_TRUE(city.ruleInputs);
     const GameRuleInputs& read = *city.ruleInputs;
     EXPECT_EQ(read.terrain, expected.terrain);

@@ -1,48 +1,26 @@
-// Five saved games written by the game itself (read from the shared
-// fixtures, never copied into the project; skipped when absent).
+// Five saved games written by the game itself (real_games.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ostream>
 #include <vector>
 
 #include "calc/ledgerwick_error.h"
 #include "files/saved_game/saved_game_format.h"
-#include "fixture_files.h"
-#include "named_rows.h"
 #include "import_helpers.h"
+#include "named_rows.h"
+#include "real_games.h"
 
 namespace ledgerwick {
 namespace {
 
-using test::readFixture;
-
-struct RealGame {
-  const char* file;
-  int width;
-  int height;
-  int humanCiv;  // the civilization of the human player
-  int owned;
-  int known;
-  bool flat;  // the game's flag
-};
-
-const RealGame kRealGames[] = {
-    {"20251012_stubear.sav", 80, 50, index(Civ::Americans), 21, 6, false},
-    {"research_03_americans_met_romans.sav", 80, 50, index(Civ::Americans), 1, 1, false},
-    {"Lu_Auto2.SAV", 100, 80, index(Civ::Americans), 15, 18, false},
-    // The map header's word at M + 6 is 1 here, yet the game wraps this map.
-    {"kill_french_8_4_2024.sav", 150, 120, index(Civ::Aztecs), 22, 5, false},
-    {"Si_Auto2.SAV", 200, 100, index(Civ::Persians), 34, 4, false},
-};
-
-void PrintTo(const RealGame& game, std::ostream* out) { *out << game.file; }
+using test::RealGame;
+using test::realGame;
 
 class RealSavedGame : public ::testing::TestWithParam<RealGame> {
  protected:
   void SetUp() override {
-    bytes_ = readFixture(GetParam().file);
-    if (bytes_.empty()) GTEST_SKIP() << "no saved game " << GetParam().file << " in " << LEDGERWICK_SAVEGAME_DIR;
+    // Absent, the test body does not run.
+    if (const auto bytes = realGame(GetParam().file)) bytes_ = *bytes;
   }
   std::vector<std::uint8_t> bytes_;
 };
@@ -55,6 +33,7 @@ TEST_P(RealSavedGame, ImportsItsCities) {
   EXPECT_EQ(store.mapHeight, game.height);
   EXPECT_EQ(readSavedGameFormat(ByteReader(bytes_)).flat, game.flat);
   ASSERT_EQ(store.cityCount(), game.owned + game.known);
+  EXPECT_EQ(store.humanPlayer, game.humanPlayer);
   EXPECT_TRUE(store.civAdvances[static_cast<std::size_t>(game.humanCiv)].inUse);
 
   int owned = 0;
@@ -103,22 +82,22 @@ TEST_P(RealSavedGame, TruncatedCopiesFailCleanly) {
   EXPECT_TRUE(imported) << "no copy short of the whole file imported";
 }
 
-INSTANTIATE_TEST_SUITE_P(Fixtures, RealSavedGame, ::testing::ValuesIn(kRealGames),
+INSTANTIATE_TEST_SUITE_P(Fixtures, RealSavedGame, ::testing::ValuesIn(test::kRealGames),
                          [](const ::testing::TestParamInfo<RealGame>& info) { return test::testNameFrom(info.param.file); });
 
 TEST(RealSavedGames, NotableCities) {
-  const std::vector<std::uint8_t> si = readFixture("Si_Auto2.SAV");
-  const std::vector<std::uint8_t> research = readFixture("research_03_americans_met_romans.sav");
-  const std::vector<std::uint8_t> stubear = readFixture("20251012_stubear.sav");
-  if (si.empty() || research.empty() || stubear.empty()) GTEST_SKIP() << "saved games absent";
+  const auto si = realGame("Si_Auto2.SAV");
+  const auto research = realGame("research_03_americans_met_romans.sav");
+  const auto stubear = realGame("20251012_stubear.sav");
+  if (!si || !research || !stubear) return;
 
   // A name with old bytes after its NUL.
-  const TradeStore siStore = importSavedGame(readSavedGame(si), test::kMustNotAsk);
+  const TradeStore siStore = importSavedGame(readSavedGame(*si), test::kMustNotAsk);
   const auto named = [](const std::string& name) { return [name](const City& city) { return city.name == name; }; };
   EXPECT_TRUE(std::any_of(siStore.cities.begin(), siStore.cities.end(), named("BOB")));
 
   // The foreign city the Americans met, with the size they know.
-  const TradeStore researchStore = importSavedGame(readSavedGame(research), test::kMustNotAsk);
+  const TradeStore researchStore = importSavedGame(readSavedGame(*research), test::kMustNotAsk);
   const auto rome = std::find_if(researchStore.cities.begin(), researchStore.cities.end(), named("Rome"));
   ASSERT_NE(rome, researchStore.cities.end());
   const City& romeCity = *rome;
@@ -127,7 +106,7 @@ TEST(RealSavedGames, NotableCities) {
   EXPECT_EQ(romeCity.cityNumber, 1);
 
   // The human player holds the embassy wonder: every civilization's advances.
-  const TradeStore stubearStore = importSavedGame(readSavedGame(stubear), test::kMustNotAsk);
+  const TradeStore stubearStore = importSavedGame(readSavedGame(*stubear), test::kMustNotAsk);
   const int inUse = static_cast<int>(std::count_if(stubearStore.civAdvances.begin(), stubearStore.civAdvances.begin() + 21,
                                                    [](const CivAdvances& a) { return a.inUse; }));
   EXPECT_EQ(inUse, 7);

@@ -6,16 +6,14 @@
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QtTest>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 
 #include "files/city_list/city_list_file.h"
+#include "form/game_lines.h"
+#include "real_games.h"
 #include "report/city_report.h"
 #include "report_file.h"
 #include "ui/game_block.h"
-#include "form/game_lines.h"
 
 using namespace ledgerwick;
 
@@ -42,15 +40,20 @@ std::vector<GameAnswer> answersOfAList() {
   return answers;
 }
 
-std::vector<GameAnswer> answersOfTheSavedGames() {
+// Every city of every real saved game there is; the absent ones are added
+// to `absent`.
+std::vector<GameAnswer> answersOfTheSavedGames(QStringList& absent) {
+  std::vector<const char*> files;
+  for (const test::RealGame& game : test::kRealGames) files.push_back(game.file);
+  files.insert(files.end(), std::begin(test::kLaterSaves), std::end(test::kLaterSaves));
   std::vector<GameAnswer> answers;
-  const std::filesystem::path folder = LEDGERWICK_SAVEGAME_DIR;
-  if (!std::filesystem::exists(folder)) return answers;
-  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-    const std::string extension = entry.path().extension().string();
-    if (extension != ".sav" && extension != ".SAV") continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  for (const char* file : files) {
+    const auto game = test::readRealGame(file);
+    if (!game) {
+      absent.push_back(QString::fromLatin1(file));
+      continue;
+    }
+    const std::string bytes(game->begin(), game->end());
     for (const CityReport& city : reportFile(bytes, "", ReportSource::SavedGame, std::nullopt).cities) {
       answers.push_back(city.game);
     }
@@ -88,12 +91,19 @@ class WebGameLinesTest : public QObject {
  private slots:
   void theWebShowsTheWindowsLines() {
     std::vector<GameAnswer> answers = answersOfAList();
-    const std::vector<GameAnswer> games = answersOfTheSavedGames();
+    QStringList absent;
+    const std::vector<GameAnswer> games = answersOfTheSavedGames(absent);
     answers.insert(answers.end(), games.begin(), games.end());
     for (std::size_t k = 0; k < answers.size(); ++k) {
       QCOMPARE(webLines(answers[k]), windowLines(answers[k]));
     }
-    if (games.empty()) QSKIP("no saved games: only the list's cities were compared");
+    if (!absent.empty()) {
+      const QString message = QStringLiteral("no saved game %1 in %2: their cities were not compared")
+                                  .arg(absent.join(QStringLiteral(", ")),
+                                       QString::fromStdString(test::realGamesFolder().string()));
+      if (test::realGamesRequired()) QFAIL(qPrintable(message));
+      QSKIP(qPrintable(message));
+    }
   }
 };
 

@@ -1,26 +1,21 @@
 // What the browser edition's page is told: each answer is the one
-// ledgerwick-cli gives for the same file and question, a saved game that
-// does not name its human player asks for a colour, and a failed open
-// keeps the file open before.
+// ledgerwick-cli gives for the same file, a saved game that does not name
+// its human player asks for a colour, a failed open keeps the file open
+// before, and the page's plan question is read as the plan's query.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <nlohmann/json.hpp>
-#include <span>
 
 #include "calc/ledgerwick_error.h"
-#include "empire/plan_formats.h"
-#include "empire/plan_rows.h"
 #include "files/city_list/city_list_file.h"
+#include "form/game_lines.h"
 #include "open/open_file.h"
+#include "real_games.h"
 #include "report/report_formats.h"
 #include "report_file.h"
 #include "saved_game_builder.h"
 #include "store_helpers.h"
-#include "form/game_lines.h"
 #include "web/web_session.h"
 
 namespace ledgerwick {
@@ -54,15 +49,6 @@ std::string twoPlayerGame() {
   game.cities = {{.owner = 1, .size = 5, .name = "Thebes"}, {.x = 14, .owner = 2, .size = 3, .name = "Ur"}};
   const std::vector<std::uint8_t> bytes = game.bytes();
   return {bytes.begin(), bytes.end()};
-}
-
-std::string savedGame(const char* name) {
-  std::ifstream in(std::filesystem::path(LEDGERWICK_SAVEGAME_DIR) / name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::span<const std::uint8_t> bytesOf(const std::string& text) {
-  return {reinterpret_cast<const std::uint8_t*>(text.data()), text.size()};
 }
 
 TEST(WebSession, OpensACityListAsTheReportReadsIt) {
@@ -177,19 +163,46 @@ TEST(WebSession, ErrorsAreJsonWhateverTheMessageHolds) {
   EXPECT_EQ(error["message"], "Line 3, \"bad\\\" \xEF\xBF\xBD");
 }
 
-// On a real game: one city as the window shows it, every city in the
-// empire table with the lists of the report, and the plan as the command
-// line prints it for each kind of question.
+// The page sends -1 for each part of its question left open (site/js/core.js):
+// city 0 and good 0 (Hides) are parts asked for, and a count of none or
+// less is the usual five.
+TEST(WebSession, ThePagesPlanQuestionIsThePlansQuery) {
+  const struct {
+    const char* what;
+    PlanQuestion question;
+    PlanQuery query;
+  } cases[] = {
+      {"nothing asked", {}, {}},
+      {"from city 0", {.from = 0}, {.from = 0}},
+      {"to city 0", {.to = 0}, {.to = 0}},
+      {"Hides", {.good = index(Commodity::Hides)}, {.good = index(Commodity::Hides)}},
+      {"a home and a good, the best one", {.from = 12, .good = 8, .top = 1}, {.from = 12, .good = 8, .top = 1}},
+      {"all four parts", {.from = 3, .to = 7, .good = 15, .top = 40}, {.from = 3, .to = 7, .good = 15, .top = 40}},
+      {"a count of none", {.from = 3, .top = 0}, {.from = 3, .top = 5}},
+      {"a count below none", {.good = 2, .top = -4}, {.good = 2, .top = 5}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PlanQuery query = planQueryOf(c.question);
+    EXPECT_EQ(query.from, c.query.from);
+    EXPECT_EQ(query.to, c.query.to);
+    EXPECT_EQ(query.good, c.query.good);
+    EXPECT_EQ(query.top, c.query.top);
+  }
+}
+
+// On a real game: one city as the window shows it, and every city in the
+// empire table with the lists of the report.
 class WebSessionOnARealGame : public testing::Test {
  protected:
   void SetUp() override {
-    bytes_ = savedGame("Lu_Auto2.SAV");
-    if (bytes_.empty()) GTEST_SKIP() << "no saved game Lu_Auto2.SAV in " << LEDGERWICK_SAVEGAME_DIR;
-    ASSERT_EQ(json::parse(session_.open(bytes_, "Lu_Auto2.SAV", std::nullopt))["status"], "opened");
-    report_ = reportFile(bytes_, "Lu_Auto2.SAV", ReportSource::SavedGame, std::nullopt);
+    const auto game = test::realGame("Lu_Auto2.SAV");
+    if (!game) return;  // and the test body does not run
+    const std::string bytes(game->begin(), game->end());
+    ASSERT_EQ(json::parse(session_.open(bytes, "Lu_Auto2.SAV", std::nullopt))["status"], "opened");
+    report_ = reportFile(bytes, "Lu_Auto2.SAV", ReportSource::SavedGame, std::nullopt);
   }
 
-  std::string bytes_;
   WebSession session_;
   ListReport report_;
 };
@@ -241,30 +254,6 @@ TEST_F(WebSessionOnARealGame, TheEmpireTableHoldsTheReportsLists) {
     own += city["own"].get<bool>();
   }
   EXPECT_GT(own, 0);
-}
-
-TEST_F(WebSessionOnARealGame, ThePlanIsWhatTheCommandLinePrints) {
-  const OpenedFile opened = openFile(bytesOf(bytes_), "Lu_Auto2.SAV", {});
-  ASSERT_TRUE(opened.world);
-  const Empire empire = buildEmpire(opened.store, opened.world.get());
-  ASSERT_FALSE(empire.plan.shipments.empty());
-  const int home = empire.plan.shipments.front().home;
-  const struct {
-    const char* what;
-    PlanQuestion question;
-  } cases[] = {
-      {"every home", {}},
-      {"one home", {.from = home}},
-      {"one good, the best two", {.good = *findGood("Silk"), .top = 2}},
-      {"who sends what to Rome", {.to = 5}},
-      {"a home and a good", {.from = home, .good = *findGood("Wine"), .top = 1}},
-  };
-  for (const auto& c : cases) {
-    const PlanQuery query{.from = c.question.from, .to = c.question.to, .good = c.question.good, .top = c.question.top};
-    const std::string expected = formatPlanJson(empire, planRows(empire, query));
-    EXPECT_EQ(session_.planJson(c.question), expected) << c.what;
-    EXPECT_FALSE(json::parse(expected)["deliveries"].empty()) << c.what;
-  }
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 //
 // LEDGERWICK_SITE (build-web/site), LEDGERWICK_CLI (build/cli/ledgerwick-cli)
 // and LEDGERWICK_SAVEGAME_DIR (../shared/fixtures/savegames) say where
-// things are; LEDGERWICK_SCREENSHOT names a PNG to draw of the page.
+// things are; LEDGERWICK_SCREENSHOT names a PNG to draw of the page;
+// LEDGERWICK_REQUIRE_SAVEGAMES=ON fails the run without the saved games.
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -26,6 +27,10 @@ const games = fs.existsSync(savegames)
   ? fs.readdirSync(savegames).filter((name) => /\.(sav|net|hot)$/i.test(name)).sort()
   : [];
 const noGames = games.length ? false : `no saved games in ${savegames}`;
+// The games opened by name below.  LEDGERWICK_REQUIRE_SAVEGAMES=ON (as
+// .ci/run sets it) turns their absence from a skip into a failure.
+const kNamedGames = ['20251012_stubear.sav', 'Lu_Auto2.SAV', 'Si_Auto2.SAV'];
+const gamesRequired = process.env.LEDGERWICK_REQUIRE_SAVEGAMES === 'ON';
 
 // Two cities of the program's own list format.
 const kCityList = [
@@ -158,6 +163,10 @@ function assertTableIsReport(rows, reported) {
     assert.deepEqual(shown, expectedRow(city), `city ${city.cityNumber}`);
   }
 }
+
+test('the real saved games are there where they are required', { skip: !gamesRequired }, () => {
+  assert.deepEqual(kNamedGames.filter((game) => !games.includes(game)), [], `absent from ${savegames}`);
+});
 
 describe('the empire table of each real saved game', { skip: noGames }, () => {
   for (const game of games) {
