@@ -8,7 +8,9 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "calc/number_text.h"
 #include "files/city_list/city_list_file.h"
+#include "form/trade_form.h"
 #include "report/report_formats.h"
 #include "store_helpers.h"
 
@@ -125,6 +127,53 @@ TEST(CityReport, GivesTheGamesOwnAnswer) {
   EXPECT_NE(csv.find(",Game Supply,Game Demand,Turns Since Recompute,Next Recompute In,"), std::string::npos);
   EXPECT_NE(csv.find("\"Silk, Gems, (Salt)\""), std::string::npos);
   EXPECT_NE(formatReportTable(game).find("In game   Gold, Copper, Dye"), std::string::npos);
+}
+
+std::string fileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The report takes each number from the field's spinner: for every city of
+// the real saved games and of the odd city lists of the fuzz corpus, once
+// the city is chosen, each field's text reads as its spinner's value.
+TEST(CityReport, EachChosenCitysFieldsShowTheirSpinnersValues) {
+  struct Source {
+    std::filesystem::path folder;
+    ReportSource kind;
+  };
+  const Source sources[] = {{LEDGERWICK_SAVEGAME_DIR, ReportSource::SavedGame},
+                            {LEDGERWICK_CITY_LIST_CORPUS_DIR, ReportSource::CityListFile}};
+  int cities = 0;
+  for (const Source& source : sources) {
+    if (!std::filesystem::exists(source.folder)) continue;
+    for (const auto& entry : std::filesystem::directory_iterator(source.folder)) {
+      if (entry.path().extension() == ".md") continue;
+      const std::string title = entry.path().filename().string();
+      SCOPED_TRACE(title);
+      TradeStore store;
+      try {
+        store = readReportedStore(fileBytes(entry.path()), source.kind, 5);
+      } catch (const LedgerwickError&) {
+        continue;  // a file the report refuses has no fields to show
+      }
+      TradeForm form;
+      if (source.kind == ReportSource::SavedGame) {
+        form.adoptSavedGame(std::move(store), title);
+      } else {
+        form.adoptCityListFile(std::move(store), title);
+      }
+      for (int k = 0; k < form.store().cityCount(); ++k, ++cities) {
+        form.chooseCity(k);
+        for (int f = 0; f < kNumericFieldCount; ++f) {
+          const auto field = static_cast<NumericField>(f);
+          EXPECT_EQ(textToWhole(form.controls().text(field)), form.controls().spinnerValues[f])
+              << "city " << k << ", " << fieldInfo(field).description;
+        }
+      }
+    }
+  }
+  EXPECT_GT(cities, 0);
 }
 
 TEST(CityReport, ASavedGameThatNamesNoHumanPlayerNeedsOne) {
