@@ -11,8 +11,9 @@
 #include "files/saved_game/import_saved_game.h"
 #include "files/saved_game/saved_plan_world.h"
 #include "gamerule/game_rule.h"
-#include "report/report_formats.h"
 #include "form/game_lines.h"
+#include "report/city_report_json.h"
+#include "report/report_formats.h"
 
 namespace ledgerwick {
 namespace {
@@ -149,8 +150,7 @@ std::string WebSession::cityJson(int position) const {
     throw LedgerwickError("there is no city " + std::to_string(position) + " in the list");
   }
   const CityReport& city = open.report.cities[static_cast<std::size_t>(position)];
-  ListReport one{open.report.mapWidth, open.report.mapHeight, {city}};
-  json answer = json::parse(formatReportJson(one))["cities"][0];
+  json answer = cityReportJson(city);
   answer["civName"] = nameIn(kCivNames, city.civ);
   json lines = json::array();
   for (const GameLine& line : gameLines(city.game)) {
