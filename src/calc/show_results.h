@@ -39,8 +39,8 @@ struct ResultGoods {
   bool operator==(const ResultGoods&) const = default;
 };
 
-// The goods as a label shows them after its caption: "Wine, , Silk", an
-// empty place with an empty name.
+// What a line of results shows after its caption's ": ": "Salt" for a
+// wildcard, "Wine, , Silk" for a list, an empty place with an empty name.
 std::string goodsListText(const GoodsList& list);
 std::string wildcardText(const SideGoods& goods);
 std::string top3Text(const SideGoods& goods);
