@@ -163,13 +163,17 @@ TEST(CityReport, EachChosenCitysFieldsShowTheirSpinnersValues) {
       } else {
         form.adoptCityListFile(std::move(store), title);
       }
-      for (int k = 0; k < form.store().cityCount(); ++k, ++cities) {
-        form.chooseCity(k);
+      const auto expectFieldsShowSpinners = [&](int city) {
         for (int f = 0; f < kNumericFieldCount; ++f) {
           const auto field = static_cast<NumericField>(f);
           EXPECT_EQ(textToWhole(form.controls().text(field)), form.controls().spinnerValues[f])
-              << "city " << k << ", " << fieldInfo(field).description;
+              << "city " << city << ", " << fieldInfo(field).description;
         }
+      };
+      expectFieldsShowSpinners(-1);  // the map's fields, read before any city is chosen
+      for (int k = 0; k < form.store().cityCount(); ++k, ++cities) {
+        form.chooseCity(k);
+        expectFieldsShowSpinners(k);
       }
     }
   }
