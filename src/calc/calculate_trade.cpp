@@ -29,7 +29,8 @@ TradeResult calculateTrade(const CityInputs& inputs) {
   const FieldValues values = readFieldValues(inputs);
   const Scores scores = scoreAllCommodities(values);
   try {
-    return TradeResult{scores, rankAndLabel(scores, values)};
+    const ResultGoods goods = rankGoods(scores, values);
+    return TradeResult{scores, goods, labelResults(scores, goods)};
   } catch (const LedgerwickError& e) {
     throw LedgerwickError(std::string("Results: ") + e.what());
   }

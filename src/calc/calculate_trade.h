@@ -1,5 +1,6 @@
 // calculateTrade: the one entry to the calculation.  A pure function: it
-// reads one CityInputs value and returns the scores and every label text.
+// reads one CityInputs value and returns the scores, the goods ranked from
+// them and every label text.
 #pragma once
 
 #include "city_inputs.h"
@@ -10,7 +11,8 @@ namespace ledgerwick {
 
 struct TradeResult {
   Scores scores;
-  ResultLabels labels;
+  ResultGoods goods;
+  ResultLabels labels;  // made from the scores and the goods
 
   bool operator==(const TradeResult&) const = default;
 };

@@ -8,28 +8,24 @@
 namespace ledgerwick {
 namespace {
 
-constexpr int kNone = -1;
-
-// One place of a side's top three.  A place nothing fills keeps commodity 0
-// with an empty name, so it still counts as Hides when wildcards are merged.
+// One place of a side's top three while it is ranked.
 struct RankSlot {
   std::int32_t score;
-  int commodity = 0;
-  std::string_view name;
+  ListPlace good;
 };
 using TopThree = std::array<RankSlot, 3>;
 
-std::string_view commodityName(Int32 commodity) {
+Commodity wildCommodity(Int32 commodity) {
   if (commodity < 0 || commodity >= kCommodityCount) {
     throw LedgerwickError("WildCard: commodity index " + std::to_string(commodity.value()) +
                           " lies outside the commodity list (the city's X or Y is negative)");
   }
-  return kCommodityNames[commodity.value()];
+  return static_cast<Commodity>(commodity.value());
 }
 
 // Greater-or-equal throughout: among equal scores the later commodity ranks first.
-void insert(TopThree& slots, std::int32_t score, int commodity) {
-  const RankSlot entry{score, commodity, kCommodityNames[commodity]};
+void insert(TopThree& slots, std::int32_t score, Commodity commodity) {
+  const RankSlot entry{score, commodity};
   if (score >= slots[0].score) {
     slots[2] = slots[1];
     slots[1] = slots[0];
@@ -41,6 +37,21 @@ void insert(TopThree& slots, std::int32_t score, int commodity) {
     slots[2] = entry;
   }
 }
+
+GoodsList goodsOf(const TopThree& slots) { return {slots[0].good, slots[1].good, slots[2].good}; }
+
+// An empty place counts as Hides: Hides is never merged while one is left.
+bool inAnySlot(Commodity commodity, const TopThree& supply, const TopThree& demand) {
+  for (const TopThree* side : {&supply, &demand}) {
+    for (const RankSlot& slot : *side) {
+      if (slot.good.value_or(Commodity::Hides) == commodity) return true;
+    }
+  }
+  return false;
+}
+
+std::string_view nameOf(Commodity commodity) { return kCommodityNames[static_cast<std::size_t>(index(commodity))]; }
+std::string_view nameOf(ListPlace place) { return place ? nameOf(*place) : std::string_view(); }
 
 // Captions are put together in a small buffer and copied into their label
 // once: this runs 38 times per calculation.
@@ -54,46 +65,26 @@ class CaptionBuffer {
     end_ = std::to_chars(end_, std::end(text_), number).ptr;
     return *this;
   }
+  CaptionBuffer& operator<<(Commodity commodity) { return *this << nameOf(commodity); }
+  CaptionBuffer& operator<<(const GoodsList& list) {
+    return *this << nameOf(list[0]) << ", " << nameOf(list[1]) << ", " << nameOf(list[2]);
+  }
   void writeTo(std::string& label) const { label.assign(text_, static_cast<std::size_t>(end_ - text_)); }
+  std::string text() const { return std::string(text_, static_cast<std::size_t>(end_ - text_)); }
 
  private:
   char text_[64];  // "Final: Uranium, Uranium, Uranium" is the longest
   char* end_ = text_;
 };
 
-void writeScoreCaption(std::string& label, int commodity, std::int32_t score) {
-  (CaptionBuffer() << kCommodityNames[commodity] << ": " << score).writeTo(label);
-}
-
-void writeListCaption(std::string& label, std::string_view prefix, const TopThree& slots) {
-  (CaptionBuffer() << prefix << ": " << slots[0].name << ", " << slots[1].name << ", " << slots[2].name)
-      .writeTo(label);
-}
-
-void writeWildCardCaption(std::string& label, Int32 commodity) {
-  (CaptionBuffer() << "WildCard: " << commodityName(commodity)).writeTo(label);
-}
-
-bool inAnySlot(int commodity, const TopThree& supply, const TopThree& demand) {
-  for (const TopThree* side : {&supply, &demand}) {
-    for (const RankSlot& slot : *side) {
-      if (slot.commodity == commodity) return true;
-    }
-  }
-  return false;
-}
-
 }  // namespace
 
-ResultLabels rankAndLabel(const Scores& scores, const FieldValues& v) {
-  ResultLabels labels;
-  SideLabels& supplyLabels = labels[Side::Supply];
-  SideLabels& demandLabels = labels[Side::Demand];
-  for (int c = 0; c < kCommodityCount; ++c) {
-    writeScoreCaption(supplyLabels.scores[c], c, scores.supply[c]);
-    writeScoreCaption(demandLabels.scores[c], c, scores.demand[c]);
-  }
+std::string goodsListText(const GoodsList& list) { return (CaptionBuffer() << list).text(); }
+std::string wildcardText(const SideGoods& goods) { return std::string(nameOf(goods.wildcard)); }
+std::string top3Text(const SideGoods& goods) { return goodsListText(goods.top3); }
+std::string finalText(const SideGoods& goods) { return goodsListText(goods.final); }
 
+ResultGoods rankGoods(const Scores& scores, const FieldValues& v) {
   // Wildcards from the city's position; with 32 or more advances only the
   // goods from Coal to Gold can be wild.
   const Int32 x = v[NumericField::CityX];
@@ -101,44 +92,63 @@ ResultLabels rankAndLabel(const Scores& scores, const FieldValues& v) {
   const Int32 supplySeed = 7 * y + 13 * x;
   const Int32 demandSeed = 5 * y + 3 * x;
   const bool manyTechs = v[NumericField::Techs] >= 32;
-  const Int32 supplyWild = manyTechs ? supplySeed % 9 + 5 : supplySeed % 14;
-  const Int32 demandWild = manyTechs ? demandSeed % 9 + 5 : demandSeed % 14;
-  writeWildCardCaption(supplyLabels.wildcard, supplyWild);
-  writeWildCardCaption(demandLabels.wildcard, demandWild);
+  const Commodity supplyWild = wildCommodity(manyTechs ? supplySeed % 9 + 5 : supplySeed % 14);
+  const Commodity demandWild = wildCommodity(manyTechs ? demandSeed % 9 + 5 : demandSeed % 14);
 
   // Each commodity competes on one side only; a tie goes to supply.
-  const RankSlot emptySupply{0, 0, {}};
-  const RankSlot emptyDemand{kImpossibleScore, 0, {}};
+  const RankSlot emptySupply{0, std::nullopt};
+  const RankSlot emptyDemand{kImpossibleScore, std::nullopt};
   TopThree supply{emptySupply, emptySupply, emptySupply};
   TopThree demand{emptyDemand, emptyDemand, emptyDemand};
   for (int c = 0; c < kCommodityCount; ++c) {
     if (scores.demand[c] <= scores.supply[c]) {
-      insert(supply, scores.supply[c], c);
+      insert(supply, scores.supply[c], static_cast<Commodity>(c));
     } else {
-      insert(demand, scores.demand[c], c);
+      insert(demand, scores.demand[c], static_cast<Commodity>(c));
     }
   }
-  writeListCaption(demandLabels.top3, "Top 3", demand);
-  writeListCaption(supplyLabels.top3, "Top 3", supply);
 
   // Final lists: the second place goes to the side's wildcard, or failing
   // that to the fallback the advances give, unless it is ranked already.
-  const int supplyFallback = v.has(TechFlag::Industrialization) ? index(Commodity::Oil) : kNone;
-  int demandFallback = supplyFallback;
-  if (v.has(TechFlag::NuclearFission)) demandFallback = index(Commodity::Uranium);
-  int candidates[] = {supplyWild.value(), demandWild.value(), demandFallback, supplyFallback};
-  int& supplyPick = candidates[0];
-  int& demandPick = candidates[1];
-  if (supplyPick == demandPick) supplyPick = kNone;
-  for (int& candidate : candidates) {
-    if (candidate != kNone && inAnySlot(candidate, supply, demand)) candidate = kNone;
+  const ListPlace supplyFallback =
+      v.has(TechFlag::Industrialization) ? ListPlace(Commodity::Oil) : std::nullopt;
+  ListPlace demandFallback = supplyFallback;
+  if (v.has(TechFlag::NuclearFission)) demandFallback = Commodity::Uranium;
+  ListPlace candidates[] = {supplyWild, demandWild, demandFallback, supplyFallback};
+  ListPlace& supplyPick = candidates[0];
+  ListPlace& demandPick = candidates[1];
+  if (supplyPick == demandPick) supplyPick.reset();
+  for (ListPlace& candidate : candidates) {
+    if (candidate && inAnySlot(*candidate, supply, demand)) candidate.reset();
   }
-  if (supplyPick == kNone) supplyPick = candidates[3];
-  if (demandPick == kNone) demandPick = candidates[2];
-  if (supplyPick != kNone) supply[1].name = kCommodityNames[supplyPick];
-  if (demandPick != kNone) demand[1].name = kCommodityNames[demandPick];
-  writeListCaption(demandLabels.final, "Final", demand);
-  writeListCaption(supplyLabels.final, "Final", supply);
+  if (!supplyPick) supplyPick = candidates[3];
+  if (!demandPick) demandPick = candidates[2];
+
+  ResultGoods goods;
+  const auto fill = [](SideGoods& side, Commodity wildcard, const TopThree& ranked, ListPlace pick) {
+    side.wildcard = wildcard;
+    side.top3 = goodsOf(ranked);
+    side.final = side.top3;
+    if (pick) side.final[1] = pick;
+  };
+  fill(goods[Side::Supply], supplyWild, supply, supplyPick);
+  fill(goods[Side::Demand], demandWild, demand, demandPick);
+  return goods;
+}
+
+ResultLabels labelResults(const Scores& scores, const ResultGoods& goods) {
+  ResultLabels labels;
+  for (const Side side : {Side::Supply, Side::Demand}) {
+    const ScoreArray& sideScores = side == Side::Supply ? scores.supply : scores.demand;
+    const SideGoods& sideGoods = goods[side];
+    SideLabels& sideLabels = labels[side];
+    for (int c = 0; c < kCommodityCount; ++c) {
+      (CaptionBuffer() << kCommodityNames[c] << ": " << sideScores[c]).writeTo(sideLabels.scores[c]);
+    }
+    (CaptionBuffer() << "WildCard: " << sideGoods.wildcard).writeTo(sideLabels.wildcard);
+    (CaptionBuffer() << "Top 3: " << sideGoods.top3).writeTo(sideLabels.top3);
+    (CaptionBuffer() << "Final: " << sideGoods.final).writeTo(sideLabels.final);
+  }
   return labels;
 }
 

@@ -1,9 +1,10 @@
-// rankAndLabel: from the sixteen supply and demand scores to the texts of
-// the result labels: one score label per commodity and side, the wildcards,
-// the top three and the final lists.
+// From the sixteen supply and demand scores to the goods of the results
+// (rankGoods: the wildcards, the top three and the final lists), and from
+// scores and goods to the texts of the result labels (labelResults).
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,36 @@ namespace ledgerwick {
 
 enum class Side { Supply, Demand };
 inline constexpr int kSideCount = 2;
+
+// A place of a top three or a final list: a commodity, or nothing when
+// fewer than three goods rank on that side.  An empty place shows an empty
+// name; where the final lists are put together it counts as Hides.
+using ListPlace = std::optional<Commodity>;
+using GoodsList = std::array<ListPlace, 3>;
+
+// The goods of one side's results.
+struct SideGoods {
+  Commodity wildcard = Commodity::Hides;
+  GoodsList top3{};
+  GoodsList final{};  // the top three with the wildcard or a fallback second
+
+  bool operator==(const SideGoods&) const = default;
+};
+
+struct ResultGoods {
+  std::array<SideGoods, kSideCount> sides;  // indexed by Side
+
+  SideGoods& operator[](Side side) { return sides[static_cast<std::size_t>(index(side))]; }
+  const SideGoods& operator[](Side side) const { return sides[static_cast<std::size_t>(index(side))]; }
+  bool operator==(const ResultGoods&) const = default;
+};
+
+// What a line of results shows after its caption's ": ": "Salt" for a
+// wildcard, "Wine, , Silk" for a list, an empty place with an empty name.
+std::string goodsListText(const GoodsList& list);
+std::string wildcardText(const SideGoods& goods);
+std::string top3Text(const SideGoods& goods);
+std::string finalText(const SideGoods& goods);
 
 // The result texts of one side.
 struct SideLabels {
@@ -37,20 +68,25 @@ struct ResultLabels {
 // them, with the names the window's labels and the batch calculator's JSON
 // give them on each side.  A new line of results is added here.
 struct ResultLine {
-  std::string_view caption;  // what its text begins with
+  std::string_view caption;  // what its text begins with, before ": "
   std::string SideLabels::*text;
+  std::string (*goodsText)(const SideGoods&);  // what its text shows after ": "
   std::array<std::string_view, kSideCount> names;  // indexed by Side
 };
 inline constexpr ResultLine kResultLines[] = {
-    {"WildCard", &SideLabels::wildcard, {"lblSupWc", "lblDemWC"}},
-    {"Top 3", &SideLabels::top3, {"lblTop3Sup", "lblTop3Dem"}},
-    {"Final", &SideLabels::final, {"lblFinalSup", "lblFinalDem"}},
+    {"WildCard", &SideLabels::wildcard, &wildcardText, {"lblSupWc", "lblDemWC"}},
+    {"Top 3", &SideLabels::top3, &top3Text, {"lblTop3Sup", "lblTop3Dem"}},
+    {"Final", &SideLabels::final, &finalText, {"lblFinalSup", "lblFinalDem"}},
 };
 // The names of each side's score labels (lblSupCom(0) to (15) in the window).
 inline constexpr std::array<std::string_view, kSideCount> kScoreLabelNames = {"lblSupCom", "lblDemCom"};
 
 // Techs, X and Y pick the wildcards; Industrialization and Nuclear Fission
-// the fallbacks of the final lists.
-ResultLabels rankAndLabel(const Scores& scores, const FieldValues& v);
+// the fallbacks of the final lists.  Throws LedgerwickError when X or Y
+// makes a wildcard that is no commodity.
+ResultGoods rankGoods(const Scores& scores, const FieldValues& v);
+
+// The label texts of the scores and of the goods ranked from them.
+ResultLabels labelResults(const Scores& scores, const ResultGoods& goods);
 
 }  // namespace ledgerwick

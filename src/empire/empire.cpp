@@ -10,22 +10,14 @@
 namespace ledgerwick {
 namespace {
 
-// The goods of a "Final: A, B, C" caption.  An empty place counts as Hides,
-// as the ranking itself counts it.
-std::array<std::int8_t, 3> listOfCaption(std::string_view caption) {
-  std::array<std::int8_t, 3> list{};
-  std::string_view rest = caption.substr(std::min(caption.find(':') + 2, caption.size()));
-  for (std::int8_t& entry : list) {
-    const std::string_view name = rest.substr(0, rest.find(", "));
-    const auto match = std::find(kCommodityNames.begin(), kCommodityNames.end(), name);
-    if (match != kCommodityNames.end()) entry = static_cast<std::int8_t>(match - kCommodityNames.begin());
-    rest.remove_prefix(std::min(rest.size(), name.size() + 2));
+// A Final list as the plan's lists hold it.  An empty place counts as
+// Hides, as the ranking itself counts it.
+std::array<std::int8_t, 3> gameListOf(const GoodsList& list) {
+  std::array<std::int8_t, 3> entries{};
+  for (std::size_t k = 0; k < list.size(); ++k) {
+    entries[k] = static_cast<std::int8_t>(index(list[k].value_or(Commodity::Hides)));
   }
-  return list;
-}
-
-std::string afterCaption(std::string_view caption) {
-  return std::string(caption.substr(std::min(caption.find(':') + 2, caption.size())));
+  return entries;
 }
 
 int civilizationWithMostCities(const TradeStore& store) {
@@ -44,16 +36,15 @@ EmpireCity empireCity(const City& city, const CityReport& report, int position) 
   e.continent = report.continent;
   e.x = report.x;
   e.y = report.y;
-  e.finalSupply = afterCaption(report.result.labels[Side::Supply].final);
-  e.finalDemand = afterCaption(report.result.labels[Side::Demand].final);
+  e.finalSupply = report.result.goods[Side::Supply].final;
+  e.finalDemand = report.result.goods[Side::Demand].final;
   e.stored = report.game.stored;
   if (report.game.schedule) e.nextRecomputeIn = report.game.schedule->nextRecomputeIn;
   if (report.game.fromFields) {
     e.lists = report.game.fromFields->lists;
     e.listsFrom = ListsFrom::Rule;
   } else {
-    e.lists = {listOfCaption(report.result.labels[Side::Supply].final),
-               listOfCaption(report.result.labels[Side::Demand].final)};
+    e.lists = {gameListOf(e.finalSupply), gameListOf(e.finalDemand)};
     e.listsFrom = ListsFrom::Calculation;
   }
   return e;

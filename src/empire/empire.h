@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "calc/show_results.h"
 #include "plan/caravan_plan.h"
 #include "store/trade_store.h"
 
@@ -33,8 +34,8 @@ struct EmpireCity {
   int x = 0;
   int y = 0;
   std::optional<int> baseTrade;  // the game's base trade; nothing for a city list
-  std::string finalSupply;       // the program's Final lists, as the window shows them
-  std::string finalDemand;
+  GoodsList finalSupply;         // the program's Final lists
+  GoodsList finalDemand;
   std::optional<GameLists> stored;        // the lists the saved game stores
   std::optional<int> nextRecomputeIn;     // turns until the game recomputes them
   GameLists lists;                        // the lists the plan works from

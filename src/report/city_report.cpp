@@ -1,33 +1,33 @@
 #include "report/city_report.h"
 
-#include "calc/number_text.h"
 #include "form/trade_form.h"
 
 namespace ledgerwick {
 namespace {
 
-int shownNumber(const TradeForm& form, NumericField field) {
-  return textToWhole(form.controls().text(field)).value_or(0);
-}
+// The value a field shows.  Once a city is chosen no field is blank, and
+// each field's spinner stands at the number its text shows, within the
+// field's range (a stored value beyond it is shown and stored back within).
+int shownValue(const TradeForm& form, NumericField field) { return form.controls().spinnerValues[index(field)]; }
 
 CityReport reportShownCity(const TradeForm& form) {
   const FormControls& shown = form.controls();
   CityReport city;
   city.name = form.store().cities[static_cast<std::size_t>(shown.selectedCity)].name;
   city.civ = shown.inputs.civ;
-  city.cityNumber = shownNumber(form, NumericField::CityNumber);
-  city.citySize = shownNumber(form, NumericField::CitySize);
-  city.x = shownNumber(form, NumericField::CityX);
-  city.y = shownNumber(form, NumericField::CityY);
-  city.continent = shownNumber(form, NumericField::Continent);
-  city.continentSize = shownNumber(form, NumericField::ContinentSize);
+  city.cityNumber = shownValue(form, NumericField::CityNumber);
+  city.citySize = shownValue(form, NumericField::CitySize);
+  city.x = shownValue(form, NumericField::CityX);
+  city.y = shownValue(form, NumericField::CityY);
+  city.continent = shownValue(form, NumericField::Continent);
+  city.continentSize = shownValue(form, NumericField::ContinentSize);
   for (int t = 0; t < kTerrainCount; ++t) {
-    city.terrain[t] = shownNumber(form, tileField(static_cast<TerrainType>(t)));
+    city.terrain[t] = shownValue(form, tileField(static_cast<TerrainType>(t)));
   }
-  city.river = shownNumber(form, NumericField::River);
-  city.roads = shownNumber(form, NumericField::Roads);
+  city.river = shownValue(form, NumericField::River);
+  city.roads = shownValue(form, NumericField::Roads);
   for (int i = 0; i < kImprovementFlagCount; ++i) city.improvements[i] = shown.inputs.improvements[i] != 0;
-  city.techs = shownNumber(form, NumericField::Techs);
+  city.techs = shownValue(form, NumericField::Techs);
   for (int i = 0; i < kTechFlagCount; ++i) city.advances[i] = shown.inputs.techs[i] != 0;
   city.result = calculateTrade(shown.inputs);
   city.game = shown.game;
@@ -44,8 +44,8 @@ ListReport reportStore(TradeStore store, const std::string& fileTitle, ReportSou
     form.adoptSavedGame(std::move(store), fileTitle);
   }
   ListReport report;
-  report.mapWidth = shownNumber(form, NumericField::MapWidth);
-  report.mapHeight = shownNumber(form, NumericField::MapHeight);
+  report.mapWidth = shownValue(form, NumericField::MapWidth);
+  report.mapHeight = shownValue(form, NumericField::MapHeight);
   for (int k = 0; k < form.store().cityCount(); ++k) {
     form.chooseCity(k);
     report.cities.push_back(reportShownCity(form));

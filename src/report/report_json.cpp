@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "batch/city_json.h"
+#include "report/city_report_json.h"
 #include "report/report_formats.h"
 
 namespace ledgerwick {
@@ -30,6 +31,13 @@ class ObjectWriter {
   }
   void boolean(std::string_view name, bool value) { key(name) += value ? "true" : "false"; }
   void null(std::string_view name) { key(name) += "null"; }
+  void text(std::string_view name, std::string_view value) { appendJsonString(key(name), value); }
+  void labels(std::string_view name, const ResultLabels& labels) { appendLabelsJson(key(name), labels); }
+  template <typename Fill>
+  void object(std::string_view name, Fill fill) {
+    ObjectWriter inner(key(name));
+    fill(inner);
+  }
   template <typename Texts>
   void texts(std::string_view name, const Texts& values) {
     std::string& out = key(name);
@@ -56,21 +64,65 @@ class ObjectWriter {
   bool first_ = true;
 };
 
+// Builds the members of one JSON value as ObjectWriter writes them, for an
+// answer that adds members of its own.
+class JsonBuilder {
+ public:
+  explicit JsonBuilder(nlohmann::json& value) : value_(value) { value_ = nlohmann::json::object(); }
+
+  void number(std::string_view name, int value) { member(name) = value; }
+  void optionalNumber(std::string_view name, const std::optional<int>& value) {
+    member(name) = value ? nlohmann::json(*value) : nlohmann::json(nullptr);
+  }
+  void boolean(std::string_view name, bool value) { member(name) = value; }
+  void null(std::string_view name) { member(name) = nullptr; }
+  void text(std::string_view name, std::string_view value) { member(name) = std::string(value); }
+  template <typename Texts>
+  void texts(std::string_view name, const Texts& values) {
+    nlohmann::json& array = member(name) = nlohmann::json::array();
+    for (const auto& value : values) array.push_back(std::string(value));
+  }
+  template <typename Numbers>
+  void numbers(std::string_view name, const Numbers& values) {
+    nlohmann::json& array = member(name) = nlohmann::json::array();
+    for (const auto value : values) array.push_back(value);
+  }
+  // The shape appendLabelsJson writes.
+  void labels(std::string_view name, const ResultLabels& labels) {
+    object(name, [&](JsonBuilder& object) {
+      for (int side = 0; side < kSideCount; ++side) object.texts(kScoreLabelNames[side], labels.sides[side].scores);
+      for (const ResultLine& line : kResultLines) {
+        for (int side = 0; side < kSideCount; ++side) object.text(line.names[side], labels.sides[side].*line.text);
+      }
+    });
+  }
+  template <typename Fill>
+  void object(std::string_view name, Fill fill) {
+    JsonBuilder inner(member(name));
+    fill(inner);
+  }
+
+ private:
+  nlohmann::json& member(std::string_view name) { return value_[std::string(name)]; }
+
+  nlohmann::json& value_;
+};
+
 // A list as names, a blocked good as "(Silk)".
 std::array<std::string, 3> listNames(const std::array<std::int8_t, 3>& entries) {
   return {gameListEntryText(entries[0]), gameListEntryText(entries[1]), gameListEntryText(entries[2])};
 }
 
-void appendLists(ObjectWriter& object, const GameLists& lists) {
+template <typename Object>
+void writeLists(Object& object, const GameLists& lists) {
   object.texts("supply", listNames(lists.supply));
   object.texts("demand", listNames(lists.demand));
 }
 
-void appendGame(std::string& out, const GameAnswer& game) {
-  ObjectWriter object(out);
+template <typename Object>
+void writeGame(Object& object, const GameAnswer& game) {
   if (game.stored) {
-    ObjectWriter stored(object.key("stored"));
-    appendLists(stored, *game.stored);
+    object.object("stored", [&](Object& stored) { writeLists(stored, *game.stored); });
   } else {
     object.null("stored");
   }
@@ -79,19 +131,20 @@ void appendGame(std::string& out, const GameAnswer& game) {
                         schedule ? std::optional(schedule->turnsSinceRecompute) : std::nullopt);
   object.optionalNumber("nextRecomputeIn", schedule ? std::optional(schedule->nextRecomputeIn) : std::nullopt);
   if (const GameRuleResult* rule = game.rule()) {
-    ObjectWriter ruleObject(object.key("rule"));
-    appendLists(ruleObject, rule->lists);
-    ruleObject.numbers("supplyScores", rule->supplyScores);
-    ruleObject.numbers("demandScores", rule->demandScores);
-    ruleObject.boolean("estimate", rule->estimate);
+    object.object("rule", [&](Object& ruleObject) {
+      writeLists(ruleObject, rule->lists);
+      ruleObject.numbers("supplyScores", rule->supplyScores);
+      ruleObject.numbers("demandScores", rule->demandScores);
+      ruleObject.boolean("estimate", rule->estimate);
+    });
   } else {
     object.null("rule");
   }
 }
 
-void appendCity(std::string& out, const CityReport& city) {
-  ObjectWriter object(out);
-  appendJsonString(object.key("name"), city.name);
+template <typename Object>
+void writeCity(Object& object, const CityReport& city) {
+  object.text("name", city.name);
   object.number("civ", city.civ);
   object.number("cityNumber", city.cityNumber);
   object.number("citySize", city.citySize);
@@ -107,8 +160,8 @@ void appendCity(std::string& out, const CityReport& city) {
   object.numbers("advances", city.advances);
   object.numbers("supply", city.result.scores.supply);
   object.numbers("demand", city.result.scores.demand);
-  appendLabelsJson(object.key("labels"), city.result.labels);
-  appendGame(object.key("game"), city.game);
+  object.labels("labels", city.result.labels);
+  object.object("game", [&](Object& game) { writeGame(game, city.game); });
 }
 
 }  // namespace
@@ -126,12 +179,20 @@ std::string formatReportJson(const ListReport& report) {
     cities += '[';
     for (std::size_t i = 0; i < report.cities.size(); ++i) {
       if (i) cities += ',';
-      appendCity(cities, report.cities[i]);
+      ObjectWriter city(cities);
+      writeCity(city, report.cities[i]);
     }
     cities += ']';
   }
   out += '\n';
   return out;
+}
+
+nlohmann::json cityReportJson(const CityReport& city) {
+  nlohmann::json value;
+  JsonBuilder object(value);
+  writeCity(object, city);
+  return value;
 }
 
 }  // namespace ledgerwick

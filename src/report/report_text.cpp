@@ -24,12 +24,6 @@ std::string rightAligned(std::string_view text, std::size_t width) {
   return std::string(width > displayWidth(text) ? width - displayWidth(text) : 0, ' ') + std::string(text);
 }
 
-// The text after a label's "Name:" prefix.
-std::string_view afterPrefix(std::string_view caption) {
-  const auto colon = caption.find(':');
-  return colon == std::string_view::npos ? caption : caption.substr(std::min(colon + 2, caption.size()));
-}
-
 template <std::size_t N>
 std::string setNames(const std::array<int, N>& flags, const std::array<std::string_view, N>& captions) {
   std::string names;
@@ -84,13 +78,13 @@ void writeCityBlock(std::ostream& out, const CityReport& city) {
         << rightAligned(std::to_string(city.result.scores.supply[c]), kScoreWidth)
         << rightAligned(std::to_string(city.result.scores.demand[c]), kScoreWidth) << "\n";
   }
-  const ResultLabels& labels = city.result.labels;
+  const ResultGoods& goods = city.result.goods;
   constexpr std::size_t kListWidth = 30;
   out << "  " << padded("", kNameWidth) << padded("Supply", kListWidth) << "Demand\n";
   for (const ResultLine& line : kResultLines) {
     out << "  " << padded(line.caption, kNameWidth)
-        << padded(afterPrefix(labels[Side::Supply].*line.text), kListWidth)
-        << afterPrefix(labels[Side::Demand].*line.text) << "\n";
+        << padded(line.goodsText(goods[Side::Supply]), kListWidth) << line.goodsText(goods[Side::Demand])
+        << "\n";
   }
   const GameListTexts game = gameListTexts(city.game);
   if (!game.storedSupply.empty()) {
@@ -162,9 +156,8 @@ std::string formatReportCsv(const ListReport& report) {
     for (const int flag : city.advances) row.push_back(std::to_string(flag));
     for (const auto score : city.result.scores.supply) row.push_back(std::to_string(score));
     for (const auto score : city.result.scores.demand) row.push_back(std::to_string(score));
-    const ResultLabels& labels = city.result.labels;
     for (const ResultLine& line : kResultLines) {
-      for (const SideLabels& side : labels.sides) row.emplace_back(afterPrefix(side.*line.text));
+      for (const SideGoods& side : city.result.goods.sides) row.push_back(line.goodsText(side));
     }
     const GameListTexts game = gameListTexts(city.game);
     const auto& schedule = city.game.schedule;

@@ -10,8 +10,9 @@
 #include "empire/plan_rows.h"
 #include "open/open_file.h"
 #include "gamerule/game_rule.h"
-#include "report/report_formats.h"
 #include "form/game_lines.h"
+#include "report/city_report_json.h"
+#include "report/report_formats.h"
 
 namespace ledgerwick {
 namespace {
@@ -121,8 +122,8 @@ std::string WebSession::empireJson() const {
                       {"size", city.size},
                       {"continent", city.continent},
                       {"baseTrade", optionalJson(city.baseTrade)},
-                      {"finalSupply", city.finalSupply},
-                      {"finalDemand", city.finalDemand},
+                      {"finalSupply", goodsListText(city.finalSupply)},
+                      {"finalDemand", goodsListText(city.finalDemand)},
                       {"stored", city.stored ? listsJson(*city.stored) : json(nullptr)},
                       {"rule", ruleJson(report.game)},
                       {"nextRecomputeIn", optionalJson(city.nextRecomputeIn)},
@@ -143,8 +144,7 @@ std::string WebSession::cityJson(int position) const {
     throw LedgerwickError("there is no city " + std::to_string(position) + " in the list");
   }
   const CityReport& city = open.report.cities[static_cast<std::size_t>(position)];
-  ListReport one{open.report.mapWidth, open.report.mapHeight, {city}};
-  json answer = json::parse(formatReportJson(one))["cities"][0];
+  json answer = cityReportJson(city);
   answer["civName"] = nameIn(kCivNames, city.civ);
   json lines = json::array();
   for (const GameLine& line : gameLines(city.game)) {

@@ -48,7 +48,7 @@ class WebSession {
   std::string reportJson() const;
   // {"savedGame":B,"player":N,"playerName":S,"goods":[16 names],"cities":[{
   //   "cityNumber","position","name","civ","civName","owner","own","size",
-  //   "continent","baseTrade","finalSupply":[3],"finalDemand":[3],
+  //   "continent","baseTrade","finalSupply":"A, B, C","finalDemand":"A, B, C",
   //   "stored":{"supply","demand"}|null,"rule":{"supply","demand","estimate"}|null,
   //   "nextRecomputeIn","listsFrom"}, ...]} in the order of the list.
   std::string empireJson() const;

@@ -1,5 +1,5 @@
-// From scores to result texts: sides, the top three, the wildcards and the
-// final lists, with hand-made scores.
+// From scores to the goods of the results and their texts: sides, the top
+// three, the wildcards and the final lists, with hand-made scores.
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -25,12 +25,25 @@ Scores unranked() {
 void supplyOf(Scores& s, Commodity c, int score) { s.supply[index(c)] = score; }
 void demandOf(Scores& s, Commodity c, int score) { s.demand[index(c)] = score; }
 
-// x 3, y 4 and 31 techs: supply wildcard Spice, demand wildcard Wool.
-ResultLabels rank(const Scores& s, City city = {.x = 3, .y = 4, .techCount = 31}) {
-  return rankAndLabel(s, makeValues(city));
+// Every line of results shows its caption and then its goods.
+void expectLabelsShowGoods(const ResultGoods& goods, const ResultLabels& labels) {
+  for (const Side side : {Side::Supply, Side::Demand}) {
+    for (const ResultLine& line : kResultLines) {
+      EXPECT_EQ(labels[side].*line.text, std::string(line.caption) + ": " + line.goodsText(goods[side]))
+          << line.caption;
+    }
+  }
 }
 
-TEST(rankAndLabel, ScoreLabels) {
+// x 3, y 4 and 31 techs: supply wildcard Spice, demand wildcard Wool.
+ResultLabels rank(const Scores& s, City city = {.x = 3, .y = 4, .techCount = 31}) {
+  const ResultGoods goods = rankGoods(s, makeValues(city));
+  const ResultLabels labels = labelResults(s, goods);
+  expectLabelsShowGoods(goods, labels);
+  return labels;
+}
+
+TEST(Ranking, ScoreLabels) {
   Scores s = unranked();
   supplyOf(s, C::Hides, 12);
   demandOf(s, C::Hides, 0);
@@ -125,7 +138,7 @@ TEST_P(TopThree, RanksEachSide) {
 
 INSTANTIATE_TEST_SUITE_P(, TopThree, test::namedRows(topThreeRows(), &TopThreeCase::what), test::RowName{});
 
-TEST(rankAndLabel, WildcardTable) {
+TEST(Ranking, WildcardTable) {
   struct Case {
     int x, y, techs;
     const char* supplyWild;
@@ -226,7 +239,7 @@ TEST_P(FinalLists, SecondPlaces) {
 
 INSTANTIATE_TEST_SUITE_P(, FinalLists, test::namedRows(finalListRows(), &FinalListCase::what), test::RowName{});
 
-TEST(rankAndLabel, WildcardLabelsShowDroppedWildcards) {
+TEST(Ranking, WildcardLabelsShowDroppedWildcards) {
   const ResultLabels labels = rank(unranked(), {.x = 0, .y = 0});
   EXPECT_EQ(labels[Side::Supply].final, "Final: , , ");
   EXPECT_EQ(labels[Side::Demand].final, "Final: , , ");
@@ -234,9 +247,27 @@ TEST(rankAndLabel, WildcardLabelsShowDroppedWildcards) {
   EXPECT_EQ(labels[Side::Demand].wildcard, "WildCard: Hides");
 }
 
+// A place nothing fills is no good at all, and shows an empty name; it is
+// Hides only where the final lists are put together.
+TEST(Ranking, EmptyPlacesHoldNoGood) {
+  using G = GoodsList;
+  Scores s = unranked();
+  for (int c = 0; c < kCommodityCount; ++c) s.demand[c] = c;  // Uranium, Oil, Gold rank on demand
+  supplyOf(s, C::Wine, 20);
+  const ResultGoods goods = rankGoods(s, makeValues({.y = 2}));  // wildcards Hides and Silver
+  EXPECT_EQ(goods[Side::Supply].wildcard, C::Hides);
+  EXPECT_EQ(goods[Side::Supply].top3, (G{C::Wine, std::nullopt, std::nullopt}));
+  EXPECT_EQ(goods[Side::Supply].final, (G{C::Wine, std::nullopt, std::nullopt}));
+  EXPECT_EQ(goods[Side::Demand].wildcard, C::Silver);
+  EXPECT_EQ(goods[Side::Demand].top3, (G{C::Uranium, C::Oil, C::Gold}));
+  EXPECT_EQ(goods[Side::Demand].final, (G{C::Uranium, C::Silver, C::Gold}));
+  EXPECT_EQ(finalText(goods[Side::Supply]), "Wine, , ");
+  EXPECT_EQ(goodsListText({}), ", , ");
+}
+
 // A wildcard must index the commodity list; coordinates west or north of
 // the map would not.
-TEST(rankAndLabel, NegativeCoordinatesFail) {
+TEST(Ranking, NegativeCoordinatesFail) {
   EXPECT_THROW(rank(unranked(), {.x = -1, .y = 0}), LedgerwickError);
   EXPECT_THROW(rank(unranked(), {.x = 0, .y = -1}), LedgerwickError);
 }

@@ -52,11 +52,11 @@ TEST(Empire, ACityListPlansForItsLargestCivilizationFromTheRule) {
   // Ostia's size is beyond the game: its Final lists stand in for the rule's.
   const EmpireCity& ostia = empire.cities[1];
   EXPECT_EQ(ostia.listsFrom, ListsFrom::Calculation);
-  std::string finalSupply;
-  for (const std::int8_t good : ostia.lists.supply) {
-    finalSupply += (finalSupply.empty() ? "" : ", ") + std::string(kCommodityNames[static_cast<std::size_t>(good)]);
+  for (std::size_t k = 0; k < 3; ++k) {
+    ASSERT_TRUE(ostia.finalSupply[k] && ostia.finalDemand[k]);  // no empty place to count as Hides
+    EXPECT_EQ(ostia.lists.supply[k], index(*ostia.finalSupply[k]));
+    EXPECT_EQ(ostia.lists.demand[k], index(*ostia.finalDemand[k]));
   }
-  EXPECT_EQ(finalSupply, ostia.finalSupply);
   EXPECT_EQ(empire.cities[3].cityNumber, 3);  // a list numbers its cities by position
 
   // Every figure of a list's plan rests on estimates, and the unit is a

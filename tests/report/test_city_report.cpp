@@ -3,9 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
+#include "calc/number_text.h"
 #include "files/city_list/city_list_file.h"
+#include "form/trade_form.h"
 #include "real_games.h"
 #include "report/report_formats.h"
 #include "report_file.h"
@@ -123,6 +128,61 @@ TEST(CityReport, GivesTheGamesOwnAnswer) {
   EXPECT_NE(csv.find(",Game Supply,Game Demand,Turns Since Recompute,Next Recompute In,"), std::string::npos);
   EXPECT_NE(csv.find("\"Silk, Gems, (Salt)\""), std::string::npos);
   EXPECT_NE(formatReportTable(game).find("In game   Gold, Copper, Dye"), std::string::npos);
+}
+
+std::string fileBytes(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// The report takes each number from the field's spinner: for every city of
+// the real saved games and of the odd city lists of the fuzz corpus, once
+// the city is chosen, each field's text reads as its spinner's value.
+TEST(CityReport, EachChosenCitysFieldsShowTheirSpinnersValues) {
+  struct Source {
+    std::filesystem::path folder;
+    ReportSource kind;
+  };
+  const Source sources[] = {{test::realGamesFolder(), ReportSource::SavedGame},
+                            {LEDGERWICK_CITY_LIST_CORPUS_DIR, ReportSource::CityListFile}};
+  int cities = 0;
+  for (const Source& source : sources) {
+    if (!std::filesystem::exists(source.folder)) continue;
+    for (const auto& entry : std::filesystem::directory_iterator(source.folder)) {
+      if (entry.path().extension() == ".md") continue;
+      const std::string title = entry.path().filename().string();
+      SCOPED_TRACE(title);
+      TradeStore store;
+      try {
+        const std::string bytes = fileBytes(entry.path());
+        store = openFile(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), title,
+                         {.choosePlayer = [](std::uint8_t) { return std::optional<int>(5); },
+                          .asSavedGame = source.kind == ReportSource::SavedGame})
+                    .store;
+      } catch (const LedgerwickError&) {
+        continue;  // a file the report refuses has no fields to show
+      }
+      TradeForm form;
+      if (source.kind == ReportSource::SavedGame) {
+        form.adoptSavedGame(std::move(store), title);
+      } else {
+        form.adoptCityListFile(std::move(store), title);
+      }
+      const auto expectFieldsShowSpinners = [&](int city) {
+        for (int f = 0; f < kNumericFieldCount; ++f) {
+          const auto field = static_cast<NumericField>(f);
+          EXPECT_EQ(textToWhole(form.controls().text(field)), form.controls().spinnerValues[f])
+              << "city " << city << ", " << fieldInfo(field).description;
+        }
+      };
+      expectFieldsShowSpinners(-1);  // the map's fields, read before any city is chosen
+      for (int k = 0; k < form.store().cityCount(); ++k, ++cities) {
+        form.chooseCity(k);
+        expectFieldsShowSpinners(k);
+      }
+    }
+  }
+  EXPECT_GT(cities, 0);
 }
 
 TEST(CityReport, ASavedGameThatNamesNoHumanPlayerNeedsOne) {

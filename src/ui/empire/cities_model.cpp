@@ -61,8 +61,8 @@ QVariant CitiesModel::data(const QModelIndex& index, int role) const {
     case Size: return city.size;
     case Continent: return city.continent;
     case Trade: return city.baseTrade ? QVariant(*city.baseTrade) : QVariant();
-    case FinalSupply: return QString::fromStdString(city.finalSupply);
-    case FinalDemand: return QString::fromStdString(city.finalDemand);
+    case FinalSupply: return QString::fromStdString(goodsListText(city.finalSupply));
+    case FinalDemand: return QString::fromStdString(goodsListText(city.finalDemand));
     case GameSupply: return listText(city.stored, true);
     case GameDemand: return listText(city.stored, false);
     case NextRecompute: return city.nextRecomputeIn ? QVariant(*city.nextRecomputeIn) : QVariant();

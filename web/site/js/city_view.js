@@ -8,9 +8,6 @@ const kResultNames = {
   demand: ['lblDemWC', 'lblTop3Dem', 'lblFinalDem'],
 };
 
-// "Hides: 12" -> "12", as the score table has a column per side.
-const scoreOf = (label) => label.slice(label.indexOf(':') + 1).trim();
-
 export class CityView {
   constructor(root, goods) {
     this.title = root.querySelector('#city-title');
@@ -27,12 +24,14 @@ export class CityView {
     this.facts.textContent = `City number ${city.cityNumber}; size ${city.citySize}; at ${city.x}, ${city.y}; ` +
       `continent ${city.continent} of ${city.continentSize} tiles; ${city.techs} advances.`;
     const { labels } = city;
+    // The score table has a column per side: the scores themselves, not
+    // their labels ("Hides: 12").
     this.scores.replaceChildren(...this.goods.map((good, k) => {
       const row = element('tr');
       const name = element('th', good);
       name.scope = 'row';
-      row.append(name, scoreCell(scoreOf(labels.lblSupCom[k]), 'lblSupCom', k),
-        scoreCell(scoreOf(labels.lblDemCom[k]), 'lblDemCom', k));
+      row.append(name, scoreCell(String(city.supply[k]), 'lblSupCom', k),
+        scoreCell(String(city.demand[k]), 'lblDemCom', k));
       return row;
     }));
     this.supply.replaceChildren(...kResultNames.supply.map((name) => line(name, labels[name])));
