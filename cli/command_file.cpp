@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "calc/ledgerwick_error.h"
+#include "core/ledgerwick_error.h"
 #include "files/regular_file.h"
 #include "files/utf8_path.h"
 

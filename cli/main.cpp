@@ -8,7 +8,7 @@
 #include <system_error>
 
 #include "batch/batch_calculator.h"
-#include "calc/ledgerwick_error.h"
+#include "core/ledgerwick_error.h"
 #include "help_option.h"
 #include "plan_command.h"
 #include "report_command.h"

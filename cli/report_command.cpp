@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/ledgerwick_error.h"
+#include "core/ledgerwick_error.h"
 #include "command_file.h"
 #include "report/report_formats.h"
 #include "help_option.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "calc/ledgerwick_error.h"
+#include "core/ledgerwick_error.h"
 #include "files/city_list/city_list_file.h"
 
 namespace {

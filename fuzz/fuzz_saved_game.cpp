@@ -10,7 +10,7 @@
 #include <span>
 #include <string>
 
-#include "calc/ledgerwick_error.h"
+#include "core/ledgerwick_error.h"
 #include "files/saved_game/import_saved_game.h"
 #include "files/saved_game/saved_game.h"
 #include "files/saved_game/saved_trade_state.h"

@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/trade_types.h"
+#include "core/trade_types.h"
 
 namespace ledgerwick::test {
 

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "calc/ledgerwick_error.h"
+#include "core/ledgerwick_error.h"
 #include "open/open_file.h"
 #include "report/city_report.h"
 

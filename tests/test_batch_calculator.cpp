@@ -10,7 +10,7 @@
 
 #include "batch/batch_calculator.h"
 #include "calc/calculate_trade.h"
-#include "calc/ledgerwick_error.h"
+#include "core/ledgerwick_error.h"
 #include "city_builder.h"
 #include "named_rows.h"
 

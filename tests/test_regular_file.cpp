@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/ledgerwick_error.h"
+#include "core/ledgerwick_error.h"
 #include "files/regular_file.h"
 
 #ifndef _WIN32

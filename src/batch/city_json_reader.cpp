@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "batch/city_json.h"
-#include "calc/float_text.h"
-#include "calc/number_text.h"
-#include "calc/utf8_text.h"
+#include "core/float_text.h"
+#include "core/number_text.h"
+#include "core/utf8_text.h"
 
 namespace ledgerwick {
 namespace {

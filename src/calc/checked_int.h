@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "ledgerwick_error.h"
+#include "core/ledgerwick_error.h"
 
 namespace ledgerwick {
 

@@ -1,6 +1,6 @@
 #include "city_inputs.h"
 
-#include "number_text.h"
+#include "core/number_text.h"
 
 namespace ledgerwick {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "trade_types.h"
+#include "core/trade_types.h"
 
 namespace ledgerwick {
 

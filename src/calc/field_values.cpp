@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "number_text.h"
-#include "utf8_text.h"
+#include "core/number_text.h"
+#include "core/utf8_text.h"
 
 namespace ledgerwick {
 namespace {

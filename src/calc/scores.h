@@ -5,11 +5,9 @@
 #include <cstdint>
 
 #include "checked_int.h"
-#include "trade_types.h"
+#include "core/trade_types.h"
 
 namespace ledgerwick {
-
-using ScoreArray = std::array<std::int32_t, kCommodityCount>;
 
 struct Scores {
   ScoreArray supply{};  // SupplyScores

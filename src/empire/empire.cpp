@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "calc/ledgerwick_error.h"
+#include "core/ledgerwick_error.h"
 #include "plan/plan_from_city_list.h"
 #include "report/city_report.h"
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "calc/utf8_text.h"
+#include "core/utf8_text.h"
 
 namespace ledgerwick {
 namespace {

@@ -5,7 +5,7 @@
 #include <climits>
 #include <system_error>
 
-#include "calc/ledgerwick_error.h"
+#include "core/ledgerwick_error.h"
 #include "utf8_path.h"
 
 #ifdef _WIN32

@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "calc/ledgerwick_error.h"
+#include "core/ledgerwick_error.h"
 #include "form/game_rule_from_fields.h"
 
 namespace ledgerwick {

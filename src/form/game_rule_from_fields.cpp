@@ -3,7 +3,7 @@
 #include <string>
 
 #include "calc/field_values.h"
-#include "calc/ledgerwick_error.h"
+#include "core/ledgerwick_error.h"
 
 namespace ledgerwick {
 namespace {

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "calc/number_text.h"
+#include "core/number_text.h"
 #include "form/city_fields.h"
 #include "form/trade_form.h"
 

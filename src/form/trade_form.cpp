@@ -3,7 +3,7 @@
 #include "form/trade_form.h"
 
 #include "calc/calculate_trade.h"
-#include "calc/number_text.h"
+#include "core/number_text.h"
 
 namespace ledgerwick {
 

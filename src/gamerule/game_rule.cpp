@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "calc/ledgerwick_error.h"
+#include "core/ledgerwick_error.h"
 #include "game_rule_terms.h"
 
 namespace ledgerwick {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "calc/scores.h"
+#include "core/trade_types.h"
 #include "game_rule_inputs.h"
 
 namespace ledgerwick {

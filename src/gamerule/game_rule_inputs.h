@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-#include "calc/trade_types.h"
+#include "core/trade_types.h"
 
 namespace ledgerwick {
 

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "calc/scores.h"
+#include "core/trade_types.h"
 #include "game_rule.h"
 
 namespace ledgerwick::game_rule {

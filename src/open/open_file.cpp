@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "calc/ledgerwick_error.h"
+#include "core/ledgerwick_error.h"
 #include "files/city_list/city_list_file.h"
 #include "files/saved_game/import_saved_game.h"
 #include "plan/plan_from_saved_game.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <span>
 
-#include "calc/trade_types.h"
+#include "core/trade_types.h"
 #include "game_distance.h"
 #include "shipment_builder.h"
 

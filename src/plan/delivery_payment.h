@@ -12,7 +12,7 @@
 #include <array>
 #include <cstdint>
 
-#include "calc/trade_types.h"
+#include "core/trade_types.h"
 #include "plan_inputs.h"
 #include "research_cost.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "calc/ledgerwick_error.h"
+#include "core/ledgerwick_error.h"
 
 namespace ledgerwick {
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "calc/ledgerwick_error.h"
+#include "core/ledgerwick_error.h"
 #include "files/saved_game/game_numbers.h"
 #include "files/saved_game/map_tile_bytes.h"
 #include "files/saved_game/trade_record_fields.h"

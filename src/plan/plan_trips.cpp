@@ -4,7 +4,7 @@
 #include <array>
 #include <climits>
 
-#include "calc/trade_types.h"
+#include "core/trade_types.h"
 
 #include "game_distance.h"
 #include "road_check.h"

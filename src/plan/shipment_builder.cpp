@@ -4,7 +4,7 @@
 #include <bit>
 #include <utility>
 
-#include "calc/trade_types.h"
+#include "core/trade_types.h"
 
 namespace ledgerwick::plan_detail {
 namespace {

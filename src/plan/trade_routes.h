@@ -11,7 +11,7 @@
 #include <optional>
 #include <span>
 
-#include "calc/trade_types.h"
+#include "core/trade_types.h"
 #include "plan_inputs.h"
 
 namespace ledgerwick {

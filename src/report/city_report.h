@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "calc/calculate_trade.h"
-#include "calc/trade_types.h"
+#include "core/trade_types.h"
 #include "form/game_answer.h"
 #include "store/trade_store.h"
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "calc/trade_types.h"
+#include "core/trade_types.h"
 #include "gamerule/game_city.h"
 
 namespace ledgerwick {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "calc/trade_types.h"
+#include "core/trade_types.h"
 #include "store/city.h"
 
 namespace ledgerwick {

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "calc/city_inputs.h"
-#include "calc/trade_types.h"
+#include "core/trade_types.h"
 
 namespace ledgerwick::ui {
 

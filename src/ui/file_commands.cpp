@@ -15,7 +15,7 @@
 #include <span>
 #include <string_view>
 
-#include "calc/ledgerwick_error.h"
+#include "core/ledgerwick_error.h"
 #include "files/city_list/city_list_file.h"
 #include "files/regular_file.h"
 #include "files/saved_game/saved_game.h"

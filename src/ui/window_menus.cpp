@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "calc/ledgerwick_error.h"
+#include "core/ledgerwick_error.h"
 #include "ui/empire/empire_window.h"
 #include "ui/file_commands.h"
 #include "ui/main_window.h"

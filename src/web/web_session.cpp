@@ -5,7 +5,7 @@
 #include <nlohmann/json.hpp>
 #include <span>
 
-#include "calc/ledgerwick_error.h"
+#include "core/ledgerwick_error.h"
 #include "empire/plan_formats.h"
 #include "empire/plan_rows.h"
 #include "open/open_file.h"

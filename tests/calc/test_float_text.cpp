@@ -2,7 +2,7 @@
 // calculator read and quote them.
 #include <gtest/gtest.h>
 
-#include "calc/float_text.h"
+#include "core/float_text.h"
 #include "float_text_cases.h"
 
 namespace ledgerwick {

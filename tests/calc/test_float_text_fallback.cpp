@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/float_text_fallback.h"
+#include "core/float_text_fallback.h"
 #include "float_text_cases.h"
 
 namespace ledgerwick {

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/calculate_trade.h"
-#include "calc/number_text.h"
+#include "core/number_text.h"
 #include "city_builder.h"
 #include "named_rows.h"
 

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/utf8_text.h"
+#include "core/utf8_text.h"
 #include "named_rows.h"
 
 namespace ledgerwick {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/ledgerwick_error.h"
+#include "core/ledgerwick_error.h"
 #include "city_list_fixture.h"
 #include "named_rows.h"
 #include "store_helpers.h"

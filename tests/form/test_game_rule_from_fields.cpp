@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "calc/ledgerwick_error.h"
+#include "core/ledgerwick_error.h"
 #include "city_builder.h"
 #include "game_rule_cities.h"
 #include "form/game_rule_from_fields.h"

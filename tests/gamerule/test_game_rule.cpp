@@ -2,7 +2,7 @@
 // scores to lists: ranking, position slots and blocked marks.
 #include <gtest/gtest.h>
 
-#include "calc/ledgerwick_error.h"
+#include "core/ledgerwick_error.h"
 #include "game_rule_cities.h"
 
 namespace ledgerwick {

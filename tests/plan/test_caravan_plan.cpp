@@ -8,7 +8,7 @@
 #include <tuple>
 #include <vector>
 
-#include "calc/ledgerwick_error.h"
+#include "core/ledgerwick_error.h"
 #include "plan/caravan_plan.h"
 #include "plan/plan_from_city_list.h"
 

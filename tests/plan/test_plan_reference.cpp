@@ -15,7 +15,7 @@
 #include <tuple>
 #include <vector>
 
-#include "calc/trade_types.h"
+#include "core/trade_types.h"
 #include "plan/caravan_plan.h"
 #include "plan/game_distance.h"
 

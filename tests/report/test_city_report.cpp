@@ -8,7 +8,7 @@
 #include <iterator>
 #include <nlohmann/json.hpp>
 
-#include "calc/number_text.h"
+#include "core/number_text.h"
 #include "files/city_list/city_list_file.h"
 #include "form/trade_form.h"
 #include "real_games.h"

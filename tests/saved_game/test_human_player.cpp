@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/ledgerwick_error.h"
+#include "core/ledgerwick_error.h"
 #include "files/saved_game/byte_reader.h"
 #include "files/saved_game/human_player.h"
 #include "named_rows.h"

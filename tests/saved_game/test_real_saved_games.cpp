@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "calc/ledgerwick_error.h"
+#include "core/ledgerwick_error.h"
 #include "files/saved_game/saved_game_format.h"
 #include "import_helpers.h"
 #include "named_rows.h"

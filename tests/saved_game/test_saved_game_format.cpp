@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/ledgerwick_error.h"
+#include "core/ledgerwick_error.h"
 #include "files/saved_game/saved_game_format.h"
 #include "import_helpers.h"
 #include "named_rows.h"

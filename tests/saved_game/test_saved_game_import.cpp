@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/ledgerwick_error.h"
+#include "core/ledgerwick_error.h"
 #include "import_helpers.h"
 #include "named_rows.h"
 #include "store_helpers.h"

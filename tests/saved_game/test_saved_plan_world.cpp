@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "calc/ledgerwick_error.h"
+#include "core/ledgerwick_error.h"
 #include "files/saved_game/saved_game.h"
 #include "plan/plan_from_saved_game.h"
 #include "saved_game_builder.h"

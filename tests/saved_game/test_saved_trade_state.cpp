@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "calc/ledgerwick_error.h"
+#include "core/ledgerwick_error.h"
 #include "files/saved_game/saved_trade_state.h"
 #include "game_rule_cities.h"
 #include "saved_game_builder.h"

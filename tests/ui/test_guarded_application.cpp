@@ -5,7 +5,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "calc/ledgerwick_error.h"
+#include "core/ledgerwick_error.h"
 #include "ui/guarded_application.h"
 
 namespace {

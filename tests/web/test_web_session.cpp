@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
-#include "calc/ledgerwick_error.h"
+#include "core/ledgerwick_error.h"
 #include "files/city_list/city_list_file.h"
 #include "form/game_lines.h"
 #include "open/open_file.h"

@@ -8,8 +8,8 @@
 #include <utility>
 
 #include "ascii_case.h"
-#include "calc/ledgerwick_error.h"
-#include "calc/utf8_text.h"
+#include "core/ledgerwick_error.h"
+#include "core/utf8_text.h"
 #include "city_list_file.h"
 #include "city_list_keys.h"
 #include "field_splitter.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "calc/ledgerwick_error.h"
+#include "core/ledgerwick_error.h"
 
 namespace ledgerwick {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "calc/trade_types.h"
+#include "core/trade_types.h"
 #include "trade_record_fields.h"
 
 namespace ledgerwick {

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <span>
 
-#include "calc/trade_types.h"
+#include "core/trade_types.h"
 
 namespace ledgerwick {
 

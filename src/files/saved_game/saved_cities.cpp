@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
-#include "calc/ledgerwick_error.h"
-#include "calc/utf8_text.h"
+#include "core/ledgerwick_error.h"
+#include "core/utf8_text.h"
 #include "files/cp1252.h"
 #include "game_numbers.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "calc/ledgerwick_error.h"
+#include "core/ledgerwick_error.h"
 
 namespace ledgerwick {
 namespace {

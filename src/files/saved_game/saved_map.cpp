@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "calc/ledgerwick_error.h"
+#include "core/ledgerwick_error.h"
 #include "city_radius.h"
 #include "map_specials.h"
 #include "map_tile_bytes.h"

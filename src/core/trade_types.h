@@ -54,6 +54,9 @@ inline constexpr int kMapSizeCount = 4;
 template <typename Enum>
 constexpr int index(Enum e) { return static_cast<int>(e); }
 
+// One score per good, indexed by Commodity.
+using ScoreArray = std::array<std::int32_t, kCommodityCount>;
+
 inline constexpr std::array<std::string_view, kCommodityCount> kCommodityNames = {
     "Hides", "Wool", "Beads", "Cloth", "Salt", "Coal", "Copper", "Dye",
     "Wine", "Silk", "Silver", "Spice", "Gems", "Gold", "Oil", "Uranium"};
