@@ -5,11 +5,15 @@
 // games (LEDGERWICK_REQUIRE_SAVEGAMES).
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <set>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -60,5 +64,22 @@ std::optional<std::vector<std::uint8_t>> readRealGame(std::string_view file);
 // test is marked skipped, or failed where the games are required, and the
 // caller returns at once.
 std::optional<std::vector<std::uint8_t>> realGame(std::string_view file);
+
+// What `read` makes of a game's bytes (an optional value), made once per
+// game for the whole test program.  Nothing when the game is absent, as
+// realGame says, or when `read` makes nothing of it, which fails the test.
+template <typename Value, typename Read>
+const Value* readOnce(const std::string& file, Read read) {
+  static std::map<std::string, Value> values;
+  if (const auto found = values.find(file); found != values.end()) return &found->second;
+  const auto bytes = realGame(file);
+  if (!bytes) return nullptr;
+  std::optional<Value> value = read(*bytes);
+  if (!value) {
+    ADD_FAILURE() << "nothing read from " << file;
+    return nullptr;
+  }
+  return &values.emplace(file, std::move(*value)).first->second;
+}
 
 }  // namespace ledgerwick::test

@@ -31,17 +31,7 @@ using test::RealGame;
 // Each game read once; nothing when it is absent or unread, and then the
 // test returns at once (real_games.h).
 const PlanWorld* worldOf(const std::string& file) {
-  static std::map<std::string, PlanWorld> worlds;
-  const auto found = worlds.find(file);
-  if (found != worlds.end()) return &found->second;
-  const auto bytes = test::realGame(file);
-  if (!bytes) return nullptr;
-  std::optional<PlanWorld> world = planWorldFromSavedGame(readSavedGame(*bytes));
-  if (!world) {
-    ADD_FAILURE() << "no world to plan in read from " << file;
-    return nullptr;
-  }
-  return &worlds.emplace(file, std::move(*world)).first->second;
+  return test::readOnce<PlanWorld>(file, [](const std::vector<std::uint8_t>& bytes) { return planWorldFromSavedGame(readSavedGame(bytes)); });
 }
 
 bool knows(const PlanCity& city, int player) { return city.owner == player || ((city.knownBy >> player) & 1u); }

@@ -24,17 +24,7 @@ using test::RealGame;
 // Each game read once; nothing when it is absent or unread, and then the
 // test returns at once (real_games.h).
 const SavedTradeState* stateOf(const std::string& file) {
-  static std::map<std::string, SavedTradeState> states;
-  const auto found = states.find(file);
-  if (found != states.end()) return &found->second;
-  const auto bytes = test::realGame(file);
-  if (!bytes) return nullptr;
-  std::optional<SavedTradeState> state = readSavedTradeState(readSavedGame(*bytes));
-  if (!state) {
-    ADD_FAILURE() << "no trade state read from " << file;
-    return nullptr;
-  }
-  return &states.emplace(file, std::move(*state)).first->second;
+  return test::readOnce<SavedTradeState>(file, [](const std::vector<std::uint8_t>& bytes) { return readSavedTradeState(readSavedGame(bytes)); });
 }
 
 class RealGameSchedule : public ::testing::TestWithParam<RealGame> {};
