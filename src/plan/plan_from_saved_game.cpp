@@ -34,6 +34,25 @@ constexpr std::array<int, kPlanAdvanceCount> kPlanAdvanceNumbers = {
 
 constexpr int kAirport = 32;
 
+// The ships of the standard rules that carry land units, with their moves
+// per turn in thirds (movement.md section 1).
+struct ShipType {
+  int type;
+  int thirds;
+  bool trireme;  // must stay near land; the Lighthouse does not speed it
+};
+constexpr std::array<ShipType, 5> kCarryingShips = {{
+    {32, 9, true},    // Trireme
+    {33, 9, false},   // Caravel
+    {34, 12, false},  // Galleon
+    {35, 12, false},  // Frigate
+    {43, 15, false},  // Transport
+}};
+constexpr int kNuclearPower = 59;
+constexpr int kMagnetism = 45;  // ends the Lighthouse for everybody
+constexpr int kLighthouse = 3;
+constexpr int kMagellans = 12;
+
 // The plan's work grows with the square of the cities: a file with more
 // records than any game keeps is refused, not planned.
 constexpr int kMostCityRecords = 512;
@@ -56,6 +75,33 @@ PlanGame readGame(const SavedGame& saved) {
           .estimated = {}};
 }
 
+bool anyPlayerKnows(const SavedGame& saved, int advance) {
+  for (int p = 1; p < kPlayerCount; ++p) {
+    if (hasGameBit(saved.civs[static_cast<std::size_t>(p)].advanceBits, advance)) return true;
+  }
+  return false;
+}
+
+// The moves of a player's fastest carrying ship (movement.md section 1):
+// Nuclear Power adds a move, Magellan's two, the Lighthouse one to all but
+// Triremes until anybody knows Magnetism.  0 when the player has none.
+int fastestShipThirds(const SavedGame& saved, int player) {
+  const bool nuclearPower = hasGameBit(saved.civs[static_cast<std::size_t>(player)].advanceBits, kNuclearPower);
+  const bool magellans = saved.wonderOwner(kMagellans) == player;
+  const bool lighthouse = saved.wonderOwner(kLighthouse) == player && !anyPlayerKnows(saved, kMagnetism);
+  int fastest = 0;
+  for (const SavedUnit& unit : saved.units) {
+    if (!unit.inUse || unit.owner != player) continue;
+    const auto ship = std::find_if(kCarryingShips.begin(), kCarryingShips.end(),
+                                   [&](const ShipType& s) { return s.type == unit.type; });
+    if (ship == kCarryingShips.end()) continue;
+    const int thirds = ship->thirds + (nuclearPower ? 3 : 0) + (magellans ? 6 : 0) +
+                       (lighthouse && !ship->trireme ? 3 : 0);
+    fastest = std::max(fastest, thirds);
+  }
+  return fastest;
+}
+
 std::vector<PlanPlayer> readPlayers(const SavedGame& saved) {
   std::vector<PlanPlayer> players(kPlayerCount);
   for (int p = 0; p < kPlayerCount; ++p) {
@@ -67,6 +113,7 @@ std::vector<PlanPlayer> readPlayers(const SavedGame& saved) {
     for (int q = 0; q < kPlayerCount; ++q) {
       if (civ.treaties[static_cast<std::size_t>(q)] & kAlliance) player.allies |= 1u << q;
     }
+    player.shipThirds = fastestShipThirds(saved, p);
     // The barbarians know nothing.
     if (p == 0) continue;
     for (std::size_t a = 0; a < kPlanAdvanceNumbers.size(); ++a) {
@@ -97,7 +144,9 @@ std::vector<PlanTile> planTiles(const SavedGameMap& map) {
     };
     tiles[t].bits = static_cast<std::uint8_t>(
         ((tile.terrain & kTerrainBits) != kOcean ? PlanTile::kLand : 0) | bit(kTileUnits, PlanTile::kUnits) |
-        bit(kTileCity, PlanTile::kCity) | bit(kTileRoad, PlanTile::kRoad) | bit(kTileRailroad, PlanTile::kRailroad));
+        bit(kTileCity, PlanTile::kCity) | bit(kTileRoad, PlanTile::kRoad) | bit(kTileRailroad, PlanTile::kRailroad) |
+        ((tile.terrain & kRiver) ? PlanTile::kRiver : 0));
+    tiles[t].terrain = static_cast<std::uint8_t>(tile.terrain & kTerrainBits);
     tiles[t].owner = static_cast<std::uint8_t>(tile.owner >> 4);
     tiles[t].seenBy = tile.seenBy;
   }

@@ -51,6 +51,9 @@ struct PlanPlayer {
   std::array<bool, kPlanAdvanceCount> knows{};  // by PlanAdvance
   bool human = false;
   std::uint32_t allies = 0;  // bit q: allied with owner q
+  // The moves per turn, in thirds, of the player's fastest ship that can
+  // carry a unit, with the advances and wonders that speed it; 0 for none.
+  int shipThirds = 0;
   Estimates estimated;       // Advances, ResearchCost
 
   bool has(PlanAdvance a) const { return knows[static_cast<std::size_t>(a)]; }
@@ -88,15 +91,17 @@ struct PlanUnit {
   int y = 0;
 };
 
-// What the road check reads of a tile.
+// What the road check and the travel times read of a tile.
 struct PlanTile {
   static constexpr std::uint8_t kLand = 0x01;
   static constexpr std::uint8_t kUnits = 0x02;
   static constexpr std::uint8_t kCity = 0x04;
   static constexpr std::uint8_t kRoad = 0x08;
   static constexpr std::uint8_t kRailroad = 0x10;
+  static constexpr std::uint8_t kRiver = 0x20;
 
   std::uint8_t bits = 0;
+  std::uint8_t terrain = 0;  // the game's terrain number (TerrainType), 10 for Ocean
   std::uint8_t owner = 0;   // of the city or units on the tile
   std::uint8_t seenBy = 0;  // bit p: player p has seen the tile (for drawing the known world)
 };
