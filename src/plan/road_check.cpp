@@ -16,8 +16,9 @@ constexpr std::array<MapPoint, 8> kSteps = {
 
 // Cities this many steps apart or more are never connected.
 constexpr int kFarthest = 23;
-// The land is numbered only where (|dx| + |dy|) >> 1, the steps from the
-// city aimed at, stays below this.
+// The land is numbered only where |dx| + |dy| from the city aimed at stays
+// below this: the game clears the sum's lowest bit before it compares,
+// which for an even bound is the same test (caravans.md section 5).
 constexpr int kSearchWindow = 48;
 // The walk gives up on its 51st road tile.
 constexpr int kRoadTileLimit = 50;
@@ -181,9 +182,10 @@ void RoadChecker::numberLand(std::size_t goal, MapPoint toward, int targets) {
   for (std::size_t head = 0; head < queue_.size() && targets > 0; ++head) {
     const std::uint32_t here = queue_[head];
     const auto next = static_cast<std::uint16_t>(number_[here] + 1);
-    // A tile numbered n is at most n - 1 steps away: the window matters
-    // only from number kSearchWindow + 1 on.
-    const bool nearGoal = next <= kSearchWindow;
+    // A tile numbered n is at most n - 1 steps away, and a step changes
+    // |dx| + |dy| by at most 2: the window matters only for tiles whose
+    // steps could add up to it.
+    const bool nearGoal = 2 * (next - 1) < kSearchWindow;
     for (std::size_t direction = 0; direction < kSteps.size(); ++direction) {
       const std::int32_t neighbour = neighbourOf(here, direction);
       if (neighbour < 0) continue;
@@ -193,7 +195,7 @@ void RoadChecker::numberLand(std::size_t goal, MapPoint toward, int targets) {
       if (!target && !(tiles_[tile].bits & PlanTile::kLand)) continue;
       if (!nearGoal) {
         const MapPoint point = points_[tile];
-        if ((columnGap(point.x, toward.x, shape) + std::abs(point.y - toward.y)) >> 1 >= kSearchWindow) continue;
+        if (columnGap(point.x, toward.x, shape) + std::abs(point.y - toward.y) >= kSearchWindow) continue;
       }
       stamp_[tile] = generation_;
       number_[tile] = next;

@@ -115,7 +115,7 @@ class ReferenceRoads {
         if (!next) continue;
         const auto [nx, ny] = *next;
         if (numbers[tileIndex(nx, ny)] != 0 || !(tileAt(nx, ny).bits & PlanTile::kLand)) continue;
-        if ((columnGap(nx, goal.x, shape) + std::abs(ny - goal.y)) / 2 >= 48) continue;
+        if (columnGap(nx, goal.x, shape) + std::abs(ny - goal.y) >= 48) continue;
         numbers[tileIndex(nx, ny)] = numbers[tileIndex(x, y)] + 1;
         queue.push_back(*next);
       }

@@ -151,6 +151,28 @@ TEST(RoadCheck, TheWalkGoesAroundTheSea) {
   EXPECT_EQ(mapWithRoadsOnRows(29).check({10, 10}, {20, 10}), 1) << "roads round it";
 }
 
+// The land is numbered only where |dx| + |dy| from the city aimed at is
+// below 48 (the game clears the sum's lowest bit, it does not halve it):
+// with a sea from the north edge down between the cities, a way round its
+// south end within the window connects them, one just beyond it does not,
+// although halving the sum would still number it.
+TEST(RoadCheck, TheNumberedLandEndsAtASumOf48) {
+  const struct {
+    int seaRows;  // the sea reaches down to this row
+    int expected;
+  } cases[] = {{41, 1}, {53, 0}};
+  for (const auto& c : cases) {
+    RoadMap map(60, 60, /*flat=*/true);  // no way round the other side
+    for (int y = 0; y < 60; ++y) {
+      for (int x = y & 1; x < 60; x += 2) {
+        const bool sea = y <= c.seaRows && (y % 2 == 0 ? x == 16 : (x == 15 || x == 17));
+        map.at(x, y).bits = sea ? 0 : PlanTile::kLand | kRoad;
+      }
+    }
+    EXPECT_EQ(map.check({10, 10}, {20, 10}), c.expected) << "sea down to row " << c.seaRows;
+  }
+}
+
 TEST(RoadCheck, NoMapNoConnection) {
   PlanGame game;
   game.doubledWidth = 60;
