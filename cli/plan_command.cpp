@@ -14,12 +14,16 @@ namespace ledgerwick {
 namespace {
 
 const char* const kPlanUsage = R"usage(Usage: ledgerwick-cli plan FILE [--saved-game] [--player N] [--from CITY] [--to CITY]
-                           [--good NAME] [--top K] [--format table|csv|json]
+                           [--good NAME] [--top K] [--rank payment|per-turn]
+                           [--format table|csv|json]
 
 For every city of the player and every good it supplies, every city the
 player knows as a destination, ranked by what the game would pay for a
-Caravan (Freight once the player knows The Corporation) delivered there,
-with the trade routes the delivery would create.  FILE is a saved game or a
+Caravan (Freight once the player knows The Corporation) when it gets
+there, of equal payments the fewer turns, with the trade routes the
+delivery would create.  The turns come from a search of the saved game's
+map as the game moves the unit; a sea leg by the player's fastest ship,
+an airlift and every time from a city list are estimates.  FILE is a saved game or a
 city-list file, told apart by its content.  A saved game gives the game's
 own lists, base trade, routes and map; a city list gives much less, and
 every figure resting on a stand-in is marked as an estimate.
@@ -32,6 +36,8 @@ every figure resting on a stand-in is marked as an estimate.
   --to CITY      who should send what to this city, the best first
   --good NAME    only this good (Hides, Wool, ... Uranium)
   --top K        destinations per home city and good (default 5)
+  --rank R       payment (default): the payment on arrival; per-turn: the
+                 gold per turn of travel
   --format F     table (default), csv, or json:
                  {"map":{"width":W,"height":H,"flat":bool},
                   "cities":[{"cityNumber":N,"name":S,"owner":N|null,"civ":N,
@@ -44,7 +50,13 @@ every figure resting on a stand-in is marked as an estimate.
                     "demanded":bool,"demandMet":bool,"payment":N,
                     "atLeast":bool,"estimate":bool,"estimates":[names],
                     "routeValue":N,"reverseRouteValue":N|null,
-                    "replaces":N|null,"homeReplaces":N|null}]}
+                    "replaces":N|null,"homeReplaces":N|null,
+                    "turns":N|null,"turnsAtBest":N|null,
+                    "travel":"land"|"sea"|"air"|null,"travelEstimate":bool,
+                    "unexplored":bool,"arrivesBeforeRecompute":bool|null,
+                    "forecastOnArrival":bool,"demandedOnArrival":bool,
+                    "paymentOnArrival":N,"paymentPerTurn":N|null,
+                    "homeStillSupplies":bool|null}]}
                  A city number is the city's slot in the saved game (its
                  position in a city list).  "payment" is the gold, and as many
                  beakers; with "atLeast" the game may pay up to 9 more.
@@ -55,6 +67,18 @@ every figure resting on a stand-in is marked as an estimate.
                  partner of the one its route back would take the place
                  of; "homeReplaces" the same at home.
                  "onItsWay": a unit of the saved game already carries it.
+                 "turns": the turn during which it surely arrives, turn 1
+                 being this one (null: it cannot get there); "turnsAtBest"
+                 with every chance step won.  "unexplored": the way
+                 crosses tiles the player has never seen.
+                 "arrivesBeforeRecompute": before the destination's lists
+                 are next recomputed (null: unknown); after it the lists
+                 on arrival are the game's rule's forecast
+                 ("forecastOnArrival").  "paymentOnArrival" counts the
+                 demand bonus only if the good is still demanded then;
+                 "payment" is what it would pay there now.
+                 "homeStillSupplies": home keeps the good in its next
+                 lists (null: unknown, or a unit already on its way).
 
 Exit status: 0 on success, 1 when the file cannot be read or the output
 written, 2 on wrong usage.
@@ -68,6 +92,7 @@ struct PlanOptions {
   std::string to;
   std::optional<int> good;
   int top = 5;
+  PlanRanking rank = PlanRanking::Payment;
   std::string format = "table";
 };
 
@@ -107,6 +132,10 @@ std::optional<PlanOptions> parseOptions(int argc, char** argv) {
       const auto top = smallNumber(argv[++i], 9999);
       if (!top || *top == 0) return fail("--top takes a number of destinations from 1");
       options.top = *top;
+    } else if (arg == "--rank" && hasValue) {
+      const std::string_view rank = argv[++i];
+      if (rank != "payment" && rank != "per-turn") return fail("--rank takes payment or per-turn");
+      options.rank = rank == "payment" ? PlanRanking::Payment : PlanRanking::PerTurn;
     } else if (arg == "--format" && hasValue) {
       options.format = argv[++i];
       if (options.format != "table" && options.format != "csv" && options.format != "json") {
@@ -150,6 +179,7 @@ int runPlanCommand(int argc, char** argv) {
     query.to = cityOption(empire, options->to, "--to");
     query.good = options->good;
     query.top = options->top;
+    query.rank = options->rank;
     const std::vector<PlanRow> rows = planRows(empire, query);
     if (options->format == "json") {
       std::cout << formatPlanJson(empire, rows);

@@ -1,5 +1,6 @@
 #include "empire/plan_formats.h"
 
+#include <array>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -34,6 +35,8 @@ std::string cityName(const Empire& empire, int number) {
   return city ? city->name : "city " + std::to_string(number);
 }
 
+std::string flag(bool value) { return value ? "1" : "0"; }
+
 std::string csvCell(const std::string& text) {
   if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
   std::string quoted = "\"";
@@ -56,6 +59,26 @@ std::string demandText(const PlanRow& row) {
 
 std::string paymentText(const PlanRow& row) {
   return (row.atLeast ? "at least " : "") + std::to_string(row.payment);
+}
+
+std::string paymentOnArrivalText(const PlanRow& row) {
+  return (row.atLeastOnArrival ? "at least " : "") + std::to_string(row.paymentOnArrival);
+}
+
+std::string_view travelModeName(TravelMode mode) {
+  constexpr std::array<std::string_view, 3> kNames = {"land", "sea", "air"};
+  return kNames[static_cast<std::size_t>(mode)];
+}
+
+std::string travelText(const PlanRow& row) {
+  if (!row.travel) return "cannot get there";
+  const TravelTime& travel = *row.travel;
+  std::string text = std::to_string(travel.turns) + (travel.turns == 1 ? " turn" : " turns");
+  if (travel.turnsAtBest != travel.turns) text += ", " + std::to_string(travel.turnsAtBest) + " with luck";
+  if (travel.mode != TravelMode::Land) text += ", by " + std::string(travelModeName(travel.mode));
+  if (travel.estimate) text += ", estimate";
+  if (travel.unexplored) text += ", unexplored";
+  return text;
 }
 
 std::string formatPlanJson(const Empire& empire, const std::vector<PlanRow>& rows) {
@@ -98,7 +121,18 @@ std::string formatPlanJson(const Empire& empire, const std::vector<PlanRow>& row
                           {"routeValue", row.routeValue},
                           {"reverseRouteValue", orNull(row.reverseRouteValue)},
                           {"replaces", orNull(row.replaces)},
-                          {"homeReplaces", orNull(row.homeReplaces)}});
+                          {"homeReplaces", orNull(row.homeReplaces)},
+                          {"turns", row.travel ? json(row.travel->turns) : json(nullptr)},
+                          {"turnsAtBest", row.travel ? json(row.travel->turnsAtBest) : json(nullptr)},
+                          {"travel", row.travel ? json(travelModeName(row.travel->mode)) : json(nullptr)},
+                          {"travelEstimate", row.travel && row.travel->estimate},
+                          {"unexplored", row.travel && row.travel->unexplored},
+                          {"arrivesBeforeRecompute", orNull(row.arrivesBeforeRecompute)},
+                          {"forecastOnArrival", row.forecastOnArrival},
+                          {"demandedOnArrival", row.demandedOnArrival},
+                          {"paymentOnArrival", row.paymentOnArrival},
+                          {"paymentPerTurn", orNull(row.paymentPerTurn)},
+                          {"homeStillSupplies", orNull(row.homeStillSupplies)}});
   }
   document["deliveries"] = std::move(deliveries);
   // Names come from files and may hold anything: never an invalid byte out.
@@ -108,7 +142,9 @@ std::string formatPlanJson(const Empire& empire, const std::vector<PlanRow>& row
 std::string formatPlanCsv(const Empire& empire, const std::vector<PlanRow>& rows) {
   std::ostringstream out;
   out << "From,From Number,To,To Number,Good,Unit,On Its Way,Distance,Other Continent,Own City,Connection,"
-         "Demanded,Payment,At Least,Estimates,Route Value,Reverse Route Value,Replaces,Home Replaces\r\n";
+         "Demanded,Payment,At Least,Estimates,Route Value,Reverse Route Value,Replaces,Home Replaces,"
+         "Turns,Turns At Best,Travel,Travel Estimate,Unexplored,Arrives Before Recompute,Demanded On Arrival,"
+         "Payment On Arrival,Payment Per Turn,Home Still Supplies\r\n";
   for (const PlanRow& row : rows) {
     const std::string cells[] = {cityName(empire, row.from),
                                  std::to_string(row.from),
@@ -128,7 +164,17 @@ std::string formatPlanCsv(const Empire& empire, const std::vector<PlanRow>& rows
                                  std::to_string(row.routeValue),
                                  row.reverseRouteValue ? std::to_string(*row.reverseRouteValue) : "",
                                  row.replaces ? cityName(empire, *row.replaces) : "",
-                                 row.homeReplaces ? cityName(empire, *row.homeReplaces) : ""};
+                                 row.homeReplaces ? cityName(empire, *row.homeReplaces) : "",
+                                 row.travel ? std::to_string(row.travel->turns) : "",
+                                 row.travel ? std::to_string(row.travel->turnsAtBest) : "",
+                                 row.travel ? std::string(travelModeName(row.travel->mode)) : "",
+                                 flag(row.travel && row.travel->estimate),
+                                 flag(row.travel && row.travel->unexplored),
+                                 row.arrivesBeforeRecompute ? flag(*row.arrivesBeforeRecompute) : "",
+                                 row.demandedOnArrival ? goodName(row.good) : "",
+                                 std::to_string(row.paymentOnArrival),
+                                 row.paymentPerTurn ? std::to_string(*row.paymentPerTurn) : "",
+                                 row.homeStillSupplies ? flag(*row.homeStillSupplies) : ""};
     bool first = true;
     for (const std::string& cell : cells) {
       out << (first ? "" : ",") << csvCell(cell);
@@ -151,10 +197,19 @@ std::string formatPlanTable(const Empire& empire, const std::vector<PlanRow>& ro
       out << "\n" << cityName(empire, row.from) << ": " << goodName(row.good) << " by " << unitName(row.unit)
           << (row.onItsWay ? " already on its way" : "") << "\n";
     }
-    out << "  " << paymentText(row) << " gold to " << cityName(empire, row.to) << ", distance " << row.distance
+    out << "  " << paymentOnArrivalText(row) << " gold to " << cityName(empire, row.to) << " in " << travelText(row);
+    if (row.paymentPerTurn) out << " (" << *row.paymentPerTurn << "/turn)";
+    if (row.paymentOnArrival != row.payment || row.atLeastOnArrival != row.atLeast) {
+      out << ", " << paymentText(row) << " were it there now";
+    }
+    if (row.forecastOnArrival) out << ", arrives after its lists change (forecast)";
+    if (row.homeStillSupplies == false) out << ", home's next lists drop " << goodName(row.good);
+    out << "; distance " << row.distance
         << (row.otherContinent ? ", other continent" : "") << (row.ownCity ? ", own city" : ", foreign")
         << ", " << connectionName(row.connection);
     if (row.demanded) out << ", demands " << demandText(row);
+    if (row.demanded && !row.demandMet && !row.demandedOnArrival) out << " (not on arrival)";
+    if (!row.demanded && row.demandedOnArrival) out << ", demands " << goodName(row.good) << " on arrival";
     out << "; route " << row.routeValue << "/turn";
     if (row.reverseRouteValue) out << ", back " << *row.reverseRouteValue << "/turn";
     if (row.replaces) out << ", " << cityName(empire, row.to) << " drops its route to " << cityName(empire, *row.replaces);

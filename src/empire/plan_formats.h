@@ -18,6 +18,11 @@ std::string formatPlanTable(const Empire& empire, const std::vector<PlanRow>& ro
 // A good as the game names it; "(Silk)" for a demand already met.
 std::string demandText(const PlanRow& row);
 std::string paymentText(const PlanRow& row);  // "84", "at least 200"
+std::string paymentOnArrivalText(const PlanRow& row);
+std::string_view travelModeName(TravelMode mode);  // "land", "sea", "air"
+// "7 turns", "7 turns, 5 with luck", with "by sea", "estimate" and
+// "unexplored" as they apply; "cannot get there".
+std::string travelText(const PlanRow& row);
 std::string_view unitName(TradeUnit unit);
 std::string_view connectionName(int connection);  // "none", "road", "railroad"
 

@@ -31,6 +31,14 @@ PlanRow rowOf(const Empire& empire, const Shipment& shipment, const Delivery& de
   row.demandMet = delivery.demandMet;
   row.payment = delivery.payment;
   row.atLeast = delivery.atLeast;
+  row.travel = travelOf(plan, shipment, delivery);
+  row.arrivesBeforeRecompute = delivery.arrivesBeforeRecompute;
+  row.forecastOnArrival = delivery.forecastOnArrival;
+  row.demandedOnArrival = delivery.demandedOnArrival;
+  row.paymentOnArrival = delivery.paymentOnArrival;
+  row.atLeastOnArrival = delivery.atLeastOnArrival;
+  if (row.travel) row.paymentPerTurn = row.paymentOnArrival / std::max<int>(row.travel->turns, 1);
+  row.homeStillSupplies = delivery.homeStillSupplies;
   row.estimates = paymentEstimates(plan, shipment, delivery);
   row.routeValue = trip.routeValue;
   if (delivery.reverseGood.likeliest != kFoodSupplies) row.reverseRouteValue = trip.reverseRouteValue;
@@ -56,11 +64,23 @@ std::vector<PlanRow> planRows(const Empire& empire, const PlanQuery& query) {
     }
     return rows;
   }
+  std::vector<PlanRow> ranked;
   for (const Shipment& shipment : plan.shipments) {
     if (!wanted(query, shipment)) continue;
     const auto deliveries = deliveriesOf(plan, shipment);
     const auto shown = std::min<std::size_t>(deliveries.size(), static_cast<std::size_t>(std::max(query.top, 0)));
-    for (std::size_t i = 0; i < shown; ++i) rows.push_back(rowOf(empire, shipment, deliveries[i]));
+    if (query.rank == PlanRanking::Payment) {
+      for (std::size_t i = 0; i < shown; ++i) rows.push_back(rowOf(empire, shipment, deliveries[i]));
+      continue;
+    }
+    ranked.clear();
+    for (const Delivery& delivery : deliveries) ranked.push_back(rowOf(empire, shipment, delivery));
+    std::stable_sort(ranked.begin(), ranked.end(), [](const PlanRow& a, const PlanRow& b) {
+      const int perTurnA = a.paymentPerTurn.value_or(-1);
+      const int perTurnB = b.paymentPerTurn.value_or(-1);
+      return perTurnA != perTurnB ? perTurnA > perTurnB : a.paymentOnArrival > b.paymentOnArrival;
+    });
+    rows.insert(rows.end(), ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(shown));
   }
   return rows;
 }

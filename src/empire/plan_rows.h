@@ -24,8 +24,17 @@ struct PlanRow {
   int connection = 0;     // 0 none, 1 road, 2 railroad
   bool demanded = false;
   bool demandMet = false;  // demanded, but a route meets it already: no bonus
-  int payment = 0;
+  int payment = 0;         // were the unit there now, the lists as they stand
   bool atLeast = false;    // the game may pay up to 9 more
+  // How long the unit takes; nothing where it cannot get there.
+  std::optional<TravelTime> travel;
+  std::optional<bool> arrivesBeforeRecompute;  // nothing where the schedule is unknown
+  bool forecastOnArrival = false;  // it arrives after the recompute: the lists then are a forecast
+  bool demandedOnArrival = false;
+  int paymentOnArrival = 0;        // what the game pays when it gets there
+  bool atLeastOnArrival = false;
+  std::optional<int> paymentPerTurn;     // gold per turn of travel
+  std::optional<bool> homeStillSupplies;  // after home's next recompute; nothing where unknown
   Estimates estimates;     // what the payment rests on that the file does not hold
   int routeValue = 0;      // trade per turn of the home's new route
   std::optional<int> reverseRouteValue;  // of the route back; nothing when it carries food
@@ -37,11 +46,18 @@ struct PlanRow {
   Estimates routeEstimates;
 };
 
+// How the best destinations of a home and good are chosen.
+enum class PlanRanking {
+  Payment,  // the payment on arrival, of equal ones the fewer turns
+  PerTurn,  // the gold per turn of travel, of equal ones the higher payment
+};
+
 struct PlanQuery {
   std::optional<int> from{};  // a home's city number
   std::optional<int> to{};    // a destination's city number: who should send what there
   std::optional<int> good{};  // a commodity
   int top = 5;              // destinations per home and good (ignored with `to`)
+  PlanRanking rank = PlanRanking::Payment;
 };
 
 // Homes in the plan's order, each good's best destinations first; with

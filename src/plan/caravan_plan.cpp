@@ -24,6 +24,8 @@ PlayerFacts playerFacts(const PlanWorld& world, int player) {
   const int advances = owner.advances + owner.futureAdvances;
 
   PlayerFacts facts;
+  facts.player = player;
+  facts.turn = game.turn;
   facts.researchCost = researchCost({.advances = advances,
                                      .referenceAdvances = reference ? reference->advances + reference->futureAdvances
                                                                     : advances,
@@ -93,6 +95,17 @@ std::optional<FieldUnit> fieldUnit(const PlanWorld& world, int player, int index
   return FieldUnit{index, nearest, {Estimate::HomeCity}};
 }
 
+// How long a unit on its way takes from where it stands, by destination
+// city number.
+std::vector<std::optional<TravelTime>> travelFrom(const PlanWorld& world, int player, const PlanUnit& unit,
+                                                  const std::vector<int>& destinations) {
+  std::vector<std::optional<TravelTime>> travel(world.cities.size());
+  const TravelMap map(world, player, unit.type);
+  const HomeTravel from(map, MapPoint{unit.x, unit.y});
+  for (const int destination : destinations) travel[static_cast<std::size_t>(destination)] = from.to(destination);
+  return travel;
+}
+
 }  // namespace
 
 CaravanPlan planCaravans(const PlanWorld& world, int player) {
@@ -144,15 +157,27 @@ CaravanPlan planCaravans(const PlanWorld& world, int player) {
         planUnit.type);
     plan.shipments.back().fieldUnit = unit.unit;
     plan.shipments.back().homeEstimates = unit.estimates;
+    plan.shipments.back().unitTravel = static_cast<int>(plan.unitTravel.size());
+    plan.unitTravel.push_back(travelFrom(world, player, planUnit, table.destinations));
   }
   plan.deliveries.reserve(plan.shipments.empty() ? 0 : plan.shipments.back().first + plan.shipments.back().count);
 
   ShipmentBuilder builder(table, facts);
   for (std::size_t i = 0; i < plan.shipments.size(); ++i) {
     const Shipment& shipment = plan.shipments[i];
-    const bool sameHome = i > 0 && homeOf[i] == homeOf[i - 1] && shipment.unit == plan.shipments[i - 1].unit;
-    if (!sameHome) builder.startHome(homeOf[i], shipment.unit);
+    // Each unit on its way ranks from where it stands.
+    const bool sameHome = i > 0 && homeOf[i] == homeOf[i - 1] && shipment.unit == plan.shipments[i - 1].unit &&
+                          shipment.unitTravel < 0;
+    const auto* unitTravel =
+        shipment.unitTravel < 0 ? nullptr : &plan.unitTravel[static_cast<std::size_t>(shipment.unitTravel)];
+    if (!sameHome) builder.startHome(homeOf[i], shipment.unit, unitTravel);
     builder.build(shipment.commodity, plan.deliveries);
+    // A unit on its way carries its good already.
+    if (shipment.fieldUnit >= 0) {
+      for (Delivery& delivery : std::span(plan.deliveries).subspan(shipment.first, shipment.count)) {
+        delivery.homeStillSupplies.reset();
+      }
+    }
   }
   plan.trips = std::move(table.trips);
   return plan;
@@ -167,15 +192,28 @@ std::vector<Sending> sendersTo(const CaravanPlan& plan, int destination) {
       }
     }
   }
-  // Higher payment, then the better route, then the lower home number.
+  // Higher payment on arrival, then fewer turns, the better route, the lower home number.
   std::stable_sort(senders.begin(), senders.end(), [&](const Sending& first, const Sending& second) {
-    if (first.delivery.payment != second.delivery.payment) return first.delivery.payment > second.delivery.payment;
+    if (first.delivery.paymentOnArrival != second.delivery.paymentOnArrival) {
+      return first.delivery.paymentOnArrival > second.delivery.paymentOnArrival;
+    }
     const Trip& firstTrip = plan.trips[static_cast<std::size_t>(first.delivery.trip)];
     const Trip& secondTrip = plan.trips[static_cast<std::size_t>(second.delivery.trip)];
+    const Shipment& firstShipment = plan.shipments[static_cast<std::size_t>(first.shipment)];
+    const Shipment& secondShipment = plan.shipments[static_cast<std::size_t>(second.shipment)];
+    const int firstTurns = travelRank(travelOf(plan, firstShipment, first.delivery));
+    const int secondTurns = travelRank(travelOf(plan, secondShipment, second.delivery));
+    if (firstTurns != secondTurns) return firstTurns < secondTurns;
     return firstTrip.routeValue != secondTrip.routeValue ? firstTrip.routeValue > secondTrip.routeValue
                                                          : firstTrip.home < secondTrip.home;
   });
   return senders;
+}
+
+std::optional<TravelTime> travelOf(const CaravanPlan& plan, const Shipment& shipment, const Delivery& delivery) {
+  const Trip& trip = plan.trips[static_cast<std::size_t>(delivery.trip)];
+  if (shipment.unitTravel < 0) return trip.travel;
+  return plan.unitTravel[static_cast<std::size_t>(shipment.unitTravel)][static_cast<std::size_t>(trip.destination)];
 }
 
 std::span<const Delivery> deliveriesOf(const CaravanPlan& plan, const Shipment& shipment) {

@@ -6,8 +6,10 @@
 // carry the estimates they rest on.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "estimates.h"
 #include "plan_inputs.h"
 #include "trade_routes.h"
+#include "travel.h"
 
 namespace ledgerwick {
 
@@ -44,6 +47,9 @@ struct Trip {
   Estimates routeEstimates;
   Estimates reverseEstimates;
   Estimates routeChangeEstimates;  // of the route changes and the good of the route back
+  // How long the player's unit takes from home to the destination; nothing
+  // where it cannot get there.
+  std::optional<TravelTime> travel;
 };
 
 // One good from one home to one destination.  Kept small: a plan holds
@@ -54,22 +60,39 @@ struct Delivery {
   ReverseGood reverseGood;     // of the destination's route back
   RouteAddition homeRoute;     // home's route (destination, good)
   RouteAddition reverseRoute;  // the destination's route back (home, reverse good)
+  // What the game pays when the unit gets there: the demand bonus only if
+  // the destination still demands the good then; 0 where it cannot get there.
+  std::int32_t paymentOnArrival = 0;
+  // Whether the unit arrives before the destination's next recompute;
+  // nothing where that is unknown.
+  std::optional<bool> arrivesBeforeRecompute;
+  // Whether home still supplies the good after its next recompute; nothing
+  // where that is unknown, and for a unit already on its way.
+  std::optional<bool> homeStillSupplies;
   std::int8_t commodity = 0;
   bool demanded : 1 = false;   // the destination demands the good: the payment is multiplied
   bool demandMet : 1 = false;  // it did, but a route already meets the demand: no multiplier
   bool atLeast : 1 = false;    // the cap's random floor decides: the game may pay up to 9 more
   bool capped : 1 = false;     // the cap, not the steps before it, decides the payment
+  bool demandedOnArrival : 1 = false;  // the lists on arrival demand the good
+  bool atLeastOnArrival : 1 = false;   // the cap's random floor decides the payment on arrival
+  bool forecastOnArrival : 1 = false;  // it arrives after the recompute: those lists are the rule's forecast
 };
 
 // A good of a home city, or of a trade unit already on its way, with
 // every destination: CaravanPlan::deliveries from `first` on, `count` of
-// them, the highest payment first; of equal payments the better route
-// (Trip::routeValue), then the lower city number.
+// them, the highest payment on arrival first; of equal payments the fewer
+// turns, then the better route (Trip::routeValue), then the lower city
+// number.
 struct Shipment {
   int home = 0;
   std::int8_t commodity = 0;
   TradeUnit unit = TradeUnit::Caravan;
   int fieldUnit = -1;  // index into PlanWorld::units; -1 for a unit still to build
+  // For a unit on its way, its travel from where it stands: an index into
+  // CaravanPlan::unitTravel; -1 for a unit still to build, which travels
+  // from home (Trip::travel).
+  int unitTravel = -1;
   Estimates homeEstimates;  // HomeCity for a unit without a home
   std::size_t first = 0;
   std::size_t count = 0;
@@ -90,7 +113,18 @@ struct CaravanPlan {
   // Every shipment's deliveries, shipment after shipment: one block for the
   // tens of thousands a large empire has.
   std::vector<Delivery> deliveries;
+  // The travel of each unit on its way, by destination city number.
+  std::vector<std::vector<std::optional<TravelTime>>> unitTravel;
 };
+
+// The turns a ranking counts: 254 at most, and 255 where the unit cannot
+// get there at all.
+inline int travelRank(const std::optional<TravelTime>& travel) {
+  return travel ? std::min<int>(travel->turns, 254) : 255;
+}
+
+// How long the shipment's unit takes to the delivery's destination.
+std::optional<TravelTime> travelOf(const CaravanPlan& plan, const Shipment& shipment, const Delivery& delivery);
 
 // A shipment's deliveries, best first.
 std::span<const Delivery> deliveriesOf(const CaravanPlan& plan, const Shipment& shipment);
@@ -106,8 +140,8 @@ Estimates paymentEstimates(const CaravanPlan& plan, const Shipment& shipment, co
 Estimates routeEstimates(const CaravanPlan& plan, const Delivery& delivery);
 
 // The reverse question: what the player's cities and units can send to one
-// city, the highest payment first (of equal payments the better route,
-// then the lower home number).
+// city, the highest payment on arrival first (of equal payments the fewer
+// turns, the better route, then the lower home number).
 struct Sending {
   int shipment = 0;  // index into CaravanPlan::shipments
   Delivery delivery;

@@ -62,8 +62,11 @@ struct OwnerTerms {
   bool flight = false;
   PaymentCap cap;
 };
+// The payment doubles before this turn, for an owner without Invention and Navigation.
+inline constexpr int kEarlyDoublingEnds = 200;
+
 inline OwnerTerms ownerTerms(int turn, bool invention, bool navigation, bool railroad, bool flight, PaymentCap cap) {
-  return {turn < 200 && !invention && !navigation, railroad, flight, cap};
+  return {turn < kEarlyDoublingEnds && !invention && !navigation, railroad, flight, cap};
 }
 
 struct Payment {

@@ -7,6 +7,7 @@
 #include "core/ledgerwick_error.h"
 #include "files/saved_game/game_numbers.h"
 #include "files/saved_game/map_tile_bytes.h"
+#include "files/saved_game/saved_trade_state.h"
 #include "files/saved_game/trade_record_fields.h"
 
 namespace ledgerwick {
@@ -167,7 +168,7 @@ std::optional<std::vector<PlanRoute>> readRoutes(const SavedCity& record) {
   return routes;
 }
 
-std::optional<PlanCity> readCity(const SavedGameMap& map, const SavedCity& record) {
+std::optional<PlanCity> readCity(const SavedGameMap& map, const SavedCity& record, const GameCity& trade) {
   if (!record.inUse) return std::nullopt;
   const int owner = record.owner;
   const int x = record.x;
@@ -189,6 +190,8 @@ std::optional<PlanCity> readCity(const SavedGameMap& map, const SavedCity& recor
   city.airport = hasGameBit(record.improvementBits, kAirport);
   city.superhighways = hasGameBit(record.improvementBits, kImprovementNumbers[index(ImprovementFlag::Superhighway)]);
   city.knownBy = record.knownBy | (1u << owner);
+  if (trade.schedule) city.nextRecomputeIn = trade.schedule->nextRecomputeIn;
+  if (trade.ruleInputs) city.nextLists = gameRule(*trade.ruleInputs).lists;
   return city;
 }
 
@@ -219,13 +222,14 @@ std::optional<PlanWorld> planWorldFromSavedGame(const SavedGame& saved) {
     throw LedgerwickError("the saved game has " + std::to_string(cityCount) + " city records, more than the " +
                           std::to_string(kMostCityRecords) + " a caravan plan takes");
   }
+  const std::optional<SavedTradeState> trade = readSavedTradeState(saved);
   PlanWorld world;
   world.game = readGame(saved);
   world.players = readPlayers(saved);
   world.tiles = planTiles(saved.map);
   world.cities.resize(saved.cities.size());
   for (std::size_t slot = 0; slot < saved.cities.size(); ++slot) {
-    world.cities[slot] = readCity(saved.map, saved.cities[slot]);
+    world.cities[slot] = readCity(saved.map, saved.cities[slot], trade->cities[slot]);
   }
   // The owner of a route knows its partner, though the game does not always
   // mark it so (a partner can show nobody knowing it).

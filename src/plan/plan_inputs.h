@@ -79,6 +79,14 @@ struct PlanCity {
   bool superhighways = false;
   std::uint32_t knownBy = 0;  // bit p: owner p knows the city; its own owner always does
   Estimates estimated;        // BaseTrade, Lists, Routes, Airport, Superhighways, Landmass
+  // When the game next recomputes the lists, in turns from the saved turn
+  // (0: later in the saved turn, when the owner moves); nothing when the
+  // source does not say.
+  std::optional<int> nextRecomputeIn;
+  // The lists the game's rule gives at that recompute, worked out from the
+  // city as saved: a forecast, since the city may change before.  Nothing
+  // when the rule cannot be worked out.
+  std::optional<GameLists> nextLists;
 };
 
 // A Caravan or Freight of the saved game on its way.

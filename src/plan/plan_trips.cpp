@@ -8,6 +8,7 @@
 
 #include "game_distance.h"
 #include "road_check.h"
+#include "travel.h"
 
 namespace ledgerwick::plan_detail {
 namespace {
@@ -269,6 +270,17 @@ TripTable buildTrips(const PlanWorld& world, int player, TradeUnit unit, std::ve
       const std::size_t t = table.trips.size();
       fillTrip(table.trips.emplace_back(), plan, table.homes[h], home, table.destinations[d],
                *table.destinationCities[d], connections.empty() ? Connections{} : connections[t]);
+    }
+  }
+
+  // One search of the map per home answers for every destination.
+  const TravelMap travelMap(world, player, unit);
+  for (std::size_t h = 0; h < table.homes.size(); ++h) {
+    const HomeTravel travel(travelMap, table.homes[h]);
+    const auto first = table.trips.begin() + table.firstTrip[h];
+    const std::size_t count = table.destinations.size() - (table.selfAt[h] >= 0 ? 1 : 0);
+    for (auto trip = first; trip != first + static_cast<std::ptrdiff_t>(count); ++trip) {
+      trip->travel = travel.to(trip->destination);
     }
   }
 

@@ -4,6 +4,7 @@
 #include <bit>
 #include <utility>
 
+#include "arrival.h"
 #include "core/trade_types.h"
 
 namespace ledgerwick::plan_detail {
@@ -15,22 +16,27 @@ static_assert(kCommodityCount == 16, "demandedAt_ holds one list per good");
 constexpr auto kUnlistedGood = static_cast<std::int8_t>(kCommodityCount);
 constexpr std::int32_t kField = 0xFFFF;
 
+// A rank key stands above this many bits of a city number or a place.
+constexpr int kPlaceBits = 24;
+
 // Payments lie in 0-30,000 and route values far below 65,536: the higher
-// of each gives the smaller key.
-std::uint32_t rankKey(std::int32_t payment, std::int32_t routeValue) {
-  const auto field = [](std::int32_t v) { return static_cast<std::uint32_t>(kField - std::clamp(v, 0, kField)); };
-  return (field(payment) << 16) | field(routeValue);
+// of each gives the smaller key, and between them the fewer turns.
+std::uint64_t rankKey(std::int32_t payment, int turns, std::int32_t routeValue) {
+  const auto field = [](std::int32_t v) { return static_cast<std::uint64_t>(kField - std::clamp(v, 0, kField)); };
+  return ((field(payment) << 24 | static_cast<std::uint64_t>(turns) << 16 | field(routeValue)) << kPlaceBits);
 }
 
-// Sorts numbers whose high half is a rank key and whose low half, the
-// place in destination order, already ascends: a byte of the key at a time
-// from the lowest, skipping bytes that all keys share, keeps that order
-// among equal keys.  Far quicker than comparison sorts on the few hundred
+// Sorts numbers whose high five bytes are a rank key and whose low three,
+// the place in destination order, already ascend: a byte of the key at a
+// time from the lowest, skipping bytes that all keys share, keeps that
+// order among equal keys.  Far quicker than comparison sorts on the few hundred
 // destinations of a home, and quicker on these eight-byte numbers than on
 // the destinations themselves.
 void sortByKey(std::vector<std::uint64_t>& items, std::vector<std::uint64_t>& scratch) {
-  constexpr int kKeyBytes = 4;
-  const auto byteOf = [](std::uint64_t item, int b) { return static_cast<std::size_t>((item >> (32 + 8 * b)) & 0xFF); };
+  constexpr int kKeyBytes = 5;
+  const auto byteOf = [](std::uint64_t item, int b) {
+    return static_cast<std::size_t>((item >> (kPlaceBits + 8 * b)) & 0xFF);
+  };
   if (items.empty()) return;
   std::array<std::array<std::uint32_t, 256>, kKeyBytes> counts{};
   for (const std::uint64_t item : items) {
@@ -68,7 +74,9 @@ ShipmentBuilder::ShipmentBuilder(const TripTable& table, const PlayerFacts& fact
   }
 }
 
-void ShipmentBuilder::startHome(std::size_t homeIndex, TradeUnit unit) {
+void ShipmentBuilder::startHome(std::size_t homeIndex, TradeUnit unit,
+                                const std::vector<std::optional<TravelTime>>* unitTravel) {
+  unitTravel_ = unitTravel;
   homeNumber_ = table_.homes[homeIndex];
   home_ = table_.homeCities[homeIndex];
   homeDemand_ = demandCounts(home_->lists.demand);
@@ -83,14 +91,14 @@ void ShipmentBuilder::startHome(std::size_t homeIndex, TradeUnit unit) {
     const int d = static_cast<int>(r) + (self >= 0 && static_cast<int>(r) >= self ? 1 : 0);
     rank(ranked_[r], *home_, d, firstTrip + static_cast<int>(r), unit);
     // The destinations come in city-number order, which equal keys keep.
-    order_[r] = (ranked_[r].rank & ~std::uint64_t{0xFFFF'FFFF}) | r;
+    order_[r] = (ranked_[r].rank >> kPlaceBits << kPlaceBits) | r;
   }
   sortByKey(order_, sortScratch_);
 
   for (auto& indices : demandedAt_) indices.clear();
   for (const std::uint64_t item : order_) {
     const auto r = static_cast<std::uint32_t>(item);
-    for (std::uint16_t demands = ranked_[r].goods.demands; demands != 0; demands &= demands - 1) {
+    for (std::uint16_t demands = ranked_[r].arrivalDemands; demands != 0; demands &= demands - 1) {
       demandedAt_[static_cast<std::size_t>(std::countr_zero(demands))].push_back(r);
     }
   }
@@ -101,6 +109,17 @@ void ShipmentBuilder::rank(Ranked& r, const PlanCity& home, int d, int trip, Tra
   const PlanCity& destination = *table_.destinationCities[static_cast<std::size_t>(d)];
   const std::int32_t base = unit == facts_.unit ? t.basePayment : basePayment(t, home, destination, unit);
   const Payment payment = goodPayment(base, kUnlistedGood, {}, facts_.terms);
+  const std::optional<TravelTime>& travel = travelOf(t);
+  const Arrival arrival = arrivalAt(destination, facts_.player, facts_.turn, travel);
+  r.reachable = travel.has_value();
+  r.arrivalTerms = facts_.terms;
+  r.arrivalTerms.earlyDoubling = facts_.terms.earlyDoubling && arrival.turn < kEarlyDoublingEnds;
+  r.arrivalDemand = arrival.lists->demand;
+  r.arrivalDemands = 0;
+  for (const std::int8_t entry : r.arrivalDemand) {
+    if (r.reachable && entry >= 0 && entry < kCommodityCount) r.arrivalDemands |= static_cast<std::uint16_t>(1u << entry);
+  }
+  const Payment plainOnArrival = r.reachable ? goodPayment(base, kUnlistedGood, {}, r.arrivalTerms) : Payment{};
   std::uint16_t homeSends = 0;
   if (!home.estimated.has(Estimate::Routes)) {
     for (const PlanRoute& route : home.routes) {
@@ -109,7 +128,7 @@ void ShipmentBuilder::rank(Ranked& r, const PlanCity& home, int d, int trip, Tra
       }
     }
   }
-  r.rank = (std::uint64_t{rankKey(payment.amount, t.routeValue)} << 32) | static_cast<std::uint32_t>(t.destination);
+  r.rank = rankKey(plainOnArrival.amount, travelRank(travel), t.routeValue) | static_cast<std::uint32_t>(t.destination);
   r.base = base;
   r.goods = goods_[static_cast<std::size_t>(d)];
   r.homeSends = homeSends;
@@ -121,6 +140,10 @@ void ShipmentBuilder::rank(Ranked& r, const PlanCity& home, int d, int trip, Tra
   plain.payment = payment.amount;
   plain.atLeast = payment.atLeast;
   plain.capped = payment.capped;
+  plain.paymentOnArrival = plainOnArrival.amount;
+  plain.atLeastOnArrival = plainOnArrival.atLeast;
+  plain.arrivesBeforeRecompute = arrival.beforeRecompute;
+  plain.forecastOnArrival = arrival.forecast;
   plain.homeRoute =
       addRoute(home, t.destination, destination.baseTrade, kUnlistedGood, table_.weakest[static_cast<std::size_t>(t.home)]);
   plain.reverseGood = reverseGood(destination.lists.supply, homeDemand_, kUnlistedGood);
@@ -136,32 +159,30 @@ void ShipmentBuilder::build(std::int8_t commodity, std::vector<Delivery>& out) {
   const Demanding* demanding = demanding_.data();
   const Demanding* const demandingEnd = demanding + demanding_.size();
   const auto deliverDemanding = [&](const Demanding& d) {
-    const Ranked& r = ranked_[d.index];
-    Delivery& delivery = forGood(r, commodity, out.emplace_back(r.plain));
-    delivery.payment = d.payment.amount;
-    delivery.atLeast = d.payment.atLeast;
-    delivery.capped = d.payment.capped;
-    delivery.demanded = true;
+    Delivery& delivery = forGood(ranked_[d.index], commodity, out.emplace_back(ranked_[d.index].plain));
+    delivery.paymentOnArrival = d.payment.amount;
+    delivery.atLeastOnArrival = d.payment.atLeast;
+    delivery.demandedOnArrival = true;
   };
   // The others keep their plain order.
   for (const std::uint64_t item : order_) {
     const Ranked& r = ranked_[static_cast<std::uint32_t>(item)];
-    if (r.goods.demands & bit) continue;
+    if (r.arrivalDemands & bit) continue;
     for (; demanding != demandingEnd && demanding->rank < r.rank; ++demanding) deliverDemanding(*demanding);
     forGood(r, commodity, out.emplace_back(r.plain));
   }
   for (; demanding != demandingEnd; ++demanding) deliverDemanding(*demanding);
 }
 
-// The destinations demanding the good, ranked by what they pay for it.
+// The destinations demanding the good on arrival, ranked by what they pay for it then.
 void ShipmentBuilder::rankDemanding(std::int8_t commodity) {
   demanding_.clear();
   for (const std::uint32_t index : demandedAt_[static_cast<std::size_t>(commodity)]) {
     const Ranked& r = ranked_[index];
-    const PlanCity& destination = *table_.destinationCities[static_cast<std::size_t>(r.destination)];
-    const Payment payment = goodPayment(r.base, commodity, destination.lists.demand, facts_.terms);
-    const auto city = static_cast<std::uint32_t>(r.rank);
-    demanding_.push_back({(std::uint64_t{rankKey(payment.amount, r.routeValue)} << 32) | city, index, payment});
+    const Payment payment = goodPayment(r.base, commodity, r.arrivalDemand, r.arrivalTerms);
+    const Trip& t = table_.trips[static_cast<std::size_t>(r.plain.trip)];
+    const auto city = static_cast<std::uint32_t>(r.rank & ((std::uint64_t{1} << kPlaceBits) - 1));
+    demanding_.push_back({rankKey(payment.amount, travelRank(travelOf(t)), r.routeValue) | city, index, payment});
   }
   std::sort(demanding_.begin(), demanding_.end(), [](const Demanding& a, const Demanding& b) { return a.rank < b.rank; });
 }
@@ -169,6 +190,16 @@ void ShipmentBuilder::rankDemanding(std::int8_t commodity) {
 Delivery& ShipmentBuilder::forGood(const Ranked& to, std::int8_t commodity, Delivery& delivery) const {
   delivery.commodity = commodity;
   delivery.demandMet = (to.goods.metDemands >> commodity) & 1;
+  // What the game would pay were the unit there now, as the lists stand.
+  if ((to.goods.demands >> commodity) & 1) {
+    const PlanCity& destination = *table_.destinationCities[static_cast<std::size_t>(to.destination)];
+    const Payment payment = goodPayment(to.base, commodity, destination.lists.demand, facts_.terms);
+    delivery.payment = payment.amount;
+    delivery.atLeast = payment.atLeast;
+    delivery.capped = payment.capped;
+    delivery.demanded = true;
+  }
+  delivery.homeStillSupplies = stillSupplied(*home_, commodity);
   if ((to.homeSends >> commodity) & 1) delivery.homeRoute = {RouteChange::AlreadyThere};
   if ((to.goods.supplies >> commodity) & 1) answerRouteBack(to, commodity, delivery);
   return delivery;
@@ -177,7 +208,7 @@ Delivery& ShipmentBuilder::forGood(const Ranked& to, std::int8_t commodity, Deli
 // One of the destination's own goods: the route back cannot carry it.
 void ShipmentBuilder::answerRouteBack(const Ranked& to, std::int8_t commodity, Delivery& delivery) const {
   const PlanCity& destination = *table_.destinationCities[static_cast<std::size_t>(to.destination)];
-  const auto city = static_cast<std::size_t>(static_cast<std::uint32_t>(to.rank));
+  const auto city = static_cast<std::size_t>(to.rank & ((std::uint64_t{1} << kPlaceBits) - 1));
   delivery.reverseGood = reverseGood(to.goods.supply, homeDemand_, commodity);
   delivery.reverseRoute =
       addRoute(destination, homeNumber_, home_->baseTrade, delivery.reverseGood.likeliest, table_.weakest[city]);

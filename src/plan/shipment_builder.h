@@ -16,6 +16,8 @@ namespace ledgerwick::plan_detail {
 
 // What the player brings to every delivery of the plan.
 struct PlayerFacts {
+  int player = 0;
+  int turn = 0;  // the saved turn
   OwnerTerms terms;
   Estimates termsEstimates;
   int researchCost = 0;
@@ -28,8 +30,11 @@ class ShipmentBuilder {
  public:
   ShipmentBuilder(const TripTable& table, const PlayerFacts& facts);
 
-  // Ranks the destinations of table.homes[homeIndex] for a unit of this type.
-  void startHome(std::size_t homeIndex, TradeUnit unit);
+  // Ranks the destinations of table.homes[homeIndex] for a unit of this
+  // type: one still to build, or one on its way, with its own travel by
+  // destination city number.
+  void startHome(std::size_t homeIndex, TradeUnit unit,
+                 const std::vector<std::optional<TravelTime>>* unitTravel = nullptr);
 
   // One good of that home: its deliveries, best first, appended to `out`,
   // one per destination but the home.
@@ -45,8 +50,9 @@ class ShipmentBuilder {
     std::array<std::int8_t, 3> supply{};  // its supplies as the game keeps them, for the route back
   };
   struct Ranked {
-    // Ascending is the order of the plan: the payment of the plain
-    // delivery and the route value (rankKey) above, the city number below.
+    // Ascending is the order of the plan: the payment on arrival of the
+    // plain delivery, the turns and the route value (rankKey) above, the
+    // city number below.
     std::uint64_t rank;
     // The delivery of a good the destination neither demands nor supplies,
     // that meets no demand and that home does not send there yet.  Each
@@ -54,26 +60,37 @@ class ShipmentBuilder {
     Delivery plain;
     std::int32_t base;
     DestinationGoods goods;
+    // The destination's demands on arrival, and what the owner brings then.
+    std::array<std::int8_t, 3> arrivalDemand;
+    std::uint16_t arrivalDemands;  // bit c: it demands good c on arrival
+    OwnerTerms arrivalTerms;
+    bool reachable;
     std::uint16_t homeSends;  // bit c: home already has a route to the destination with good c
     std::int16_t routeValue;
     int destination;  // index into table.destinations
   };
   struct Demanding {
-    std::uint64_t rank;   // as Ranked::rank, for the good's own payment
+    std::uint64_t rank;   // as Ranked::rank, for the good's own payment on arrival
     std::uint32_t index;  // in ranked_
-    Payment payment;
+    Payment payment;      // on arrival
   };
 
   // Fills in a destination of the home, with its delivery of most goods.
   void rank(Ranked& r, const PlanCity& home, int d, int trip, TradeUnit unit) const;
   void rankDemanding(std::int8_t commodity);
-  // Makes a copy of a destination's plain delivery the delivery of a good,
-  // at the payment of a good the destination does not demand.
+  // Makes a copy of a destination's plain delivery the delivery of a good:
+  // its payment now, and on arrival that of a good not demanded then.
   Delivery& forGood(const Ranked& to, std::int8_t commodity, Delivery& delivery) const;
   void answerRouteBack(const Ranked& to, std::int8_t commodity, Delivery& delivery) const;
 
+  // The travel of the home's unit to a trip's destination.
+  const std::optional<TravelTime>& travelOf(const Trip& trip) const {
+    return unitTravel_ ? (*unitTravel_)[static_cast<std::size_t>(trip.destination)] : trip.travel;
+  }
+
   const TripTable& table_;
   const PlayerFacts& facts_;
+  const std::vector<std::optional<TravelTime>>* unitTravel_ = nullptr;
   std::vector<DestinationGoods> goods_;  // by destination
   int homeNumber_ = 0;                   // of the home started
   const PlanCity* home_ = nullptr;

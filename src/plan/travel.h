@@ -66,6 +66,9 @@ class TravelMap {
 class HomeTravel {
  public:
   HomeTravel(const TravelMap& map, int home);
+  // From a unit standing at `start` with its full moves (a Caravan or
+  // Freight already on its way).
+  HomeTravel(const TravelMap& map, MapPoint start);
   ~HomeTravel();
   HomeTravel(HomeTravel&&) noexcept;
   HomeTravel& operator=(HomeTravel&&) noexcept;
