@@ -10,7 +10,6 @@ namespace {
 // holds on land cost one move.
 constexpr std::array<std::uint8_t, 16> kTerrainThirds = {3, 3, 3, 6, 6, 9, 3, 6, 6, 6, 3, 3, 3, 3, 3, 3};
 
-constexpr std::uint32_t kRingMask = 15;
 
 // The game's tests in its order (movement.md 2.2): railroad or city on
 // both tiles, road or city on both, a river on both across an edge, else
@@ -65,7 +64,10 @@ StepGraph buildStepGraph(std::span<const PlanTile> tiles, std::span<const std::u
 }
 
 LandSearch::LandSearch(const StepGraph& graph, std::span<const std::uint8_t> unseen, int allowanceThirds)
-    : graph_(&graph), unseen_(unseen) {
+    : graph_(&graph),
+      unseen_(unseen),
+      stride_(static_cast<std::uint32_t>(graph.first.size())),
+      ring_(static_cast<std::size_t>(stride_) * kRingSize) {
   assert(allowanceThirds > 0 && allowanceThirds <= kMostThirds);
   for (const StepRule rule : {StepRule::Guaranteed, StepRule::Optimistic}) {
     auto& next = next_[static_cast<std::size_t>(rule)];
@@ -96,25 +98,29 @@ void LandSearch::walk(const std::array<std::uint8_t, 128>& next, std::span<const
   const std::uint32_t* first = graph_->first.data();
   const std::uint32_t* steps = graph_->steps.data();
   const std::uint8_t* unseen = unseen_.data();
+  std::uint32_t* ring = ring_.data();
+  const std::uint32_t stride = stride_;
+  std::array<std::uint32_t, kRingSize> lengths{};
   std::size_t queued = 0;
   std::size_t nextStart = 0;
   TravelLabel current = starts.empty() ? 0 : starts.front().label;
   while (nextStart < starts.size() || queued > 0) {
+    const std::uint32_t bucket = current & kRingMask;
+    std::uint32_t* slots = ring + bucket * stride;
     // A start joins when the search reaches its label.
     for (; nextStart < starts.size() && starts[nextStart].label == current; ++nextStart) {
       const SearchStart& start = starts[nextStart];
       if (start.label >= labels[start.tile]) continue;
       labels[start.tile] = start.label;
       if constexpr (kKeepWays) ways[start.tile] = start.way | unseen[start.tile];
-      ring_[current & kRingMask].push_back(start.tile);
+      slots[lengths[bucket]++] = start.tile;
       ++queued;
     }
-    std::vector<std::uint32_t>& bucket = ring_[current & kRingMask];
     const TravelLabel turnBase = current & ~7u;
     const std::uint8_t* row = next.data() + (current & 7u) * 16;
     // Railroad steps cost nothing and add to this bucket as it is read.
-    for (std::size_t i = 0; i < bucket.size(); ++i) {
-      const std::uint32_t tile = bucket[i];
+    for (std::uint32_t i = 0; i < lengths[bucket]; ++i) {
+      const std::uint32_t tile = slots[i];
       if (labels[tile] != current) continue;  // reached sooner since
       for (std::uint32_t k = first[tile], end = first[tile + 1]; k < end; ++k) {
         const std::uint32_t step = steps[k];
@@ -125,12 +131,13 @@ void LandSearch::walk(const std::array<std::uint8_t, 128>& next, std::span<const
         if constexpr (kKeepWays) {
           ways[target] = static_cast<std::uint8_t>(((step >> 4) & 7u) | ((ways[tile] | unseen[target]) & kUnseenWay));
         }
-        ring_[label & kRingMask].push_back(target);
+        const std::uint32_t into = label & kRingMask;
+        ring[into * stride + lengths[into]++] = target;
         ++queued;
       }
     }
-    queued -= bucket.size();
-    bucket.clear();
+    queued -= lengths[bucket];
+    lengths[bucket] = 0;
     if (queued > 0) {
       ++current;
     } else if (nextStart < starts.size()) {

@@ -59,7 +59,9 @@ struct SearchStart {
 };
 
 // Dial's method: the labels grow by at most 15 along a step, so a ring of
-// 16 buckets orders the tiles still to be expanded.
+// 16 buckets orders the tiles still to be expanded.  A bucket holds a tile
+// at most once (its labels only fall, and differ within the ring), so each
+// has room for every tile.
 class LandSearch {
  public:
   // unseen: kUnseenWay where the player has not seen the tile.
@@ -80,7 +82,10 @@ class LandSearch {
   // By rule, by spent × 16 + cost: the label a step leads to, less turn × 8
   // of the label it leaves.
   std::array<std::array<std::uint8_t, 128>, 2> next_{};
-  std::array<std::vector<std::uint32_t>, 16> ring_;
+  static constexpr std::uint32_t kRingSize = 16;
+  static constexpr std::uint32_t kRingMask = kRingSize - 1;
+  std::uint32_t stride_;             // a bucket's room
+  std::vector<std::uint32_t> ring_;  // the buckets one after another
 };
 
 }  // namespace ledgerwick

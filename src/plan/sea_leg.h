@@ -1,7 +1,11 @@
 // A sea leg from one of the player's ports (movement.md 7.2, an estimate):
-// the ship counts one move per Ocean step, breadth first; the unit steps
-// from it straight into a city on the ship's arrival turn, or lands and
-// walks on with full moves the turn after.
+// the ship, waiting in the port, counts one move per Ocean step breadth
+// first (the port's Ocean neighbours are one move out) and takes
+// ⌈moves × 3 ÷ its thirds⌉ turns, the turn it leaves being the first.  In
+// the last the unit steps from the ship straight into a city beside it;
+// or the turn after, with full moves, it steps ashore (the shore's terrain
+// cost, no road from the sea) and walks on as over land.  Turns here count
+// from the ship's first; the caller adds the walk to the port.
 #pragma once
 
 #include <cstdint>

@@ -142,8 +142,9 @@ std::optional<TravelTime> HomeTravel::Search::byDistance(int destination) const 
                     .unexplored = false, .estimate = true};
 }
 
-// The home itself when it lies on the coast, else the port the unit
-// reaches first; its ship leaves the turn after the unit gets there.
+// The home itself when it lies on the coast (the ship leaves on turn 1),
+// else the port the unit surely reaches first; its ship leaves the turn
+// after the one the unit stands there with moves.
 void HomeTravel::Search::choosePort(const std::vector<TravelLabel>& guaranteed,
                                     const std::vector<TravelLabel>& optimistic) {
   const auto& legs = tables->seaLegs;

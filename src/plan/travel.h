@@ -34,8 +34,12 @@ struct TravelTime {
   bool operator==(const TravelTime&) const = default;
 };
 
-// One leg of the way, for drawing it: the tiles in order, the first where
-// the leg starts.
+// One leg of the way, for drawing it: the tiles in order, each leg
+// starting where the one before ended.  By land one leg, home to
+// destination; by sea the walk to the port (none when the home is the
+// port), the voyage from the port to the Ocean tile the unit leaves the
+// ship from, and the steps from there into the destination; by air the
+// two Airport cities, then the walk on.
 struct TravelLeg {
   TravelMode mode = TravelMode::Land;
   std::vector<MapPoint> points;
@@ -74,13 +78,13 @@ class HomeTravel {
   HomeTravel& operator=(HomeTravel&&) noexcept;
 
   // The fastest way by guaranteed turns: by land, or by sea or airlift
-  // where that is sooner.  Nothing when the unit cannot get there (no land
+  // where that is surely sooner; its turnsAtBest are that way's.  Nothing when the unit cannot get there (no land
   // path, no ship, no airlift), for the home itself and for a number that
   // is no city.
   std::optional<TravelTime> to(int destination) const;
   // The way over land alone, exact where there is a map.
   std::optional<TravelTime> byLand(int destination) const;
-  // The legs of the guaranteed way, home first; empty when there is none
+  // The legs of the way `to` answers, home first; empty when there is none
   // or the source has no map.
   std::vector<TravelLeg> legsTo(int destination) const;
 
