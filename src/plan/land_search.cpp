@@ -67,7 +67,7 @@ LandSearch::LandSearch(const StepGraph& graph, std::span<const std::uint8_t> uns
     : graph_(&graph),
       unseen_(unseen),
       stride_(static_cast<std::uint32_t>(graph.first.size())),
-      ring_(static_cast<std::size_t>(stride_) * kRingSize) {
+      ring_(new std::uint32_t[static_cast<std::size_t>(stride_) * kRingSize]) {
   assert(allowanceThirds > 0 && allowanceThirds <= kMostThirds);
   for (const StepRule rule : {StepRule::Guaranteed, StepRule::Optimistic}) {
     auto& next = next_[static_cast<std::size_t>(rule)];
@@ -98,7 +98,7 @@ void LandSearch::walk(const std::array<std::uint8_t, 128>& next, std::span<const
   const std::uint32_t* first = graph_->first.data();
   const std::uint32_t* steps = graph_->steps.data();
   const std::uint8_t* unseen = unseen_.data();
-  std::uint32_t* ring = ring_.data();
+  std::uint32_t* ring = ring_.get();
   const std::uint32_t stride = stride_;
   std::array<std::uint32_t, kRingSize> lengths{};
   std::size_t queued = 0;

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -85,7 +86,9 @@ class LandSearch {
   static constexpr std::uint32_t kRingSize = 16;
   static constexpr std::uint32_t kRingMask = kRingSize - 1;
   std::uint32_t stride_;             // a bucket's room
-  std::vector<std::uint32_t> ring_;  // the buckets one after another
+  // The buckets one after another, left unset: only what a search
+  // writes is read.
+  std::unique_ptr<std::uint32_t[]> ring_;
 };
 
 }  // namespace ledgerwick
