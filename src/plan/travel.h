@@ -34,8 +34,12 @@ struct TravelTime {
   bool operator==(const TravelTime&) const = default;
 };
 
-// One leg of the way, for drawing it: the tiles in order, the first where
-// the leg starts.
+// One leg of the way, for drawing it: the tiles in order, each leg
+// starting where the one before ended.  By land one leg, home to
+// destination; by sea the walk to the port (none when the home is the
+// port), the voyage from the port to the Ocean tile the unit leaves the
+// ship from, and the steps from there into the destination; by air the
+// two Airport cities, then the walk on.
 struct TravelLeg {
   TravelMode mode = TravelMode::Land;
   std::vector<MapPoint> points;
@@ -43,7 +47,9 @@ struct TravelLeg {
 
 // What every home's search of one player reads, worked out once: the cost
 // of each step between neighbouring tiles for the player's unit, the cities
-// it may not pass, its coasts and airports.
+// it may not pass, and with a ship the voyage from each of its ports, with
+// two Airports the walks from them.  It reads the world, which must outlive
+// it; nothing changes after construction, so threads may share it.
 class TravelMap {
  public:
   TravelMap(const PlanWorld& world, int player, TradeUnit unit);
@@ -62,7 +68,8 @@ class TravelMap {
   std::unique_ptr<Tables> tables_;
 };
 
-// The searches from one home city (a city number of the world) to every city.
+// The searches from one home city (a city number of the world) to every
+// city, made at construction.  The TravelMap must outlive it.
 class HomeTravel {
  public:
   HomeTravel(const TravelMap& map, int home);
@@ -73,17 +80,20 @@ class HomeTravel {
   HomeTravel(HomeTravel&&) noexcept;
   HomeTravel& operator=(HomeTravel&&) noexcept;
 
-  // Nothing when the unit cannot get there (no land path, no ship, no airlift).
+  // The fastest way by guaranteed turns: by land, or by sea or airlift
+  // where that is surely sooner; its turnsAtBest are that way's.  Nothing when the unit cannot get there (no land
+  // path, no ship, no airlift), for the home itself and for a number that
+  // is no city.
   std::optional<TravelTime> to(int destination) const;
-  // The legs of the guaranteed way, home first; empty when there is none
+  // The way over land alone, exact where there is a map.
+  std::optional<TravelTime> byLand(int destination) const;
+  // The legs of the way `to` answers, home first; empty when there is none
   // or the source has no map.
   std::vector<TravelLeg> legsTo(int destination) const;
 
   struct Search;
 
  private:
-  const TravelMap* map_;
-  int home_;
   std::unique_ptr<Search> search_;
 };
 
