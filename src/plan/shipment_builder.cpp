@@ -19,6 +19,10 @@ constexpr std::int32_t kField = 0xFFFF;
 // A rank key stands above this many bits of a city number or a place.
 constexpr int kPlaceBits = 24;
 
+std::uint32_t placeOf(std::uint64_t ranked) {
+  return static_cast<std::uint32_t>(ranked & ((std::uint64_t{1} << kPlaceBits) - 1));
+}
+
 // Payments lie in 0-30,000 and route values far below 65,536: the higher
 // of each gives the smaller key, and between them the fewer turns.
 std::uint64_t rankKey(std::int32_t payment, int turns, std::int32_t routeValue) {
@@ -97,7 +101,7 @@ void ShipmentBuilder::startHome(std::size_t homeIndex, TradeUnit unit,
 
   for (auto& indices : demandedAt_) indices.clear();
   for (const std::uint64_t item : order_) {
-    const auto r = static_cast<std::uint32_t>(item);
+    const std::uint32_t r = placeOf(item);
     for (std::uint16_t demands = ranked_[r].arrivalDemands; demands != 0; demands &= demands - 1) {
       demandedAt_[static_cast<std::size_t>(std::countr_zero(demands))].push_back(r);
     }
@@ -166,7 +170,7 @@ void ShipmentBuilder::build(std::int8_t commodity, std::vector<Delivery>& out) {
   };
   // The others keep their plain order.
   for (const std::uint64_t item : order_) {
-    const Ranked& r = ranked_[static_cast<std::uint32_t>(item)];
+    const Ranked& r = ranked_[placeOf(item)];
     if (r.arrivalDemands & bit) continue;
     for (; demanding != demandingEnd && demanding->rank < r.rank; ++demanding) deliverDemanding(*demanding);
     forGood(r, commodity, out.emplace_back(r.plain));
@@ -181,7 +185,7 @@ void ShipmentBuilder::rankDemanding(std::int8_t commodity) {
     const Ranked& r = ranked_[index];
     const Payment payment = goodPayment(r.base, commodity, r.arrivalDemand, r.arrivalTerms);
     const Trip& t = table_.trips[static_cast<std::size_t>(r.plain.trip)];
-    const auto city = static_cast<std::uint32_t>(r.rank & ((std::uint64_t{1} << kPlaceBits) - 1));
+    const std::uint32_t city = placeOf(r.rank);
     demanding_.push_back({rankKey(payment.amount, travelRank(travelOf(t)), r.routeValue) | city, index, payment});
   }
   std::sort(demanding_.begin(), demanding_.end(), [](const Demanding& a, const Demanding& b) { return a.rank < b.rank; });
@@ -208,7 +212,7 @@ Delivery& ShipmentBuilder::forGood(const Ranked& to, std::int8_t commodity, Deli
 // One of the destination's own goods: the route back cannot carry it.
 void ShipmentBuilder::answerRouteBack(const Ranked& to, std::int8_t commodity, Delivery& delivery) const {
   const PlanCity& destination = *table_.destinationCities[static_cast<std::size_t>(to.destination)];
-  const auto city = static_cast<std::size_t>(to.rank & ((std::uint64_t{1} << kPlaceBits) - 1));
+  const std::size_t city = placeOf(to.rank);
   delivery.reverseGood = reverseGood(to.goods.supply, homeDemand_, commodity);
   delivery.reverseRoute =
       addRoute(destination, homeNumber_, home_->baseTrade, delivery.reverseGood.likeliest, table_.weakest[city]);

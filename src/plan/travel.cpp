@@ -111,7 +111,8 @@ int TravelMap::allowanceThirds() const { return tables_->allowance; }
 
 struct HomeTravel::Search {
   const Tables* tables = nullptr;
-  int home = 0;
+  int home = -1;  // -1 for a unit away from home
+  MapPoint start;
   std::optional<std::uint32_t> homeTile;
   std::vector<std::uint8_t> ways;  // of the guaranteed search over land
   std::vector<CityArrival> land;   // by city
@@ -123,8 +124,10 @@ struct HomeTravel::Search {
   std::vector<std::optional<TravelTime>> fastest;  // by city
 
   bool travels(int destination) const {
-    return destination != home && tables->world->city(destination) && tables->world->city(home);
+    return destination != home && tables->world->city(destination) && (home < 0 || tables->world->city(home));
   }
+  // The searches from homeTile, for every city.
+  void run(bool fromAirport);
   std::optional<TravelTime> byDistance(int destination) const;
   void choosePort(const std::vector<TravelLabel>& guaranteed, const std::vector<TravelLabel>& optimistic);
   std::optional<TravelTime> fastestTo(std::size_t destination) const;
@@ -134,9 +137,8 @@ struct HomeTravel::Search {
 std::optional<TravelTime> HomeTravel::Search::byDistance(int destination) const {
   if (!travels(destination)) return std::nullopt;
   const PlanWorld& world = *tables->world;
-  const PlanCity& from = *world.city(home);
   const PlanCity& to = *world.city(destination);
-  const int distance = gameDistance(from.x, from.y, to.x, to.y, {world.game.doubledWidth, world.game.flat});
+  const int distance = gameDistance(start.x, start.y, to.x, to.y, {world.game.doubledWidth, world.game.flat});
   const int turns = std::max(1, (distance * kThirdsPerMove + tables->allowance - 1) / tables->allowance);
   return TravelTime{.turns = turnCount(turns), .turnsAtBest = turnCount(turns), .mode = TravelMode::Land,
                     .unexplored = false, .estimate = true};
@@ -148,7 +150,7 @@ std::optional<TravelTime> HomeTravel::Search::byDistance(int destination) const 
 void HomeTravel::Search::choosePort(const std::vector<TravelLabel>& guaranteed,
                                     const std::vector<TravelLabel>& optimistic) {
   const auto& legs = tables->seaLegs;
-  if (legs[static_cast<std::size_t>(home)]) {
+  if (home >= 0 && legs[static_cast<std::size_t>(home)]) {
     port = home;
     return;
   }
@@ -186,28 +188,51 @@ std::optional<TravelTime> HomeTravel::Search::fastestTo(std::size_t destination)
   return fastest;
 }
 
+void HomeTravel::Search::run(bool fromAirport) {
+  LandSearch search(tables->steps, tables->unseen, tables->allowance);
+  const SearchStart from{*homeTile, travelLabel(1, 0), kStart};
+  std::vector<TravelLabel> guaranteed;
+  std::vector<TravelLabel> optimistic;
+  search.run(StepRule::Guaranteed, {&from, 1}, guaranteed, &ways);
+  search.run(StepRule::Optimistic, {&from, 1}, optimistic, nullptr);
+  land = tables->arrivals(guaranteed, ways, optimistic);
+  choosePort(guaranteed, optimistic);
+  airlift = tables->airlift && fromAirport;
+  fastest.resize(tables->cityTiles.size());
+  for (std::size_t city = 0; city < fastest.size(); ++city) {
+    if (travels(static_cast<int>(city))) fastest[city] = fastestTo(city);
+  }
+}
+
 HomeTravel::HomeTravel(const TravelMap& map, int home) : search_(std::make_unique<Search>()) {
   Search& search = *search_;
   const Tables& tables = map.tables();
   search.tables = &tables;
   search.home = home;
-  if (tables.grid.empty() || !tables.world->city(home)) return;
+  const PlanCity* city = tables.world->city(home);
+  if (!city) return;
+  search.start = {city->x, city->y};
+  if (tables.grid.empty()) return;
   search.homeTile = tables.cityTiles[static_cast<std::size_t>(home)];
-  if (!search.homeTile) return;
+  if (search.homeTile) search.run(city->airport);
+}
 
-  LandSearch land(tables.steps, tables.unseen, tables.allowance);
-  const SearchStart start{*search.homeTile, travelLabel(1, 0), kStart};
-  std::vector<TravelLabel> guaranteed;
-  std::vector<TravelLabel> optimistic;
-  land.run(StepRule::Guaranteed, {&start, 1}, guaranteed, &search.ways);
-  land.run(StepRule::Optimistic, {&start, 1}, optimistic, nullptr);
-  search.land = tables.arrivals(guaranteed, search.ways, optimistic);
-  search.choosePort(guaranteed, optimistic);
-  search.airlift = tables.airlift && tables.world->city(home)->airport;
-  search.fastest.resize(tables.cityTiles.size());
-  for (std::size_t city = 0; city < search.fastest.size(); ++city) {
-    if (search.travels(static_cast<int>(city))) search.fastest[city] = search.fastestTo(city);
+HomeTravel::HomeTravel(const TravelMap& map, MapPoint start) : search_(std::make_unique<Search>()) {
+  Search& search = *search_;
+  const Tables& tables = map.tables();
+  search.tables = &tables;
+  search.start = start;
+  if (tables.grid.empty()) return;
+  search.homeTile = tables.grid.tileAt(start);
+  if (!search.homeTile) return;
+  // A unit standing in one of the player's cities may be airlifted from it.
+  bool airport = false;
+  for (std::size_t city = 0; city < tables.cityTiles.size(); ++city) {
+    if (tables.cityTiles[city] == search.homeTile && tables.ownCity(static_cast<int>(city))) {
+      airport = tables.world->city(static_cast<int>(city))->airport;
+    }
   }
+  search.run(airport);
 }
 
 HomeTravel::~HomeTravel() = default;

@@ -82,8 +82,9 @@ TEST(Empire, RowsFollowTheQuestion) {
   // Who should send what to Carthage: every sender, the best payment first.
   const std::vector<PlanRow> toCarthage = planRows(empire, {.to = 3});
   ASSERT_FALSE(toCarthage.empty());
-  EXPECT_TRUE(std::is_sorted(toCarthage.begin(), toCarthage.end(),
-                             [](const PlanRow& a, const PlanRow& b) { return a.payment > b.payment; }));
+  EXPECT_TRUE(std::is_sorted(toCarthage.begin(), toCarthage.end(), [](const PlanRow& a, const PlanRow& b) {
+    return a.paymentOnArrival > b.paymentOnArrival;
+  }));
   for (const PlanRow& row : toCarthage) EXPECT_EQ(row.to, 3);
   const std::int8_t good = toCarthage.front().good;
   for (const PlanRow& row : planRows(empire, {.to = 3, .good = good})) EXPECT_EQ(row.good, good);
@@ -107,14 +108,26 @@ TEST(Empire, ThePlanJsonHasItsShape) {
   EXPECT_TRUE(json["cities"][0]["baseTrade"].is_null());
   const auto& delivery = json["deliveries"][0];
   for (const char* key : {"from", "to", "good", "unit", "distance", "otherContinent", "ownCity", "connection",
-                          "demanded", "payment", "estimate", "routeValue", "reverseRouteValue", "replaces"}) {
+                          "demanded", "payment", "estimate", "routeValue", "reverseRouteValue", "replaces", "turns",
+                          "turnsAtBest", "travel", "unexplored", "arrivesBeforeRecompute", "demandedOnArrival",
+                          "paymentOnArrival", "paymentPerTurn", "homeStillSupplies"}) {
     EXPECT_TRUE(delivery.contains(key)) << key;
   }
   EXPECT_EQ(delivery["estimate"], true);
+  // A city list has no map: the turns rest on the distance, an estimate,
+  // and it keeps no schedule of recomputes.
+  EXPECT_EQ(delivery["travel"], "land");
+  EXPECT_EQ(delivery["travelEstimate"], true);
+  EXPECT_GE(delivery["turns"].get<int>(), 1);
+  EXPECT_TRUE(delivery["arrivesBeforeRecompute"].is_null());
+  EXPECT_TRUE(delivery["homeStillSupplies"].is_null());
+  EXPECT_EQ(delivery["paymentPerTurn"], delivery["paymentOnArrival"].get<int>() / delivery["turns"].get<int>());
   const std::string csv = formatPlanCsv(empire, planRows(empire, {}));
   EXPECT_EQ(csv.substr(0, csv.find('\r')),
             "From,From Number,To,To Number,Good,Unit,On Its Way,Distance,Other Continent,Own City,Connection,"
-            "Demanded,Payment,At Least,Estimates,Route Value,Reverse Route Value,Replaces,Home Replaces");
+            "Demanded,Payment,At Least,Estimates,Route Value,Reverse Route Value,Replaces,Home Replaces,Turns,"
+            "Turns At Best,Travel,Travel Estimate,Unexplored,Arrives Before Recompute,Demanded On Arrival,"
+            "Payment On Arrival,Payment Per Turn,Home Still Supplies");
 }
 
 // A destination that holds three weak routes gives up the weakest for the

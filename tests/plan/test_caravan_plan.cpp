@@ -184,8 +184,8 @@ TEST(CaravanPlan, EveryShipmentRanksEachDestinationOnce) {
     for (std::size_t k = 1; k < d.size(); ++k) {
       const Trip& a = plan.trips[static_cast<std::size_t>(d[k - 1].trip)];
       const Trip& b = plan.trips[static_cast<std::size_t>(d[k].trip)];
-      EXPECT_LT(std::tuple(-d[k - 1].payment, -a.routeValue, a.destination),
-                std::tuple(-d[k].payment, -b.routeValue, b.destination));
+      EXPECT_LT(std::tuple(-d[k - 1].paymentOnArrival, travelRank(a.travel), -a.routeValue, a.destination),
+                std::tuple(-d[k].paymentOnArrival, travelRank(b.travel), -b.routeValue, b.destination));
     }
     std::sort(to.begin(), to.end());
     std::vector<int> expected;

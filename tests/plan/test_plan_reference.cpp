@@ -284,9 +284,22 @@ ReferencePlan referencePlan(const PlanWorld& world, int player, const CaravanPla
     }
   }
 
+  // The travel times come from the plan's own search, tested on its own;
+  // what they decide is worked out here.
+  const auto travelTo = [&](const Sent& s, int t, int d) -> std::optional<TravelTime> {
+    if (s.fieldUnit < 0) return plan.trips[static_cast<std::size_t>(t)].travel;
+    for (const Shipment& shipment : plan.shipments) {
+      if (shipment.fieldUnit == s.fieldUnit) {
+        return plan.unitTravel.at(static_cast<std::size_t>(shipment.unitTravel)).at(static_cast<std::size_t>(d));
+      }
+    }
+    ADD_FAILURE() << "no shipment for unit " << s.fieldUnit;
+    return std::nullopt;
+  };
   for (const Sent& s : sent) {
     const PlanCity& home = *world.city(s.home);
     std::vector<Delivery> deliveries;
+    std::map<int, int> turnsOf;  // by trip
     for (int d : destinations) {
       if (d == s.home) continue;
       const PlanCity& destination = *world.city(d);
@@ -295,6 +308,24 @@ ReferencePlan referencePlan(const PlanWorld& world, int player, const CaravanPla
       const TripInputs in = paymentInputs(trip, home, destination, s.unit);
       const Payment payment = goodPayment(std::min<std::int64_t>(tripPayment(in), INT32_MAX), s.good,
                                           destination.lists.demand, terms);
+      // Turn 1 is the saved turn; a recompute in the turn of arrival comes
+      // first unless the player moves before the destination's owner.
+      const std::optional<TravelTime> travel = travelTo(s, t, d);
+      turnsOf[t] = travel ? std::min<int>(travel->turns, 254) : 255;
+      std::optional<bool> before;
+      GameLists onArrival = destination.lists;
+      if (travel && destination.nextRecomputeIn) {
+        const int fromNow = travel->turns - 1;
+        before = fromNow < *destination.nextRecomputeIn ||
+                 (fromNow == *destination.nextRecomputeIn && player < destination.owner);
+        if (!*before && destination.nextLists) onArrival = *destination.nextLists;
+      }
+      OwnerTerms termsOnArrival = terms;
+      if (travel && game.turn + travel->turns - 1 >= 200) termsOnArrival.earlyDoubling = false;
+      const Payment paymentOnArrival =
+          travel ? goodPayment(std::min<std::int64_t>(tripPayment(in), INT32_MAX), s.good, onArrival.demand,
+                               termsOnArrival)
+                 : Payment{};
       Delivery delivery;
       delivery.trip = t;
       delivery.payment = payment.amount;
@@ -305,6 +336,18 @@ ReferencePlan referencePlan(const PlanWorld& world, int player, const CaravanPla
                           destination.lists.demand.end();
       delivery.demandMet = s.good > 0 && std::find(destination.lists.demand.begin(), destination.lists.demand.end(),
                                                    -s.good) != destination.lists.demand.end();
+      delivery.paymentOnArrival = paymentOnArrival.amount;
+      delivery.atLeastOnArrival = paymentOnArrival.atLeast;
+      delivery.arrivesBeforeRecompute = before;
+      delivery.forecastOnArrival = before == false;
+      delivery.demandedOnArrival =
+          travel && std::find(onArrival.demand.begin(), onArrival.demand.end(), s.good) != onArrival.demand.end();
+      if (s.fieldUnit < 0 && home.nextLists) {
+        const auto& next = home.nextLists->supply;
+        delivery.homeStillSupplies =
+            std::find(next.begin(), next.end(), s.good) != next.end() ||
+            std::find(next.begin(), next.end(), -s.good) != next.end();
+      }
       delivery.homeRoute = addRoute(home, d, destination.baseTrade, s.good, weakest(s.home));
       delivery.reverseGood = referenceReverseGood(destination, home, s.good);
       delivery.reverseRoute = addRoute(destination, s.home, home.baseTrade, delivery.reverseGood.likeliest,
@@ -314,8 +357,8 @@ ReferencePlan referencePlan(const PlanWorld& world, int player, const CaravanPla
     std::sort(deliveries.begin(), deliveries.end(), [&](const Delivery& a, const Delivery& b) {
       const Trip& ta = expected.trips[static_cast<std::size_t>(a.trip)];
       const Trip& tb = expected.trips[static_cast<std::size_t>(b.trip)];
-      return std::tuple(-a.payment, -ta.routeValue, ta.destination) <
-             std::tuple(-b.payment, -tb.routeValue, tb.destination);
+      return std::tuple(-a.paymentOnArrival, turnsOf.at(a.trip), -ta.routeValue, ta.destination) <
+             std::tuple(-b.paymentOnArrival, turnsOf.at(b.trip), -tb.routeValue, tb.destination);
     });
     expected.shipments.push_back({.home = s.home, .commodity = s.good, .unit = s.unit, .fieldUnit = s.fieldUnit,
                                   .homeEstimates = s.homeEstimates, .first = expected.deliveries.size(),
@@ -424,6 +467,8 @@ class WorldMaker {
     city.airport = chance(20);
     city.superhighways = chance(20);
     city.knownBy = static_cast<std::uint32_t>(pick(0, 255));
+    if (chance(80)) city.nextRecomputeIn = pick(0, 15);
+    if (chance(70)) city.nextLists = GameLists{{entry(), entry(), entry()}, {entry(), entry(), entry()}};
     if (chance(15)) city.estimated = {Estimate::Routes, Estimate::BaseTrade, Estimate::Lists};
     if (chance(10)) city.estimated |= Estimates{Estimate::Landmass, Estimate::Superhighways, Estimate::Airport};
     return city;
@@ -466,6 +511,12 @@ void expectSameDelivery(const Delivery& actual, const Delivery& expected) {
   EXPECT_EQ(actual.homeRoute.slot, expected.homeRoute.slot);
   EXPECT_EQ(actual.reverseRoute.change, expected.reverseRoute.change);
   EXPECT_EQ(actual.reverseRoute.slot, expected.reverseRoute.slot);
+  EXPECT_EQ(actual.paymentOnArrival, expected.paymentOnArrival);
+  EXPECT_EQ(actual.atLeastOnArrival, expected.atLeastOnArrival);
+  EXPECT_EQ(actual.arrivesBeforeRecompute, expected.arrivesBeforeRecompute);
+  EXPECT_EQ(actual.forecastOnArrival, expected.forecastOnArrival);
+  EXPECT_EQ(actual.demandedOnArrival, expected.demandedOnArrival);
+  EXPECT_EQ(actual.homeStillSupplies, expected.homeStillSupplies);
 }
 
 TEST(CaravanPlanReference, EveryFigureAsWorkedOutPairByPair) {

@@ -49,11 +49,15 @@ void expectAtMostThreeRoutes(const PlanCity& city, const RouteAddition& addition
   }
 }
 
-// The higher payment first, then the better route, then the lower number.
-void expectRankedAfter(const CaravanPlan& plan, const Delivery& before, const Delivery& after) {
+// The higher payment on arrival first, then the fewer turns, the better
+// route, the lower number.
+void expectRankedAfter(const CaravanPlan& plan, const Shipment& shipment, const Delivery& before,
+                       const Delivery& after) {
   const Trip& a = plan.trips[static_cast<std::size_t>(before.trip)];
   const Trip& b = plan.trips[static_cast<std::size_t>(after.trip)];
-  const auto rank = [](const Delivery& d, const Trip& t) { return std::tuple(-d.payment, -t.routeValue, t.destination); };
+  const auto rank = [&](const Delivery& d, const Trip& t) {
+    return std::tuple(-d.paymentOnArrival, travelRank(travelOf(plan, shipment, d)), -t.routeValue, t.destination);
+  };
   EXPECT_LT(rank(before, a), rank(after, b)) << "to " << a.destination << " before " << b.destination;
 }
 
@@ -84,7 +88,7 @@ TEST_P(RealGamePlans, EveryPlayerSendsOnlyUnshippedSuppliesToKnownCities) {
       const Delivery* previous = nullptr;
       for (const Delivery& delivery : deliveriesOf(plan, shipment)) {
         const Trip& trip = plan.trips[static_cast<std::size_t>(delivery.trip)];
-        if (previous) expectRankedAfter(plan, *previous, delivery);
+        if (previous) expectRankedAfter(plan, shipment, *previous, delivery);
         previous = &delivery;
         ASSERT_EQ(trip.home, shipment.home);
         ASSERT_NE(trip.destination, trip.home);
