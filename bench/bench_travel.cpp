@@ -3,9 +3,13 @@
 // railroads and rivers; split into four continents with a ship and some
 // Airports (every way of travel), or one continent without (the most land
 // each home's search covers).  The range argument is the doubled width.
+// The homes are searched as the plan searches them, on two threads where
+// the build has threads.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
+#include <numeric>
+#include <vector>
 
 #include "plan/travel.h"
 
@@ -60,16 +64,18 @@ PlanWorld travelWorld(int doubledWidth, bool continents) {
 
 void runTravel(benchmark::State& state, bool continents) {
   const PlanWorld world = travelWorld(static_cast<int>(state.range(0)), continents);
+  std::vector<int> homes(kCities);
+  std::iota(homes.begin(), homes.end(), 0);
   int reached = 0;
   for (auto _ : state) {
     const TravelMap map(world, kPlayer, TradeUnit::Caravan);
-    reached = 0;
-    for (int home = 0; home < kCities; ++home) {
-      const HomeTravel travel(map, home);
+    std::vector<int> reachedFrom(homes.size(), 0);
+    searchHomes(map, homes, [&](std::size_t h, const HomeTravel& travel) {
       for (int destination = kCities; destination < 2 * kCities; ++destination) {
-        if (const auto time = travel.to(destination)) reached += time->turns > 0;
+        if (const auto time = travel.to(destination)) reachedFrom[h] += time->turns > 0;
       }
-    }
+    });
+    reached = std::accumulate(reachedFrom.begin(), reachedFrom.end(), 0);
     benchmark::DoNotOptimize(reached);
   }
   state.counters["reached"] = reached;

@@ -275,14 +275,13 @@ TripTable buildTrips(const PlanWorld& world, int player, TradeUnit unit, std::ve
 
   // One search of the map per home answers for every destination.
   const TravelMap travelMap(world, player, unit);
-  for (std::size_t h = 0; h < table.homes.size(); ++h) {
-    const HomeTravel travel(travelMap, table.homes[h]);
+  searchHomes(travelMap, table.homes, [&](std::size_t h, const HomeTravel& travel) {
     const auto first = table.trips.begin() + table.firstTrip[h];
     const std::size_t count = table.destinations.size() - (table.selfAt[h] >= 0 ? 1 : 0);
     for (auto trip = first; trip != first + static_cast<std::ptrdiff_t>(count); ++trip) {
       trip->travel = travel.to(trip->destination);
     }
-  }
+  });
 
   table.weakest.assign(world.cities.size(), std::nullopt);
   std::vector<bool> weighed(world.cities.size(), false);

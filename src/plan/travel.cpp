@@ -6,6 +6,7 @@
 #include "game_distance.h"
 #include "land_search.h"
 #include "sea_leg.h"
+#include "share_out.h"
 #include "travel_tables.h"
 
 namespace ledgerwick {
@@ -88,16 +89,20 @@ TravelMap::TravelMap(const PlanWorld& world, int player, TradeUnit unit) : table
   markTiles(tables);
   tables.steps = buildStepGraph(world.tiles, tables.marks, tables.grid);
 
-  LandSearch search(tables.steps, tables.unseen, tables.allowance);
   const PlanPlayer* owner = world.player(player);
   const int shipThirds = owner ? owner->shipThirds : 0;
   tables.seaLegs.resize(world.cities.size());
+  std::vector<int> ports;
   for (std::size_t city = 0; city < world.cities.size() && shipThirds > 0; ++city) {
     const int number = static_cast<int>(city);
-    if (tables.cityTiles[city] && tables.ownCity(number) && coastal(tables, number)) {
-      tables.seaLegs[city] = sailFrom(tables, *tables.cityTiles[city], shipThirds, search);
-    }
+    if (tables.cityTiles[city] && tables.ownCity(number) && coastal(tables, number)) ports.push_back(number);
   }
+  plan_detail::shareOut(ports.size(), [&](std::size_t p) {
+    LandSearch search(tables.steps, tables.unseen, tables.allowance);
+    const auto city = static_cast<std::size_t>(ports[p]);
+    tables.seaLegs[city] = sailFrom(tables, *tables.cityTiles[city], shipThirds, search);
+  });
+  LandSearch search(tables.steps, tables.unseen, tables.allowance);
   tables.airlift = walkFromAirports(tables, search);
 }
 
@@ -290,6 +295,11 @@ std::vector<TravelLeg> HomeTravel::legsTo(int destination) const {
   }
   legs.back().points.push_back(arrival);
   return legs;
+}
+
+void searchHomes(const TravelMap& map, std::span<const int> homes,
+                 const std::function<void(std::size_t, const HomeTravel&)>& visit) {
+  plan_detail::shareOut(homes.size(), [&](std::size_t h) { visit(h, HomeTravel(map, homes[h])); });
 }
 
 }  // namespace ledgerwick

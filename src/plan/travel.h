@@ -12,8 +12,11 @@
 // distance alone.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <span>
 #include <optional>
 #include <vector>
 
@@ -96,5 +99,11 @@ class HomeTravel {
  private:
   std::unique_ptr<Search> search_;
 };
+
+// Searches from every home, shared out between two threads where the build
+// has threads: visit(i, travel) once for each homes[i], from either thread,
+// so it must only touch what belongs to i.
+void searchHomes(const TravelMap& map, std::span<const int> homes,
+                 const std::function<void(std::size_t, const HomeTravel&)>& visit);
 
 }  // namespace ledgerwick
