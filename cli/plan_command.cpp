@@ -1,6 +1,8 @@
 #include "plan_command.h"
 
+#include <algorithm>
 #include <iostream>
+#include <set>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,10 +25,12 @@ Caravan (Freight once the player knows The Corporation) when it gets
 there, of equal payments the fewer turns, with the trade routes the
 delivery would create.  The turns come from a search of the saved game's
 map as the game moves the unit; a sea leg by the player's fastest ship,
-an airlift and every time from a city list are estimates.  FILE is a saved game or a
-city-list file, told apart by its content.  A saved game gives the game's
-own lists, base trade, routes and map; a city list gives much less, and
-every figure resting on a stand-in is marked as an estimate.
+an airlift and every time from a city list are estimates.  FILE is a
+saved game or a city-list file, told apart by its content.  A saved game
+gives the game's own lists, base trade, routes and map; a city list gives
+much less, and every figure resting on a stand-in is marked as an
+estimate.  A saved game the plan cannot take (a layout other than
+versions 40 to 44, more than 512 city or 2,048 unit records) is an error.
 
   --saved-game   read FILE as a saved game whatever it holds
   --player N     who plans: a player 0-7 of a saved game (also the human
@@ -80,7 +84,8 @@ every figure resting on a stand-in is marked as an estimate.
                  "homeStillSupplies": home keeps the good in its next
                  lists (null: unknown, or a unit already on its way).
 
-Exit status: 0 on success, 1 when the file cannot be read or the output
+Exit status: 0 on success, 1 when the file cannot be read or planned,
+a city or player named does not fit the question, or the output cannot be
 written, 2 on wrong usage.
 )usage";
 
@@ -88,8 +93,8 @@ struct PlanOptions {
   std::string file;
   bool savedGame = false;
   std::optional<int> player;
-  std::string from;
-  std::string to;
+  std::optional<std::string> from;
+  std::optional<std::string> to;
   std::optional<int> good;
   int top = 5;
   PlanRanking rank = PlanRanking::Payment;
@@ -123,8 +128,10 @@ std::optional<PlanOptions> parseOptions(int argc, char** argv) {
       if (!options.player) return fail("--player takes a player 0-7, or a civilization 0-21 of a city list");
     } else if (arg == "--from" && hasValue) {
       options.from = argv[++i];
+      if (options.from->empty()) return fail("--from takes a home city: a name or a city number");
     } else if (arg == "--to" && hasValue) {
       options.to = argv[++i];
+      if (options.to->empty()) return fail("--to takes a destination: a name or a city number");
     } else if (arg == "--good" && hasValue) {
       options.good = findGood(argv[++i]);
       if (!options.good) return fail("--good takes a good: Hides, Wool, Beads, ... Uranium");
@@ -151,10 +158,44 @@ std::optional<PlanOptions> parseOptions(int argc, char** argv) {
   return options;
 }
 
-std::optional<int> cityOption(const Empire& empire, const std::string& text, const char* option) {
-  if (text.empty()) return std::nullopt;
-  if (const auto number = findCity(empire, text)) return number;
+std::string whose(const Empire& empire) {
+  return (empire.savedGame ? "player " : "civilization ") + std::to_string(empire.player) + "'s";
+}
+
+// A plan asked for a player of the game with no city would be empty
+// without saying why.
+void checkPlayerHasCities(const Empire& empire) {
+  if (std::any_of(empire.cities.begin(), empire.cities.end(), [](const EmpireCity& c) { return c.own; })) return;
+  std::set<int> planners;
+  for (const EmpireCity& city : empire.cities) planners.insert(empire.savedGame ? city.owner.value_or(-1) : city.civ);
+  planners.erase(-1);
+  std::string which;
+  for (const int planner : planners) which += (which.empty() ? "" : ", ") + std::to_string(planner);
+  throw LedgerwickError("--player " + std::to_string(empire.player) + ": " +
+                        (empire.savedGame ? "player " : "civilization ") + std::to_string(empire.player) +
+                        " has no city in the file (" + (empire.savedGame ? "players" : "civilizations") +
+                        " with cities: " + (which.empty() ? "none" : which) + ")");
+}
+
+const EmpireCity& cityOption(const Empire& empire, const std::string& text, const char* option) {
+  if (const auto number = findCity(empire, text)) return *empire.cityNumbered(*number);
   throw LedgerwickError(std::string(option) + ": no city \"" + text + "\" in the file");
+}
+
+// Only the player's own cities send.
+int homeOption(const Empire& empire, const std::string& text) {
+  const EmpireCity& city = cityOption(empire, text, "--from");
+  if (!city.own) throw LedgerwickError("--from: " + city.name + " is not one of " + whose(empire) + " cities");
+  return city.cityNumber;
+}
+
+// Only a city the player knows can be sent to.
+int destinationOption(const Empire& empire, const std::string& text) {
+  const EmpireCity& city = cityOption(empire, text, "--to");
+  const PlanCity* planned = empire.world.city(city.cityNumber);
+  const bool known = planned && (planned->owner == empire.player || ((planned->knownBy >> empire.player) & 1u));
+  if (!known) throw LedgerwickError("--to: " + city.name + " is not a city " + whose(empire) + " plan knows");
+  return city.cityNumber;
 }
 
 }  // namespace
@@ -173,10 +214,13 @@ int runPlanCommand(int argc, char** argv) {
     // For a saved game --player also answers which player is human.
     const std::optional<int> human = options->player && *options->player < kPlayerCount ? options->player : std::nullopt;
     const OpenedFile opened = openCommandFile(options->file, options->savedGame, human);
+    // A saved game is planned as a saved game or not at all.
+    if (opened.savedGame() && !opened.world) throw LedgerwickError(opened.planProblem);
     const Empire empire = buildEmpire(opened.store, opened.world.get(), options->player);
+    if (options->player) checkPlayerHasCities(empire);
     PlanQuery query;
-    query.from = cityOption(empire, options->from, "--from");
-    query.to = cityOption(empire, options->to, "--to");
+    if (options->from) query.from = homeOption(empire, *options->from);
+    if (options->to) query.to = destinationOption(empire, *options->to);
     query.good = options->good;
     query.top = options->top;
     query.rank = options->rank;

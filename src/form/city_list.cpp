@@ -161,19 +161,20 @@ void TradeForm::adoptCityListFile(TradeStore loaded, std::string_view fileName) 
     });
     if (match != cities.end()) shown = static_cast<int>(match - cities.begin());
   }
-  adoptFile(std::move(loaded), fileName, shown, nullptr);
+  adoptFile(std::move(loaded), fileName, shown, nullptr, {});
 }
 
 void TradeForm::adoptSavedGame(TradeStore imported, std::string_view fileName,
-                               std::shared_ptr<const PlanWorld> savedWorld) {
-  adoptFile(std::move(imported), fileName, 0, std::move(savedWorld));
+                               std::shared_ptr<const PlanWorld> savedWorld, std::string planProblem) {
+  adoptFile(std::move(imported), fileName, 0, std::move(savedWorld), std::move(planProblem));
 }
 
 // The list now belongs to the file it came from, as it stands once shown.
 void TradeForm::adoptFile(TradeStore loaded, std::string_view fileName, int shownCity,
-                          std::shared_ptr<const PlanWorld> savedWorld) {
+                          std::shared_ptr<const PlanWorld> savedWorld, std::string planProblem) {
   userAction([&] {
-    document_ = std::make_shared<Document>(Document{std::string(fileName), {}, std::move(savedWorld)});
+    document_ = std::make_shared<Document>(
+        Document{std::string(fileName), {}, std::move(savedWorld), std::move(planProblem)});
     adoptStore(std::move(loaded));
     selectCity(shownCity);
   });

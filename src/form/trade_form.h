@@ -50,6 +50,9 @@ class TradeForm {
   // What the caravan plan reads of the saved game the list was imported
   // from; nothing for a city list.
   const PlanWorld* savedWorld() const { return document_->savedWorld.get(); }
+  // Why a saved game shown has no plan (a layout or a size the plan does
+  // not take); empty otherwise.
+  const std::string& planProblem() const { return document_->planProblem; }
   // The list has just been written to the file of that name.
   void markSaved(std::string_view fileName);
 
@@ -95,15 +98,16 @@ class TradeForm {
   // case) is shown, or the first city when none is.
   void adoptCityListFile(TradeStore loaded, std::string_view fileName);
   // The cities of the saved game named fileName, with what the plan reads
-  // of it when there is any; the first city is shown.
+  // of it, or why the plan cannot read it; the first city is shown.
   void adoptSavedGame(TradeStore imported, std::string_view fileName,
-                      std::shared_ptr<const PlanWorld> savedWorld = nullptr);
+                      std::shared_ptr<const PlanWorld> savedWorld = nullptr, std::string planProblem = {});
 
  private:
   struct Document {
     std::string fileName;
     TradeStore savedList;  // the list as the file holds it
     std::shared_ptr<const PlanWorld> savedWorld;
+    std::string planProblem;
   };
   // What an undo brings back.
   struct Snapshot {
@@ -133,7 +137,7 @@ class TradeForm {
   void runCalculation();
   void showResults();
   void adoptFile(TradeStore loaded, std::string_view fileName, int shownCity,
-                 std::shared_ptr<const PlanWorld> savedWorld);
+                 std::shared_ptr<const PlanWorld> savedWorld, std::string planProblem);
 
   // Setting a control from code; each runs the control's handling when the
   // value changes.

@@ -10,13 +10,19 @@
 namespace ledgerwick {
 namespace {
 
-// A game the plan cannot take still opens: only the plan is missing.
-std::shared_ptr<const PlanWorld> planWorldOf(const SavedGame& game) {
+// A game the plan cannot take still opens, its cities and lists shown; only
+// the plan is missing, and says why.
+void readPlanWorld(const SavedGame& game, OpenedFile& opened) {
   try {
-    if (auto world = planWorldFromSavedGame(game)) return std::make_shared<const PlanWorld>(std::move(*world));
-  } catch (const LedgerwickError&) {
+    if (auto world = planWorldFromSavedGame(game)) {
+      opened.world = std::make_shared<const PlanWorld>(std::move(*world));
+      return;
+    }
+    opened.planProblem = "the caravan plan reads saved games of versions 40 to 44, and this one is version " +
+                         std::to_string(game.version);
+  } catch (const LedgerwickError& e) {
+    opened.planProblem = e.what();
   }
-  return nullptr;
 }
 
 }  // namespace
@@ -27,7 +33,7 @@ OpenedFile openFile(std::span<const std::uint8_t> bytes, std::string title, cons
   if (options.asSavedGame || startsLikeSavedGame(bytes)) {
     auto game = std::make_shared<const SavedGame>(readSavedGame(bytes));
     opened.store = importSavedGame(*game, options.choosePlayer);
-    opened.world = planWorldOf(*game);
+    readPlanWorld(*game, opened);
     opened.game = std::move(game);
   } else {
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());

@@ -31,8 +31,10 @@ struct OpenedFile {
   // The saved game's record; nothing for a city list.
   std::shared_ptr<const SavedGame> game;
   // The caravan plan's world of a saved game; nothing for a city list, or
-  // for a saved game whose layout or size the plan does not take.
+  // for a saved game whose layout or size the plan does not take, and then
+  // planProblem says why.
   std::shared_ptr<const PlanWorld> world;
+  std::string planProblem;
 
   bool savedGame() const { return game != nullptr; }
 };

@@ -1,7 +1,10 @@
 #include "caravan_plan.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 #include <span>
+#include <tuple>
 
 #include "core/trade_types.h"
 #include "game_distance.h"
@@ -95,16 +98,35 @@ std::optional<FieldUnit> fieldUnit(const PlanWorld& world, int player, int index
   return FieldUnit{index, nearest, {Estimate::HomeCity}};
 }
 
-// How long a unit on its way takes from where it stands, by destination
-// city number.
-std::vector<std::optional<TravelTime>> travelFrom(const PlanWorld& world, int player, const PlanUnit& unit,
-                                                  const std::vector<int>& destinations) {
-  std::vector<std::optional<TravelTime>> travel(world.cities.size());
-  const TravelMap map(world, player, unit.type);
-  const HomeTravel from(map, MapPoint{unit.x, unit.y});
-  for (const int destination : destinations) travel[static_cast<std::size_t>(destination)] = from.to(destination);
-  return travel;
-}
+// How long the player's units on their way take from where they stand, by
+// destination city number: one map per kind of unit, one search per tile
+// that units stand on (a stack shares it).
+class UnitTravel {
+ public:
+  UnitTravel(const PlanWorld& world, int player, const std::vector<int>& destinations)
+      : world_(world), player_(player), destinations_(destinations) {}
+
+  // An index into `travel` for the unit.
+  int of(const PlanUnit& unit, std::vector<std::vector<std::optional<TravelTime>>>& travel) {
+    const auto kind = static_cast<std::size_t>(unit.type);
+    const auto key = std::tuple(kind, unit.x, unit.y);
+    if (const auto found = searched_.find(key); found != searched_.end()) return found->second;
+    if (!maps_[kind]) maps_[kind].emplace(world_, player_, unit.type);
+    const HomeTravel from(*maps_[kind], MapPoint{unit.x, unit.y});
+    std::vector<std::optional<TravelTime>>& times = travel.emplace_back(world_.cities.size());
+    for (const int destination : destinations_) times[static_cast<std::size_t>(destination)] = from.to(destination);
+    const int index = static_cast<int>(travel.size() - 1);
+    searched_.emplace(key, index);
+    return index;
+  }
+
+ private:
+  const PlanWorld& world_;
+  int player_;
+  const std::vector<int>& destinations_;
+  std::array<std::optional<TravelMap>, 2> maps_;  // by TradeUnit
+  std::map<std::tuple<std::size_t, int, int>, int> searched_;
+};
 
 }  // namespace
 
@@ -137,6 +159,7 @@ CaravanPlan planCaravans(const PlanWorld& world, int player) {
     if (std::find(homes.begin(), homes.end(), unit->home) == homes.end()) homes.push_back(unit->home);
   }
   TripTable table = plan_detail::buildTrips(world, player, facts.unit, homes, std::move(destinations));
+  UnitTravel unitsOnTheirWay(world, player, table.destinations);
 
   // Every shipment with its place among the deliveries, then all of them
   // built, each home's destinations ranked once for all its goods.
@@ -157,8 +180,7 @@ CaravanPlan planCaravans(const PlanWorld& world, int player) {
         planUnit.type);
     plan.shipments.back().fieldUnit = unit.unit;
     plan.shipments.back().homeEstimates = unit.estimates;
-    plan.shipments.back().unitTravel = static_cast<int>(plan.unitTravel.size());
-    plan.unitTravel.push_back(travelFrom(world, player, planUnit, table.destinations));
+    plan.shipments.back().unitTravel = unitsOnTheirWay.of(planUnit, plan.unitTravel);
   }
   plan.deliveries.reserve(plan.shipments.empty() ? 0 : plan.shipments.back().first + plan.shipments.back().count);
 
@@ -167,7 +189,7 @@ CaravanPlan planCaravans(const PlanWorld& world, int player) {
     const Shipment& shipment = plan.shipments[i];
     // Each unit on its way ranks from where it stands.
     const bool sameHome = i > 0 && homeOf[i] == homeOf[i - 1] && shipment.unit == plan.shipments[i - 1].unit &&
-                          shipment.unitTravel < 0;
+                          shipment.unitTravel == plan.shipments[i - 1].unitTravel;
     const auto* unitTravel =
         shipment.unitTravel < 0 ? nullptr : &plan.unitTravel[static_cast<std::size_t>(shipment.unitTravel)];
     if (!sameHome) builder.startHome(homeOf[i], shipment.unit, unitTravel);

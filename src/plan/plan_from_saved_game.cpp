@@ -54,9 +54,11 @@ constexpr int kMagnetism = 45;  // ends the Lighthouse for everybody
 constexpr int kLighthouse = 3;
 constexpr int kMagellans = 12;
 
-// The plan's work grows with the square of the cities: a file with more
-// records than any game keeps is refused, not planned.
+// The plan's work grows with the square of the cities, and with every
+// unit on its way: a file with more records than any game keeps is
+// refused, not planned.  The game's unit table holds 2,048 units.
 constexpr int kMostCityRecords = 512;
+constexpr int kMostUnitRecords = 2048;
 
 constexpr int kOcean = index(TerrainType::Ocean);
 constexpr int kNoHome = 255;
@@ -223,6 +225,11 @@ std::optional<PlanWorld> planWorldFromSavedGame(const SavedGame& saved) {
                           std::to_string(kMostCityRecords) + " a caravan plan takes");
   }
   const std::optional<SavedTradeState> trade = readSavedTradeState(saved);
+  const int unitCount = static_cast<int>(saved.units.size());
+  if (unitCount > kMostUnitRecords) {
+    throw LedgerwickError("the saved game has " + std::to_string(unitCount) + " unit records, more than the " +
+                          std::to_string(kMostUnitRecords) + " the game holds");
+  }
   PlanWorld world;
   world.game = readGame(saved);
   world.players = readPlayers(saved);

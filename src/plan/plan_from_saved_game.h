@@ -19,7 +19,7 @@ namespace ledgerwick {
 
 // Nothing for a layout other than versions 40 to 44.  Throws
 // LedgerwickError when the game holds more city records than the plan
-// takes (512).
+// takes (512), or more unit records than the game holds (2,048).
 std::optional<PlanWorld> planWorldFromSavedGame(const SavedGame& game);
 
 }  // namespace ledgerwick

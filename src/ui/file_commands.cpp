@@ -191,7 +191,8 @@ void FileCommands::openChosenFile(const QString& path) {
                                  QFileInfo(path).fileName().toStdString(),
                                  {.choosePlayer = choosePlayer_, .mapSizeBefore = form_.controls().mapSizePosition});
     if (opened.savedGame()) {
-      form_.adoptSavedGame(std::move(opened.store), opened.title, std::move(opened.world));
+      form_.adoptSavedGame(std::move(opened.store), opened.title, std::move(opened.world),
+                           std::move(opened.planProblem));
     } else {
       form_.adoptCityListFile(std::move(opened.store), opened.title);
     }

@@ -132,10 +132,17 @@ EmpireWindow& MainWindow::showEmpire() {
 void MainWindow::refreshEmpire() {
   empireStore_ = form_.store();
   empireWorld_ = form_.savedWorld();
+  // A saved game is planned as a saved game or not at all: nothing of
+  // another file stays shown, and the main window works on.
+  const auto noPlan = [&](const std::string& why) {
+    empire_->setEmpire(std::make_shared<const Empire>());
+    empire_->setProblem(QStringLiteral("No plan: %1").arg(QString::fromStdString(why)));
+  };
+  if (!form_.planProblem().empty()) return noPlan(form_.planProblem());
   try {
     empire_->setEmpire(std::make_shared<const Empire>(buildEmpire(empireStore_, empireWorld_)));
   } catch (const LedgerwickError& e) {
-    empire_->setProblem(QStringLiteral("No plan: %1").arg(QString::fromUtf8(e.what())));
+    noPlan(e.what());
   }
 }
 

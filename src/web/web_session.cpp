@@ -78,14 +78,17 @@ std::string WebSession::open(std::string_view bytes, std::string_view fileName, 
     document->fileName = opened.title;
     const ReportSource source = document->savedGame ? ReportSource::SavedGame : ReportSource::CityListFile;
     document->report = reportStore(opened.store, document->fileName, source);
-    document->empire = buildEmpire(opened.store, opened.world.get());
+    // A saved game is planned as a saved game or not at all.
+    document->planProblem = opened.planProblem;
+    if (document->planProblem.empty()) document->empire = buildEmpire(opened.store, opened.world.get());
     document_ = std::move(document);
-    const int player = document_->empire.player;
+    const int player = document_->planProblem.empty() ? document_->empire.player : opened.store.humanPlayer;
     return text({{"status", "opened"},
                  {"savedGame", document_->savedGame},
                  {"fileName", document_->fileName},
                  {"cities", document_->report.cities.size()},
-                 {"player", player}});
+                 {"player", player},
+                 {"planProblem", document_->planProblem.empty() ? json(nullptr) : json(document_->planProblem)}});
   } catch (const PlayerQuestion& question) {
     json players = json::array();
     for (const int player : playersOfMask(question.mask)) {
@@ -104,14 +107,19 @@ const WebSession::Document& WebSession::document() const {
   return *document_;
 }
 
+const Empire& WebSession::empire() const {
+  const Document& open = document();
+  if (!open.planProblem.empty()) throw LedgerwickError(open.planProblem);
+  return open.empire;
+}
+
 std::string WebSession::reportJson() const { return formatReportJson(document().report); }
 
 std::string WebSession::empireJson() const {
-  const Document& open = document();
-  const Empire& empire = open.empire;
+  const Empire& empire = this->empire();
   json cities = json::array();
   for (const EmpireCity& city : empire.cities) {
-    const CityReport& report = open.report.cities[static_cast<std::size_t>(city.position)];
+    const CityReport& report = document().report.cities[static_cast<std::size_t>(city.position)];
     cities.push_back({{"cityNumber", city.cityNumber},
                       {"position", city.position},
                       {"name", city.name},
@@ -163,7 +171,7 @@ PlanQuery planQueryOf(const PlanQuestion& question) {
 }
 
 std::string WebSession::planJson(const PlanQuestion& question) const {
-  const Empire& empire = document().empire;
+  const Empire& empire = this->empire();
   return formatPlanJson(empire, planRows(empire, planQueryOf(question)));
 }
 

@@ -34,7 +34,9 @@ std::string webErrorJson(std::string_view message);
 class WebSession {
  public:
   // One of
-  //   {"status":"opened","savedGame":B,"fileName":S,"cities":N,"player":N}
+  //   {"status":"opened","savedGame":B,"fileName":S,"cities":N,"player":N,"planProblem":S|null}
+  //     planProblem: why a saved game cannot be planned (its cities still
+  //     show; the empire and the plan answer with that error);
   //   {"status":"choosePlayer","players":[{"player":N,"colour":S}, ...]}
   //     when a saved game does not say which player is human: open it
   //     again with one of them;
@@ -64,10 +66,13 @@ class WebSession {
     std::string fileName;
     ListReport report;
     Empire empire;
+    std::string planProblem;  // a saved game the plan cannot take: no empire
   };
   std::unique_ptr<const Document> document_;
 
   const Document& document() const;
+  // Throws LedgerwickError saying why when the file cannot be planned.
+  const Empire& empire() const;
 };
 
 }  // namespace ledgerwick

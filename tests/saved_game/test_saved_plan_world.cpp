@@ -165,14 +165,29 @@ TEST(SavedPlanWorld, LayoutsAndLimits) {
   const std::vector<std::uint8_t> bytes = twoCities().bytes();
   EXPECT_THROW(planWorldFromSavedGame(readSavedGame(std::span(bytes).first(bytes.size() - 1))), LedgerwickError);
 
-  SavedGameBuilder crowded;
-  crowded.cities.assign(513, SavedCity{});
-  try {
-    planWorldFromSavedGame(readSavedGame(crowded.bytes()));
-    ADD_FAILURE() << "no error";
-  } catch (const LedgerwickError& e) {
-    EXPECT_STREQ(e.what(), "the saved game has 513 city records, more than the 512 a caravan plan takes");
+  const struct {
+    const char* what;
+    int cities;
+    int units;
+    const char* message;
+  } tooMany[] = {
+      {"cities", 513, 0, "the saved game has 513 city records, more than the 512 a caravan plan takes"},
+      {"units", 1, 2049, "the saved game has 2049 unit records, more than the 2048 the game holds"},
+  };
+  for (const auto& c : tooMany) {
+    SavedGameBuilder crowded;
+    crowded.cities.assign(static_cast<std::size_t>(c.cities), SavedCity{});
+    crowded.unitCount = static_cast<std::int16_t>(c.units);
+    try {
+      planWorldFromSavedGame(readSavedGame(crowded.bytes()));
+      ADD_FAILURE() << "no error for " << c.what;
+    } catch (const LedgerwickError& e) {
+      EXPECT_STREQ(e.what(), c.message);
+    }
   }
+  SavedGameBuilder full;
+  full.unitCount = 2048;
+  EXPECT_NO_THROW(planWorldFromSavedGame(readSavedGame(full.bytes()))) << "as many units as the game holds";
 }
 
 }  // namespace
