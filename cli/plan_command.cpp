@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/ledgerwick_error.h"
+#include "core/utf8_text.h"
 #include "command_file.h"
 #include "empire/plan_formats.h"
 #include "help_option.h"
@@ -144,7 +145,7 @@ std::optional<PlanOptions> parseOptions(int argc, char** argv) {
     } else if (!arg.empty() && arg[0] != '-' && options.file.empty()) {
       options.file = arg;
     } else {
-      return fail("unexpected argument \"" + std::string(arg) + "\"");
+      return fail("unexpected argument " + quotedForMessage(arg));
     }
   }
   if (options.file.empty()) return fail("which file?");
@@ -154,7 +155,7 @@ std::optional<PlanOptions> parseOptions(int argc, char** argv) {
 std::optional<int> cityOption(const Empire& empire, const std::string& text, const char* option) {
   if (text.empty()) return std::nullopt;
   if (const auto number = findCity(empire, text)) return number;
-  throw LedgerwickError(std::string(option) + ": no city \"" + text + "\" in the file");
+  throw LedgerwickError(std::string(option) + ": no city " + quotedForMessage(text) + " in the file");
 }
 
 }  // namespace
