@@ -9,6 +9,7 @@
 
 #include "batch/batch_calculator.h"
 #include "core/ledgerwick_error.h"
+#include "core/utf8_text.h"
 #include "help_option.h"
 #include "plan_command.h"
 #include "report_command.h"
@@ -79,7 +80,8 @@ int runCalc(int argc, char** argv) {
     return 0;
   }
   if (argc > 2) {
-    std::cerr << "ledgerwick-cli calc: unexpected argument \"" << argv[2] << "\"\n" << kCalcUsage;
+    std::cerr << "ledgerwick-cli calc: unexpected argument " << ledgerwick::quotedForMessage(argv[2]) << "\n"
+              << kCalcUsage;
     return 2;
   }
   std::ios::sync_with_stdio(false);
@@ -99,7 +101,7 @@ int runCommand(int argc, char** argv) {
   if (command == "calc") return runCalc(argc, argv);
   if (command == "report") return ledgerwick::runReportCommand(argc - 1, argv + 1);
   if (command == "plan") return ledgerwick::runPlanCommand(argc - 1, argv + 1);
-  std::cerr << "ledgerwick-cli: unknown command \"" << command << "\"\n" << kUsage;
+  std::cerr << "ledgerwick-cli: unknown command " << ledgerwick::quotedForMessage(command) << "\n" << kUsage;
   return 2;
 }
 

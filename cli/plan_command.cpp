@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "core/ledgerwick_error.h"
+#include "core/utf8_text.h"
 #include "command_file.h"
 #include "empire/plan_formats.h"
 #include "help_option.h"
@@ -151,7 +152,7 @@ std::optional<PlanOptions> parseOptions(int argc, char** argv) {
     } else if (!arg.empty() && arg[0] != '-' && options.file.empty()) {
       options.file = arg;
     } else {
-      return fail("unexpected argument \"" + std::string(arg) + "\"");
+      return fail("unexpected argument " + quotedForMessage(arg));
     }
   }
   if (options.file.empty()) return fail("which file?");
@@ -179,13 +180,13 @@ void checkPlayerHasCities(const Empire& empire) {
 
 const EmpireCity& cityOption(const Empire& empire, const std::string& text, const char* option) {
   if (const auto number = findCity(empire, text)) return *empire.cityNumbered(*number);
-  throw LedgerwickError(std::string(option) + ": no city \"" + text + "\" in the file");
+  throw LedgerwickError(std::string(option) + ": no city " + quotedForMessage(text) + " in the file");
 }
 
 // Only the player's own cities send.
 int homeOption(const Empire& empire, const std::string& text) {
   const EmpireCity& city = cityOption(empire, text, "--from");
-  if (!city.own) throw LedgerwickError("--from: " + city.name + " is not one of " + whose(empire) + " cities");
+  if (!city.own) throw LedgerwickError("--from: " + withControlCharactersShown(city.name) + " is not one of " + whose(empire) + " cities");
   return city.cityNumber;
 }
 
@@ -194,7 +195,7 @@ int destinationOption(const Empire& empire, const std::string& text) {
   const EmpireCity& city = cityOption(empire, text, "--to");
   const PlanCity* planned = empire.world.city(city.cityNumber);
   const bool known = planned && (planned->owner == empire.player || ((planned->knownBy >> empire.player) & 1u));
-  if (!known) throw LedgerwickError("--to: " + city.name + " is not a city " + whose(empire) + " plan knows");
+  if (!known) throw LedgerwickError("--to: " + withControlCharactersShown(city.name) + " is not a city " + whose(empire) + " plan knows");
   return city.cityNumber;
 }
 

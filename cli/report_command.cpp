@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/ledgerwick_error.h"
+#include "core/utf8_text.h"
 #include "command_file.h"
 #include "report/report_formats.h"
 #include "help_option.h"
@@ -79,7 +80,7 @@ std::optional<ReportOptions> parseOptions(int argc, char** argv) {
     } else if (!arg.empty() && arg[0] != '-' && options.file.empty()) {
       options.file = arg;
     } else {
-      std::cerr << "ledgerwick-cli report: unexpected argument \"" << arg << "\"\n";
+      std::cerr << "ledgerwick-cli report: unexpected argument " << quotedForMessage(arg) << "\n";
       return std::nullopt;
     }
   }

@@ -6,6 +6,8 @@
 #include <windows.h>
 
 #include <cstdio>
+#else
+#include <csignal>
 #endif
 
 namespace ledgerwick {
@@ -38,7 +40,10 @@ StandardStreams::~StandardStreams() {
 
 #else
 
-StandardStreams::StandardStreams() = default;
+// A reader that closes its end early (| head) makes a write fail with
+// EPIPE, which ends in a message and status 1 like any other failed write,
+// instead of killing the program silently.
+StandardStreams::StandardStreams() { std::signal(SIGPIPE, SIG_IGN); }
 StandardStreams::~StandardStreams() = default;
 
 #endif

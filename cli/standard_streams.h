@@ -8,7 +8,7 @@ namespace ledgerwick {
 // every "\n" written would become "\r\n", so that a report or a JSON line
 // would differ from Linux's, and a Ctrl-Z byte read from a file or a pipe
 // would end the input.  A console shows the UTF-8 the programs write.  On
-// other systems there is nothing to do.
+// other systems a closed pipe is made a failed write, as it is on Windows.
 class StandardStreams {
  public:
   StandardStreams();

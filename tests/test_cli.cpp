@@ -206,6 +206,88 @@ TEST_P(FailedReadOrWrite, IsReportedOnOneLine) {
 
 INSTANTIATE_TEST_SUITE_P(, FailedReadOrWrite, test::namedRows(kFailures, &FailureCase::what), test::RowName{});
 
+// Arguments and values come from anyone: a message quotes them as calc
+// quotes a bad value, at most 40 characters, control characters as
+// <U+XXXX> and bytes that are not UTF-8 as U+FFFD, so that no escape
+// sequence reaches the terminal.  A file's name is quoted whole.  In the
+// arguments and the line {list} and {folder} stand for the test's files.
+struct QuotedArgumentCase {
+  const char* what;
+  std::string arguments;  // as the shell reads them
+  int status;
+  std::string message;  // the first line on standard error
+};
+
+std::vector<QuotedArgumentCase> quotedArgumentRows() {
+  return {
+      {"calc's unexpected argument", "calc '\x1B[2J\xFF'", 2,
+       "ledgerwick-cli calc: unexpected argument \"<U+001B>[2J\xEF\xBF\xBD\""},
+      {"an unknown command", "'\x07\x08report'", 2, "ledgerwick-cli: unknown command \"<U+0007><U+0008>report\""},
+      {"report's unexpected argument", "report {list} '\x1B]0;title\x07'", 2,
+       "ledgerwick-cli report: unexpected argument \"<U+001B>]0;title<U+0007>\""},
+      {"plan's unexpected argument cut after 40 characters", "plan {list} '" + std::string(50, 'x') + "\x1B'", 2,
+       "ledgerwick-cli plan: unexpected argument \"" + std::string(40, 'x') + "...\""},
+      {"plan's --from", "plan {list} --from '\x1B[2JRome\xC3'", 1,
+       "ledgerwick-cli plan: --from: no city \"<U+001B>[2JRome\xEF\xBF\xBD\" in the file"},
+      {"plan's --to", "plan {list} --to '\xC2\x9B" "2JRome'", 1,
+       "ledgerwick-cli plan: --to: no city \"<U+009B>2JRome\" in the file"},
+      {"a file's name", "report '{folder}/\x1B[2J" + std::string(50, 'y') + ".kvt'", 1,
+       "ledgerwick-cli report: cannot open \"{folder}/<U+001B>[2J" + std::string(50, 'y') +
+           ".kvt\": No such file or directory"},
+  };
+}
+
+class QuotedArgument : public Cli, public test::WithRows<QuotedArgumentCase> {};
+
+TEST_P(QuotedArgument, IsQuotedAsCalcQuotes) {
+  const auto withPaths = [this](std::string text) {
+    const std::pair<std::string, fs::path> paths[] = {
+        {"{list}", write("rome.kvt", "CityName:Rome\r\nX:10\r\nY:6\r\nCitySize:8\r\n")}, {"{folder}", dir_}};
+    for (const auto& [placeholder, path] : paths) {
+      for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at)) {
+        text.replace(at, placeholder.size(), path.string());
+      }
+    }
+    return text;
+  };
+  const CliRun failed = run(withPaths(row().arguments));
+  EXPECT_EQ(failed.status, row().status);
+  const std::vector<std::string> lines = linesOf(failed.errors);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], withPaths(row().message));
+  EXPECT_TRUE(std::none_of(failed.errors.begin(), failed.errors.end(), [](char c) {
+    return (static_cast<unsigned char>(c) < 0x20 && c != '\n') || c == '\x7F';
+  })) << failed.errors;
+}
+
+INSTANTIATE_TEST_SUITE_P(, QuotedArgument, test::namedRows(quotedArgumentRows(), &QuotedArgumentCase::what),
+                         test::RowName{});
+
+// A reader that stops early (| head -c 10) leaves the rest of the output
+// nowhere to go: as with a full disk, one message and status 1, not a
+// silent end by SIGPIPE.  Each output is far larger than a pipe holds, so
+// the program is still writing when the reader has gone.
+TEST_F(Cli, AReaderThatStopsEarlyEndsInOneMessage) {
+  std::string manyCities;
+  std::string manyLines;
+  for (int i = 0; i < 256; ++i) manyCities += "CityName:Rome" + std::to_string(i) + "\r\nX:10\r\nY:6\r\nCitySize:8\r\n";
+  for (int i = 0; i < 2000; ++i) manyLines += std::string(kCity) + "\n";
+  const std::string list = "\"" + write("rome.kvt", manyCities).string() + "\"";
+  const std::string cities = "\"" + write("cities.jsonl", manyLines).string() + "\"";
+  const fs::path status = dir_ / "status";
+  const fs::path err = dir_ / "stderr";
+  for (const std::string& arguments : {"report " + list, "plan " + list, "calc < " + cities}) {
+    SCOPED_TRACE(arguments);
+    const std::string command = "{ \"" + std::string(LEDGERWICK_CLI_PATH) + "\" " + arguments + " 2> \"" +
+                                err.string() + "\"; echo $? > \"" + status.string() + "\"; } | head -c 10 > /dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    EXPECT_EQ(contents(status), "1\n");
+    const std::string errors = contents(err);
+    EXPECT_EQ(errors.rfind("ledgerwick-cli: cannot write the output", 0), 0u) << errors;
+    EXPECT_EQ(errors.find('\n'), errors.size() - 1) << "one line: " << errors;
+  }
+}
+
 // Running out of memory is nothing the program checks for: the last-resort
 // handler still turns it into a message and status 1.
 TEST_F(Cli, UnforeseenFailureEndsInAMessage) {

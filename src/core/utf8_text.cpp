@@ -58,6 +58,22 @@ void appendCodePoint(std::string& out, char32_t c) {
   out += '>';
 }
 
+// Appends at most `characters` characters of the text as they are shown;
+// gives the number of bytes taken.
+std::size_t appendShown(std::string& out, std::string_view text, std::size_t characters) {
+  std::size_t i = 0;
+  for (std::size_t shown = 0; i < text.size() && shown < characters; ++shown) {
+    const Step step = stepAt(text, i);
+    if (isControl(step.character)) {
+      appendCodePoint(out, step.character);
+    } else {
+      appendUtf8(out, step.character);
+    }
+    i += step.length;
+  }
+  return i;
+}
+
 }  // namespace
 
 void appendUtf8(std::string& out, char32_t c) {
@@ -80,18 +96,16 @@ void appendUtf8(std::string& out, char32_t c) {
 
 std::string quotedForMessage(std::string_view text) {
   std::string quoted = "\"";
-  std::size_t i = 0;
-  for (std::size_t shown = 0; i < text.size() && shown < kQuotedCharacters; ++shown) {
-    const Step step = stepAt(text, i);
-    if (isControl(step.character)) {
-      appendCodePoint(quoted, step.character);
-    } else {
-      appendUtf8(quoted, step.character);
-    }
-    i += step.length;
-  }
-  quoted += i < text.size() ? "...\"" : "\"";
+  const std::size_t taken = appendShown(quoted, text, kQuotedCharacters);
+  quoted += taken < text.size() ? "...\"" : "\"";
   return quoted;
+}
+
+std::string withControlCharactersShown(std::string_view text) {
+  std::string shown;
+  shown.reserve(text.size());
+  appendShown(shown, text, text.size());
+  return shown;
 }
 
 std::string withoutControlCharacters(std::string_view text) {

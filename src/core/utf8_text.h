@@ -21,6 +21,11 @@ void appendUtf8(std::string& out, char32_t c);
 // included) written as <U+XXXX>, bytes that are not UTF-8 as U+FFFD.
 std::string quotedForMessage(std::string_view text);
 
+// The whole text as a table or a CSV cell shows a name: control characters
+// written as <U+XXXX>, bytes that are not UTF-8 as U+FFFD, so that a name
+// from a file never moves a terminal's cursor or clears its screen.
+std::string withControlCharactersShown(std::string_view text);
+
 // The text without control characters (U+0000-001F, U+007F-009F); bytes
 // that are not UTF-8 become U+FFFD.
 std::string withoutControlCharacters(std::string_view text);

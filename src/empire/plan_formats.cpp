@@ -4,6 +4,9 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "core/csv_cell.h"
+#include "core/utf8_text.h"
+
 namespace ledgerwick {
 namespace {
 
@@ -30,19 +33,17 @@ json estimateNames(Estimates estimates) {
 
 std::string goodName(std::int8_t good) { return std::string(kCommodityNames[static_cast<std::size_t>(good)]); }
 
+// As the table and the CSV show it: a name from a file may hold control
+// characters, which must not reach a terminal.
 std::string cityName(const Empire& empire, int number) {
   const EmpireCity* city = empire.cityNumbered(number);
-  return city ? city->name : "city " + std::to_string(number);
+  return city ? withControlCharactersShown(city->name) : "city " + std::to_string(number);
 }
 
 std::string flag(bool value) { return value ? "1" : "0"; }
 
-std::string csvCell(const std::string& text) {
-  if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
-  std::string quoted = "\"";
-  for (const char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
-  return quoted + '"';
-}
+// A city's name as a CSV cell holds it: a spreadsheet runs none as a formula.
+std::string csvCityName(const Empire& empire, int number) { return spreadsheetText(cityName(empire, number)); }
 
 }  // namespace
 
@@ -146,9 +147,9 @@ std::string formatPlanCsv(const Empire& empire, const std::vector<PlanRow>& rows
          "Turns,Turns At Best,Travel,Travel Estimate,Unexplored,Arrives Before Recompute,Demanded On Arrival,"
          "Payment On Arrival,Payment Per Turn,Home Still Supplies\r\n";
   for (const PlanRow& row : rows) {
-    const std::string cells[] = {cityName(empire, row.from),
+    const std::string cells[] = {csvCityName(empire, row.from),
                                  std::to_string(row.from),
-                                 cityName(empire, row.to),
+                                 csvCityName(empire, row.to),
                                  std::to_string(row.to),
                                  goodName(row.good),
                                  std::string(unitName(row.unit)),
@@ -163,8 +164,8 @@ std::string formatPlanCsv(const Empire& empire, const std::vector<PlanRow>& rows
                                  estimateText(row.estimates),
                                  std::to_string(row.routeValue),
                                  row.reverseRouteValue ? std::to_string(*row.reverseRouteValue) : "",
-                                 row.replaces ? cityName(empire, *row.replaces) : "",
-                                 row.homeReplaces ? cityName(empire, *row.homeReplaces) : "",
+                                 row.replaces ? csvCityName(empire, *row.replaces) : "",
+                                 row.homeReplaces ? csvCityName(empire, *row.homeReplaces) : "",
                                  row.travel ? std::to_string(row.travel->turns) : "",
                                  row.travel ? std::to_string(row.travel->turnsAtBest) : "",
                                  row.travel ? std::string(travelModeName(row.travel->mode)) : "",

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "core/ledgerwick_error.h"
+#include "core/utf8_text.h"
 #include "utf8_path.h"
 
 #ifdef _WIN32
@@ -66,7 +67,11 @@ class FileHandle {
 // when that is less (files under /proc claim 0), and grows by doubling.
 constexpr std::size_t kFirstGrowth = std::size_t{64} << 10;
 
-std::string shownName(const std::filesystem::path& path) { return '"' + utf8Of(path) + '"'; }
+// Whole, for the file's name is at its end; a name may hold any byte but
+// its message must stay readable.
+std::string shownName(const std::filesystem::path& path) {
+  return '"' + withControlCharactersShown(utf8Of(path)) + '"';
+}
 
 std::string sizeText(std::size_t bytes) {
   constexpr std::size_t kMiB = std::size_t{1} << 20;

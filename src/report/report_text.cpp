@@ -3,6 +3,8 @@
 #include <optional>
 #include <sstream>
 
+#include "core/csv_cell.h"
+#include "core/utf8_text.h"
 #include "report/report_formats.h"
 
 namespace ledgerwick {
@@ -59,7 +61,7 @@ GameListTexts gameListTexts(const GameAnswer& game) {
 std::string optionalNumber(const std::optional<int>& value) { return value ? std::to_string(*value) : ""; }
 
 void writeCityBlock(std::ostream& out, const CityReport& city) {
-  out << city.name << " (" << kCivNames[city.civ] << ")\n";
+  out << withControlCharactersShown(city.name) << " (" << kCivNames[city.civ] << ")\n";
   out << "  City number " << city.cityNumber << ", size " << city.citySize << ", at X " << city.x
       << " Y " << city.y << ", continent " << city.continent << " of size " << city.continentSize
       << "\n";
@@ -98,16 +100,6 @@ void writeCityBlock(std::ostream& out, const CityReport& city) {
   }
 }
 
-std::string csvCell(std::string_view text) {
-  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
-  std::string quoted = "\"";
-  for (const char c : text) {
-    if (c == '"') quoted += '"';
-    quoted += c;
-  }
-  return quoted + '"';
-}
-
 }  // namespace
 
 std::string formatReportTable(const ListReport& report) {
@@ -144,7 +136,8 @@ std::string formatReportCsv(const ListReport& report) {
   };
   writeRow(header);
   for (const CityReport& city : report.cities) {
-    std::vector<std::string> row = {city.name, std::string(kCivNames[city.civ])};
+    std::vector<std::string> row = {spreadsheetText(withControlCharactersShown(city.name)),
+                                    std::string(kCivNames[city.civ])};
     for (const int value : {city.cityNumber, city.citySize, city.x, city.y, city.continent, city.continentSize}) {
       row.push_back(std::to_string(value));
     }

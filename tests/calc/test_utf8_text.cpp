@@ -49,6 +49,17 @@ TEST_P(QuotedForMessage, Quotes) {
 
 INSTANTIATE_TEST_SUITE_P(, QuotedForMessage, test::namedRows(quoteRows(), &QuoteCase::what), test::RowName{});
 
+// A name in a table or a CSV cell is shown whole, its characters as a
+// message quotes them.
+TEST(Utf8Text, WithControlCharactersShown) {
+  EXPECT_EQ(withControlCharactersShown("Rome"), "Rome");
+  EXPECT_EQ(withControlCharactersShown("\x1B[2J\x07Ro\bme"), "<U+001B>[2J<U+0007>Ro<U+0008>me");
+  EXPECT_EQ(withControlCharactersShown(std::string("a\0b\x7F\xC2\x85", 6)), "a<U+0000>b<U+007F><U+0085>");
+  EXPECT_EQ(withControlCharactersShown("\xC3\x89vora \xFF\xC3"), "\xC3\x89vora \xEF\xBF\xBD\xEF\xBF\xBD");
+  const std::string longName = std::string(100, 'x') + "\x1B";
+  EXPECT_EQ(withControlCharactersShown(longName), std::string(100, 'x') + "<U+001B>");
+}
+
 TEST(Utf8Text, WithoutControlCharacters) {
   EXPECT_EQ(withoutControlCharacters("Rome"), "Rome");
   EXPECT_EQ(withoutControlCharacters("\x01R\to\x1Fm\x7F" "e\xC2\x81"), "Rome");

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
 
 #include "empire/plan_formats.h"
 #include "open/open_file.h"
@@ -128,6 +130,46 @@ TEST(Empire, ThePlanJsonHasItsShape) {
             "Demanded,Payment,At Least,Estimates,Route Value,Reverse Route Value,Replaces,Home Replaces,Turns,"
             "Turns At Best,Travel,Travel Estimate,Unexplored,Arrives Before Recompute,Demanded On Arrival,"
             "Payment On Arrival,Payment Per Turn,Home Still Supplies");
+}
+
+// The bytes of the text that would move a terminal's cursor or ring its
+// bell: control characters other than the line ends.
+std::string controlBytes(std::string_view text) {
+  std::string found;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && c != '\n' && c != '\r') || byte == 0x7F) found += c;
+  }
+  return found;
+}
+
+// City names from a file reach the table and the CSV with their control
+// characters shown as <U+XXXX>; in the CSV a name a spreadsheet would run
+// is marked as text.  The JSON keeps the names as they are.
+TEST(Empire, ThePlansNamesReachNeitherTerminalNorSpreadsheetAsTheyAre) {
+  TradeStore store = romanList();
+  const std::string clearsTheScreen = "\x1B[2J\x07Rome\x08";
+  store.cities[0].name = clearsTheScreen;
+  store.cities[2].name = "@SUM(A1)";
+  store.cities[3].name = "-Carthage";
+  const Empire empire = buildEmpire(store, nullptr);
+  const std::vector<PlanRow> rows = planRows(empire, {.top = 100});
+
+  const std::string table = formatPlanTable(empire, rows);
+  EXPECT_EQ(controlBytes(table), "");
+  EXPECT_NE(table.find("\n<U+001B>[2J<U+0007>Rome<U+0008>: "), std::string::npos) << table;
+  EXPECT_NE(table.find(" gold to <U+001B>[2J<U+0007>Rome<U+0008> in "), std::string::npos) << table;
+  EXPECT_NE(table.find(" gold to -Carthage in "), std::string::npos) << table;
+
+  const std::string csv = formatPlanCsv(empire, rows);
+  EXPECT_EQ(controlBytes(csv), "");
+  EXPECT_NE(csv.find("\n<U+001B>[2J<U+0007>Rome<U+0008>,0,\"'-Carthage\",3,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\n\"'@SUM(A1)\",2,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find(",\"'@SUM(A1)\",2,"), std::string::npos) << csv;
+
+  const auto json = nlohmann::json::parse(formatPlanJson(empire, rows));
+  EXPECT_EQ(json["cities"][0]["name"], clearsTheScreen);
+  EXPECT_EQ(json["cities"][3]["name"], "-Carthage");
 }
 
 // A destination that holds three weak routes gives up the weakest for the

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
 
 #include "core/number_text.h"
 #include "files/city_list/city_list_file.h"
@@ -88,6 +90,49 @@ TEST(CityReport, FormatsCarryEveryCity) {
   const std::string table = formatReportTable(report);
   EXPECT_NE(table.find("Persepolis (Persians)"), std::string::npos);
   EXPECT_NE(table.find("2 cities"), std::string::npos);
+}
+
+// The bytes of the text that would move a terminal's cursor or ring its
+// bell: control characters other than the line ends.
+std::string controlBytes(std::string_view text) {
+  std::string found;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && c != '\n' && c != '\r') || byte == 0x7F) found += c;
+  }
+  return found;
+}
+
+// Names come from files and may hold anything: the table and the CSV show
+// control characters as <U+XXXX>, and the CSV keeps a name a spreadsheet
+// would run as a formula as text; numbers stay numbers, and the JSON and the
+// list itself keep the names as the file holds them.
+TEST(CityReport, NamesReachNeitherTerminalNorSpreadsheetAsTheyAre) {
+  TradeStore store = twoCityList();
+  const std::string clearsTheScreen = "\x1B[2J\x07Persepolis\x08";
+  store.cities[0].name = clearsTheScreen;
+  store.cities[1].name = "=1+1";
+  const ListReport report =
+      reportFile(writeCityListFile(store), "list.kvt", ReportSource::CityListFile, std::nullopt);
+  ASSERT_EQ(report.cities.size(), 2u);
+  EXPECT_EQ(report.cities[0].name, clearsTheScreen);
+
+  const std::string table = formatReportTable(report);
+  EXPECT_EQ(controlBytes(table), "");
+  EXPECT_NE(table.find("\n<U+001B>[2J<U+0007>Persepolis<U+0008> (Persians)\n"), std::string::npos) << table;
+  EXPECT_NE(table.find("\n=1+1 (Persians)\n"), std::string::npos) << table;
+
+  const std::string csv = formatReportCsv(report);
+  EXPECT_EQ(controlBytes(csv), "");
+  EXPECT_NE(csv.find("\n<U+001B>[2J<U+0007>Persepolis<U+0008>,Persians,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\n\"'=1+1\",Persians,"), std::string::npos) << csv;
+  // Only the name is marked: a negative score is still a number.
+  EXPECT_NE(csv.find(",-999,"), std::string::npos);
+  EXPECT_EQ(csv.find("'-"), std::string::npos);
+
+  const auto json = nlohmann::json::parse(formatReportJson(report));
+  EXPECT_EQ(json["cities"][0]["name"], clearsTheScreen);
+  EXPECT_EQ(json["cities"][1]["name"], "=1+1");
 }
 
 // A city list keeps nothing of the game: its rule is estimated from the
