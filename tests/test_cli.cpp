@@ -14,6 +14,7 @@
 
 #include "files/utf8_path.h"
 #include "named_rows.h"
+#include "saved_game_builder.h"
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -299,5 +300,64 @@ TEST_F(Cli, UnforeseenFailureEndsInAMessage) {
   EXPECT_EQ(failed.errors, "ledgerwick-cli: not enough memory\n");
 }
 #endif
+
+// A game of three players on a small map: Home is player 1's (the human's),
+// Rival player 2's, known to both, and Hidden player 3's, known to player 1
+// only; `extraRecords` adds records of nobody's cities, as a file may hold.
+std::string threePlayersGame(int extraRecords = 0, std::uint16_t version = 44) {
+  test::SavedGameBuilder game;
+  game.version = version;
+  game.unitCount = 0;
+  const auto city = [](const char* name, std::uint8_t owner, std::int16_t x, std::uint8_t knownBy) {
+    test::SavedCity c;
+    c.name = name;
+    c.owner = owner;
+    c.x = x;
+    c.knownBy = knownBy;
+    c.storedLists = {1, 2, 3, 4, 5, 6};
+    return c;
+  };
+  game.cities = {city("Home", 1, 4, 0x02), city("Rival", 2, 10, 0x06), city("Hidden", 3, 16, 0x02)};
+  test::SavedCity nobody;
+  nobody.owner = 3;
+  game.cities.insert(game.cities.end(), static_cast<std::size_t>(extraRecords), nobody);
+  const std::vector<std::uint8_t> bytes = game.bytes();
+  return {bytes.begin(), bytes.end()};
+}
+
+// A saved game is planned as a saved game or not at all, and a question
+// that does not fit the game says which part and why.
+TEST_F(Cli, PlanQuestionsThatDoNotFitFail) {
+  const std::string game = "\"" + utf8Of(write("three.sav", threePlayersGame())) + "\"";
+  const std::string crowded = "\"" + utf8Of(write("crowded.sav", threePlayersGame(510))) + "\"";
+  const std::string older = "\"" + utf8Of(write("older.sav", threePlayersGame(0, 39))) + "\"";
+  const struct {
+    std::string arguments;
+    int status;
+    std::string message;  // the start of the one line on standard error
+  } cases[] = {
+      {"plan " + game, 0, ""},
+      {"report " + crowded, 0, ""},
+      {"plan " + crowded, 1, "ledgerwick-cli plan: the saved game has 513 city records, more than the 512"},
+      {"plan " + older, 1, "ledgerwick-cli plan: the caravan plan reads saved games of versions 40 to 44"},
+      {"plan " + game + " --player 4", 1, "ledgerwick-cli plan: --player 4: player 4 has no city in the file"},
+      {"plan " + game + " --from Rival", 1, "ledgerwick-cli plan: --from: Rival is not one of player 1's cities"},
+      {"plan " + game + " --player 2 --to Hidden", 1,
+       "ledgerwick-cli plan: --to: Hidden is not a city player 2's plan knows"},
+      {"plan " + game + " --to Nowhere", 1, "ledgerwick-cli plan: --to: no city \"Nowhere\" in the file"},
+      {"plan " + game + " --from \"\"", 2, "ledgerwick-cli plan: --from takes a home city"},
+      {"plan " + game + " --to \"\"", 2, "ledgerwick-cli plan: --to takes a destination"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const CliRun plan = run(c.arguments);
+    EXPECT_EQ(plan.status, c.status) << plan.errors;
+    if (c.status == 0) {
+      EXPECT_EQ(plan.errors, "");
+    } else {
+      EXPECT_EQ(plan.errors.rfind(c.message, 0), 0u) << plan.errors;
+    }
+  }
+}
 
 }  // namespace
