@@ -225,13 +225,14 @@ int runPlanCommand(int argc, char** argv) {
     query.good = options->good;
     query.top = options->top;
     query.rank = options->rank;
-    const std::vector<PlanRow> rows = planRows(empire, query);
+    // Written as the rows come: a plan of every destination is never held whole.
+    const PlanRowSource rows = [&](const PlanRowVisitor& visit) { forEachPlanRow(empire, query, visit); };
     if (options->format == "json") {
-      std::cout << formatPlanJson(empire, rows);
+      writePlanJson(std::cout, empire, rows);
     } else if (options->format == "csv") {
-      std::cout << formatPlanCsv(empire, rows);
+      writePlanCsv(std::cout, empire, rows);
     } else {
-      std::cout << formatPlanTable(empire, rows);
+      writePlanTable(std::cout, empire, rows);
     }
     return 0;
   } catch (const LedgerwickError& e) {

@@ -45,6 +45,39 @@ std::string flag(bool value) { return value ? "1" : "0"; }
 // A city's name as a CSV cell holds it: a spreadsheet runs none as a formula.
 std::string csvCityName(const Empire& empire, int number) { return spreadsheetText(cityName(empire, number)); }
 
+json deliveryJson(const PlanRow& row) {
+  return {{"from", row.from},
+                        {"to", row.to},
+                        {"good", goodName(row.good)},
+                        {"unit", unitName(row.unit)},
+                        {"onItsWay", row.onItsWay},
+                        {"distance", row.distance},
+                        {"otherContinent", row.otherContinent},
+                        {"ownCity", row.ownCity},
+                        {"connection", row.connection},
+                        {"demanded", row.demanded},
+                        {"demandMet", row.demandMet},
+                        {"payment", row.payment},
+                        {"atLeast", row.atLeast},
+                        {"estimate", row.estimates.any()},
+                        {"estimates", estimateNames(row.estimates)},
+                        {"routeValue", row.routeValue},
+                        {"reverseRouteValue", orNull(row.reverseRouteValue)},
+                        {"replaces", orNull(row.replaces)},
+                        {"homeReplaces", orNull(row.homeReplaces)},
+                        {"turns", row.travel ? json(row.travel->turns) : json(nullptr)},
+                        {"turnsAtBest", row.travel ? json(row.travel->turnsAtBest) : json(nullptr)},
+                        {"travel", row.travel ? json(travelModeName(row.travel->mode)) : json(nullptr)},
+                        {"travelEstimate", row.travel && row.travel->estimate},
+                        {"unexplored", row.travel && row.travel->unexplored},
+                        {"arrivesBeforeRecompute", orNull(row.arrivesBeforeRecompute)},
+                        {"forecastOnArrival", row.forecastOnArrival},
+                        {"demandedOnArrival", row.demandedOnArrival},
+                        {"paymentOnArrival", row.paymentOnArrival},
+                        {"paymentPerTurn", orNull(row.paymentPerTurn)},
+                        {"homeStillSupplies", orNull(row.homeStillSupplies)}};
+}
+
 }  // namespace
 
 std::string_view unitName(TradeUnit unit) { return unit == TradeUnit::Freight ? "Freight" : "Caravan"; }
@@ -82,11 +115,9 @@ std::string travelText(const PlanRow& row) {
   return text;
 }
 
-std::string formatPlanJson(const Empire& empire, const std::vector<PlanRow>& rows) {
-  json document;
-  document["map"] = {{"width", empire.world.game.doubledWidth},
-                     {"height", empire.world.game.height},
-                     {"flat", empire.world.game.flat}};
+void writePlanJson(std::ostream& out, const Empire& empire, const PlanRowSource& rows) {
+  // Names come from files and may hold anything: never an invalid byte out.
+  const auto dump = [](const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); };
   json cities = json::array();
   for (const EmpireCity& city : empire.cities) {
     cities.push_back({{"cityNumber", city.cityNumber},
@@ -101,52 +132,27 @@ std::string formatPlanJson(const Empire& empire, const std::vector<PlanRow>& row
                       {"demand", listNames(city.lists.demand)},
                       {"listsFrom", kListsFromNames[static_cast<std::size_t>(city.listsFrom)]}});
   }
-  document["cities"] = std::move(cities);
-  json deliveries = json::array();
-  for (const PlanRow& row : rows) {
-    deliveries.push_back({{"from", row.from},
-                          {"to", row.to},
-                          {"good", goodName(row.good)},
-                          {"unit", unitName(row.unit)},
-                          {"onItsWay", row.onItsWay},
-                          {"distance", row.distance},
-                          {"otherContinent", row.otherContinent},
-                          {"ownCity", row.ownCity},
-                          {"connection", row.connection},
-                          {"demanded", row.demanded},
-                          {"demandMet", row.demandMet},
-                          {"payment", row.payment},
-                          {"atLeast", row.atLeast},
-                          {"estimate", row.estimates.any()},
-                          {"estimates", estimateNames(row.estimates)},
-                          {"routeValue", row.routeValue},
-                          {"reverseRouteValue", orNull(row.reverseRouteValue)},
-                          {"replaces", orNull(row.replaces)},
-                          {"homeReplaces", orNull(row.homeReplaces)},
-                          {"turns", row.travel ? json(row.travel->turns) : json(nullptr)},
-                          {"turnsAtBest", row.travel ? json(row.travel->turnsAtBest) : json(nullptr)},
-                          {"travel", row.travel ? json(travelModeName(row.travel->mode)) : json(nullptr)},
-                          {"travelEstimate", row.travel && row.travel->estimate},
-                          {"unexplored", row.travel && row.travel->unexplored},
-                          {"arrivesBeforeRecompute", orNull(row.arrivesBeforeRecompute)},
-                          {"forecastOnArrival", row.forecastOnArrival},
-                          {"demandedOnArrival", row.demandedOnArrival},
-                          {"paymentOnArrival", row.paymentOnArrival},
-                          {"paymentPerTurn", orNull(row.paymentPerTurn)},
-                          {"homeStillSupplies", orNull(row.homeStillSupplies)}});
-  }
-  document["deliveries"] = std::move(deliveries);
-  // Names come from files and may hold anything: never an invalid byte out.
-  return document.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
+  // One object with its keys in order, the deliveries written one by one as
+  // they come: a plan of every destination need not be held whole.
+  out << "{\"cities\":" << dump(cities) << ",\"deliveries\":[";
+  bool first = true;
+  rows([&](const PlanRow& row) {
+    out << (first ? "" : ",") << dump(deliveryJson(row));
+    first = false;
+  });
+  out << "],\"map\":"
+      << dump({{"width", empire.world.game.doubledWidth},
+               {"height", empire.world.game.height},
+               {"flat", empire.world.game.flat}})
+      << "}\n";
 }
 
-std::string formatPlanCsv(const Empire& empire, const std::vector<PlanRow>& rows) {
-  std::ostringstream out;
+void writePlanCsv(std::ostream& out, const Empire& empire, const PlanRowSource& rows) {
   out << "From,From Number,To,To Number,Good,Unit,On Its Way,Distance,Other Continent,Own City,Connection,"
          "Demanded,Payment,At Least,Estimates,Route Value,Reverse Route Value,Replaces,Home Replaces,"
          "Turns,Turns At Best,Travel,Travel Estimate,Unexplored,Arrives Before Recompute,Demanded On Arrival,"
          "Payment On Arrival,Payment Per Turn,Home Still Supplies\r\n";
-  for (const PlanRow& row : rows) {
+  rows([&](const PlanRow& row) {
     const std::string cells[] = {csvCityName(empire, row.from),
                                  std::to_string(row.from),
                                  csvCityName(empire, row.to),
@@ -182,19 +188,17 @@ std::string formatPlanCsv(const Empire& empire, const std::vector<PlanRow>& rows
       first = false;
     }
     out << "\r\n";
-  }
-  return out.str();
+  });
 }
 
-std::string formatPlanTable(const Empire& empire, const std::vector<PlanRow>& rows) {
-  std::ostringstream out;
+void writePlanTable(std::ostream& out, const Empire& empire, const PlanRowSource& rows) {
   const PlanPlayer* player = empire.world.player(empire.player);
   out << "Plan of " << (empire.savedGame ? "player " : "civilization ") << empire.player << ", "
       << unitName(empire.plan.unit) << "s; research cost " << empire.plan.researchCost << ", payment cap "
       << empire.plan.cap.lowest << (player && player->estimated.any() ? " (estimates)" : "") << "\n";
-  const PlanRow* previous = nullptr;
-  for (const PlanRow& row : rows) {
-    if (!previous || previous->from != row.from || previous->good != row.good) {
+  std::optional<std::pair<int, std::int8_t>> previous;  // home and good
+  rows([&](const PlanRow& row) {
+    if (previous != std::pair(row.from, row.good)) {
       out << "\n" << cityName(empire, row.from) << ": " << goodName(row.good) << " by " << unitName(row.unit)
           << (row.onItsWay ? " already on its way" : "") << "\n";
     }
@@ -217,9 +221,36 @@ std::string formatPlanTable(const Empire& empire, const std::vector<PlanRow>& ro
     if (row.homeReplaces) out << ", home drops its route to " << cityName(empire, *row.homeReplaces);
     if (row.estimates.any()) out << " [estimate: " << estimateText(row.estimates) << "]";
     out << "\n";
-    previous = &row;
-  }
+    previous = std::pair(row.from, row.good);
+  });
+}
+
+namespace {
+
+// The rows of a vector, for the writers.
+PlanRowSource rowsOf(const std::vector<PlanRow>& rows) {
+  return [&rows](const PlanRowVisitor& visit) {
+    for (const PlanRow& row : rows) visit(row);
+  };
+}
+
+template <typename Writer>
+std::string formatted(Writer write, const Empire& empire, const std::vector<PlanRow>& rows) {
+  std::ostringstream out;
+  write(out, empire, rowsOf(rows));
   return out.str();
+}
+
+}  // namespace
+
+std::string formatPlanJson(const Empire& empire, const std::vector<PlanRow>& rows) {
+  return formatted(writePlanJson, empire, rows);
+}
+std::string formatPlanCsv(const Empire& empire, const std::vector<PlanRow>& rows) {
+  return formatted(writePlanCsv, empire, rows);
+}
+std::string formatPlanTable(const Empire& empire, const std::vector<PlanRow>& rows) {
+  return formatted(writePlanTable, empire, rows);
 }
 
 }  // namespace ledgerwick

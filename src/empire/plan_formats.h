@@ -1,6 +1,7 @@
 // The caravan plan as ledgerwick-cli prints it: JSON, CSV or a table.
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -8,12 +9,18 @@
 
 namespace ledgerwick {
 
-// {"map":{...},"cities":[...],"deliveries":[...]} on one line.
+// {"cities":[...],"deliveries":[...],"map":{...}} on one line.
 std::string formatPlanJson(const Empire& empire, const std::vector<PlanRow>& rows);
 // A header row, then one row per delivery.
 std::string formatPlanCsv(const Empire& empire, const std::vector<PlanRow>& rows);
 // For people: the deliveries grouped by home city and good.
 std::string formatPlanTable(const Empire& empire, const std::vector<PlanRow>& rows);
+
+// The same written as the rows come (forEachPlanRow), so that a plan of
+// every destination is never held whole, in memory or as text.
+void writePlanJson(std::ostream& out, const Empire& empire, const PlanRowSource& rows);
+void writePlanCsv(std::ostream& out, const Empire& empire, const PlanRowSource& rows);
+void writePlanTable(std::ostream& out, const Empire& empire, const PlanRowSource& rows);
 
 // A good as the game names it; "(Silk)" for a demand already met.
 std::string demandText(const PlanRow& row);

@@ -54,15 +54,14 @@ bool wanted(const PlanQuery& query, const Shipment& shipment) {
 
 }  // namespace
 
-std::vector<PlanRow> planRows(const Empire& empire, const PlanQuery& query) {
+void forEachPlanRow(const Empire& empire, const PlanQuery& query, const PlanRowVisitor& visit) {
   const CaravanPlan& plan = empire.plan;
-  std::vector<PlanRow> rows;
   if (query.to) {
     for (const Sending& sending : sendersTo(plan, *query.to)) {
       const Shipment& shipment = plan.shipments[static_cast<std::size_t>(sending.shipment)];
-      if (wanted(query, shipment)) rows.push_back(rowOf(empire, shipment, sending.delivery));
+      if (wanted(query, shipment)) visit(rowOf(empire, shipment, sending.delivery));
     }
-    return rows;
+    return;
   }
   std::vector<PlanRow> ranked;
   for (const Shipment& shipment : plan.shipments) {
@@ -70,7 +69,7 @@ std::vector<PlanRow> planRows(const Empire& empire, const PlanQuery& query) {
     const auto deliveries = deliveriesOf(plan, shipment);
     const auto shown = std::min<std::size_t>(deliveries.size(), static_cast<std::size_t>(std::max(query.top, 0)));
     if (query.rank == PlanRanking::Payment) {
-      for (std::size_t i = 0; i < shown; ++i) rows.push_back(rowOf(empire, shipment, deliveries[i]));
+      for (std::size_t i = 0; i < shown; ++i) visit(rowOf(empire, shipment, deliveries[i]));
       continue;
     }
     ranked.clear();
@@ -80,8 +79,13 @@ std::vector<PlanRow> planRows(const Empire& empire, const PlanQuery& query) {
       const int perTurnB = b.paymentPerTurn.value_or(-1);
       return perTurnA != perTurnB ? perTurnA > perTurnB : a.paymentOnArrival > b.paymentOnArrival;
     });
-    rows.insert(rows.end(), ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(shown));
+    for (std::size_t i = 0; i < shown; ++i) visit(ranked[i]);
   }
+}
+
+std::vector<PlanRow> planRows(const Empire& empire, const PlanQuery& query) {
+  std::vector<PlanRow> rows;
+  forEachPlanRow(empire, query, [&](const PlanRow& row) { rows.push_back(row); });
   return rows;
 }
 

@@ -3,6 +3,7 @@
 // the player asks (from a home, to a destination, of a good, the best few).
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -63,6 +64,13 @@ struct PlanQuery {
 // Homes in the plan's order, each good's best destinations first; with
 // `to`, every sender to it, the best first.
 std::vector<PlanRow> planRows(const Empire& empire, const PlanQuery& query);
+
+// The same rows one at a time, none kept: what a plan of every destination
+// needs to be written out.
+using PlanRowVisitor = std::function<void(const PlanRow&)>;
+void forEachPlanRow(const Empire& empire, const PlanQuery& query, const PlanRowVisitor& visit);
+// Where writers take their rows from: calls its visitor once per row, in order.
+using PlanRowSource = std::function<void(const PlanRowVisitor&)>;
 
 // A city named by its number or by its name (ignoring case); nothing when
 // none is.
