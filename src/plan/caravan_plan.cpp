@@ -8,6 +8,7 @@
 
 #include "core/trade_types.h"
 #include "game_distance.h"
+#include "share_out.h"
 #include "shipment_builder.h"
 
 namespace ledgerwick {
@@ -106,26 +107,38 @@ class UnitTravel {
   UnitTravel(const PlanWorld& world, int player, const std::vector<int>& destinations)
       : world_(world), player_(player), destinations_(destinations) {}
 
-  // An index into `travel` for the unit.
-  int of(const PlanUnit& unit, std::vector<std::vector<std::optional<TravelTime>>>& travel) {
-    const auto kind = static_cast<std::size_t>(unit.type);
-    const auto key = std::tuple(kind, unit.x, unit.y);
+  // The unit's place among the searches.
+  int of(const PlanUnit& unit) {
+    const auto key = std::tuple(unit.type, unit.x, unit.y);
     if (const auto found = searched_.find(key); found != searched_.end()) return found->second;
-    if (!maps_[kind]) maps_[kind].emplace(world_, player_, unit.type);
-    const HomeTravel from(*maps_[kind], MapPoint{unit.x, unit.y});
-    std::vector<std::optional<TravelTime>>& times = travel.emplace_back(world_.cities.size());
-    for (const int destination : destinations_) times[static_cast<std::size_t>(destination)] = from.to(destination);
-    const int index = static_cast<int>(travel.size() - 1);
+    const auto index = static_cast<int>(starts_.size());
+    starts_.push_back({unit.type, MapPoint{unit.x, unit.y}});
     searched_.emplace(key, index);
     return index;
+  }
+
+  // Every search, shared between two threads where there are threads.
+  std::vector<std::vector<std::optional<TravelTime>>> search() const {
+    std::array<std::optional<TravelMap>, 2> maps;  // by TradeUnit
+    for (const auto& [unit, where] : starts_) {
+      if (!maps[static_cast<std::size_t>(unit)]) maps[static_cast<std::size_t>(unit)].emplace(world_, player_, unit);
+    }
+    std::vector<std::vector<std::optional<TravelTime>>> travel(starts_.size());
+    plan_detail::shareOut(starts_.size(), [&](std::size_t i) {
+      const auto& [unit, where] = starts_[i];
+      const HomeTravel from(*maps[static_cast<std::size_t>(unit)], where);
+      travel[i].resize(world_.cities.size());
+      for (const int destination : destinations_) travel[i][static_cast<std::size_t>(destination)] = from.to(destination);
+    });
+    return travel;
   }
 
  private:
   const PlanWorld& world_;
   int player_;
   const std::vector<int>& destinations_;
-  std::array<std::optional<TravelMap>, 2> maps_;  // by TradeUnit
-  std::map<std::tuple<std::size_t, int, int>, int> searched_;
+  std::vector<std::pair<TradeUnit, MapPoint>> starts_;
+  std::map<std::tuple<TradeUnit, int, int>, int> searched_;
 };
 
 }  // namespace
@@ -180,8 +193,9 @@ CaravanPlan planCaravans(const PlanWorld& world, int player) {
         planUnit.type);
     plan.shipments.back().fieldUnit = unit.unit;
     plan.shipments.back().homeEstimates = unit.estimates;
-    plan.shipments.back().unitTravel = unitsOnTheirWay.of(planUnit, plan.unitTravel);
+    plan.shipments.back().unitTravel = unitsOnTheirWay.of(planUnit);
   }
+  plan.unitTravel = unitsOnTheirWay.search();
   plan.deliveries.reserve(plan.shipments.empty() ? 0 : plan.shipments.back().first + plan.shipments.back().count);
 
   ShipmentBuilder builder(table, facts);
