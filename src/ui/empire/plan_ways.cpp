@@ -50,7 +50,7 @@ QString PlanWays::placeName(MapPoint point) const {
   for (const EmpireCity& city : empire_->cities) {
     if (city.x == point.x && city.y == point.y) return QString::fromStdString(city.name);
   }
-  return QStringLiteral("(%1, %2)").arg(point.x).arg(point.y);
+  return {};
 }
 
 QString PlanWays::describe(const PlanRow& row) {
@@ -70,11 +70,18 @@ QString PlanWays::describe(const PlanRow& row) {
     const QString to = placeName(leg.points.back());
     switch (leg.mode) {
       case TravelMode::Land:
-        lines << (k == 0 ? QStringLiteral("By land to %1: %2").arg(to, tiles(leg))
-                         : QStringLiteral("Then by land to %1: %2").arg(to, tiles(leg)));
+        if (k == 0) {
+          lines << QStringLiteral("By land to %1: %2").arg(to, tiles(leg));
+        } else {
+          const bool fromShip = legs[k - 1].mode == TravelMode::Sea;
+          lines << (fromShip ? QStringLiteral("Then ashore to %1: %2") : QStringLiteral("Then by land to %1: %2"))
+                       .arg(to, tiles(leg));
+        }
         break;
       case TravelMode::Sea:
-        lines << QStringLiteral("By sea from the port of %1 to %2: %3").arg(from, to, tiles(leg));
+        // The voyage ends on the Ocean beside the shore, or in a city.
+        lines << QStringLiteral("By sea from the port of %1%2: %3")
+                     .arg(from, to.isEmpty() ? QString() : QStringLiteral(" to ") + to, tiles(leg));
         break;
       case TravelMode::Air:
         lines << QStringLiteral("By air from the Airport of %1 to that of %2").arg(from, to);

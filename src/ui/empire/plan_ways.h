@@ -38,7 +38,7 @@ class PlanWays {
     bool operator==(const Start&) const = default;
   };
   const HomeTravel& travelFrom(const Start& start);
-  QString placeName(MapPoint point) const;
+  QString placeName(MapPoint point) const;  // the city there; empty where there is none
 
   const Empire* empire_ = nullptr;
   std::array<std::unique_ptr<TravelMap>, 2> maps_;  // by TradeUnit
