@@ -1,5 +1,6 @@
 #include "ui/empire/plan_model.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "empire/plan_formats.h"

@@ -1,6 +1,7 @@
 #include "ui/empire/plan_ways.h"
 
 #include <QStringList>
+#include <algorithm>
 
 namespace ledgerwick::ui {
 namespace {
