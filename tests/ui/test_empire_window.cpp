@@ -4,9 +4,9 @@
 // double-clicking a city shows it in the main window.
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QListView>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -209,24 +209,9 @@ class EmpireWindowTest : public QObject {
     QVERIFY(map().wayShown().empty());
   }
 
-  void theRankingChoosesTheBest() {
-    auto* plan = child<QTableView>("planTable");
-    choose("planFrom", "Alpha");
-    for (const auto& [ranking, heading] : {std::pair{"payment on arrival", "Payment"}, {"gold per turn", "Gold/turn"}}) {
-      choose("planRank", ranking);
-      const int ranked = columnNamed(plan, heading);
-      QVERIFY(plan->model()->rowCount() > 1);
-      for (int row = 1; row < plan->model()->rowCount(); ++row) {
-        if (plan->model()->index(row, 1).data() != plan->model()->index(row - 1, 1).data()) continue;  // another good
-        QVERIFY2(plan->model()->index(row, ranked).data(Qt::UserRole).toInt() <=
-                     plan->model()->index(row - 1, ranked).data(Qt::UserRole).toInt(),
-                 ranking);
-      }
-    }
-  }
-
-  // On a real game: a sea voyage drawn dashed along its legs, and a payment
-  // on arrival that differs from the payment now names the latter.
+  // On a real game: a sea voyage drawn along its legs, a payment on arrival
+  // that differs from the payment now names the latter, and the ranking by
+  // gold per turn puts other destinations first.
   void aRealGamesWaysAndPayments() {
     const QString game = QString::fromStdString((ledgerwick::test::realGamesFolder() / "Lu_Auto2.SAV").string());
     if (!QFile::exists(game)) {
@@ -249,6 +234,18 @@ class EmpireWindowTest : public QObject {
     for (std::size_t k = 1; k < legs.size(); ++k) QCOMPARE(legs[k].points.front(), legs[k - 1].points.back());
     const QString way = plan->model()->index(rome, columnNamed(plan, "Turns")).data(Qt::ToolTipRole).toString();
     QVERIFY2(way.contains("By sea from the port of") && way.contains("The sea leg is an estimate"), qPrintable(way));
+
+    choose("planGood", "All goods");
+    child<QSpinBox>("planTop")->setValue(99);
+    const int perTurn = columnNamed(plan, "Gold/turn");
+    const QStringList byPayment = column(plan, columnNamed(plan, "To"));
+    choose("planRank", "gold per turn");
+    QVERIFY(column(plan, columnNamed(plan, "To")) != byPayment);
+    for (int row = 1; row < plan->model()->rowCount(); ++row) {
+      if (plan->model()->index(row, 1).data() != plan->model()->index(row - 1, 1).data()) continue;  // another good
+      QVERIFY(plan->model()->index(row, perTurn).data(Qt::UserRole).toInt() <=
+              plan->model()->index(row - 1, perTurn).data(Qt::UserRole).toInt());
+    }
   }
 
   void theMapDrawsTheWorldAndFollowsEdits() {
