@@ -4,7 +4,8 @@
 //
 // With --empire GAME, it opens the saved game or city list GAME instead and
 // draws each tab of the Empire window to OUTPUT-cities.png, -caravans.png
-// and -map.png (OUTPUT without its .png).
+// and -map.png (OUTPUT without its .png), the best delivery of one good
+// chosen in the Caravans tab, so that the map draws its way.
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
@@ -12,6 +13,7 @@
 #include <QCheckBox>
 #include <QPixmap>
 #include <QStringList>
+#include <QTableView>
 #include <cstdio>
 
 #include "ui/empire/empire_window.h"
@@ -49,6 +51,9 @@ int drawEmpireTabs(ledgerwick::ui::MainWindow& window, const QString& game, QStr
   // The caravans of one good, so that its suppliers and demanders show too.
   auto* good = child<QComboBox>(empire, "planGood");
   good->setCurrentIndex(good->findText(QStringLiteral("Silk")));
+  if (auto* plan = child<QTableView>(empire, "planTable"); plan && plan->model()->rowCount() > 0) {
+    plan->setCurrentIndex(plan->model()->index(0, 0));
+  }
   if (output.endsWith(QStringLiteral(".png"))) output.chop(4);
   const char* names[] = {"cities", "caravans", "map"};
   for (int tab = 0; tab < empire.tabs().count(); ++tab) {

@@ -52,9 +52,9 @@ EMSCRIPTEN_KEEPALIVE const char* lwCity(int position) {
 }
 
 // -1 for each part of the question left open.
-EMSCRIPTEN_KEEPALIVE const char* lwPlan(int from, int to, int good, int top) {
+EMSCRIPTEN_KEEPALIVE const char* lwPlan(int from, int to, int good, int top, int rank) {
   return answerOf([&] {
-    return session.planJson({.from = from, .to = to, .good = good, .top = top});
+    return session.planJson({.from = from, .to = to, .good = good, .top = top, .rank = rank});
   });
 }
 

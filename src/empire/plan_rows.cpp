@@ -23,6 +23,7 @@ PlanRow rowOf(const Empire& empire, const Shipment& shipment, const Delivery& de
   row.good = shipment.commodity;
   row.unit = shipment.unit;
   row.onItsWay = shipment.fieldUnit >= 0;
+  row.fieldUnit = shipment.fieldUnit;
   row.distance = trip.distance;
   row.otherContinent = trip.otherLandmass;
   row.ownCity = trip.ownCity;

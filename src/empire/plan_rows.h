@@ -19,6 +19,7 @@ struct PlanRow {
   std::int8_t good = 0;
   TradeUnit unit = TradeUnit::Caravan;
   bool onItsWay = false;  // a unit of the saved game already carries the good
+  int fieldUnit = -1;     // that unit: an index into PlanWorld::units
   int distance = 0;       // as the game measures it
   bool otherContinent = false;
   bool ownCity = false;

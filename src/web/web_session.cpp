@@ -61,10 +61,6 @@ std::string text(const json& value) { return value.dump(-1, ' ', false, json::er
 
 std::string webErrorJson(std::string_view message) { return text({{"status", "error"}, {"message", message}}); }
 
-namespace {
-
-}  // namespace
-
 std::string WebSession::open(std::string_view bytes, std::string_view fileName, std::optional<int> humanPlayer) {
   try {
     const OpenedFile opened = openFile(
@@ -167,7 +163,8 @@ PlanQuery planQueryOf(const PlanQuestion& question) {
   return {.from = asked(question.from),
           .to = asked(question.to),
           .good = asked(question.good),
-          .top = question.top > 0 ? question.top : PlanQuery{}.top};
+          .top = question.top > 0 ? question.top : PlanQuery{}.top,
+          .rank = question.rank == 1 ? PlanRanking::PerTurn : PlanRanking::Payment};
 }
 
 std::string WebSession::planJson(const PlanQuestion& question) const {

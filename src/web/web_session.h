@@ -17,12 +17,15 @@
 namespace ledgerwick {
 
 // The caravan plan's question as the page asks it (site/js/core.js): -1
-// for each part left open, and 0 or less for the usual five destinations.
+// for each part left open, 0 or less for the usual five destinations, and
+// the ranking 0 by the payment on arrival, 1 by the gold per turn (any
+// other number: by the payment).
 struct PlanQuestion {
   int from = -1;  // a home's city number
   int to = -1;    // a destination's city number
   int good = -1;  // a commodity
   int top = 5;
+  int rank = 0;
 };
 
 // The question as the plan reads it.
@@ -57,7 +60,8 @@ class WebSession {
   // The report's city at this position of the list, with the window's
   // "In the game" lines: "inTheGame":[{"name","text","tip"}, ...].
   std::string cityJson(int position) const;
-  // What `ledgerwick-cli plan FILE --format json` prints for the question.
+  // What `ledgerwick-cli plan FILE --format json` prints for the question,
+  // each delivery with its turns, arrival and payment on arrival.
   std::string planJson(const PlanQuestion& question) const;
 
  private:

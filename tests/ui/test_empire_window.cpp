@@ -1,21 +1,30 @@
 // The Empire window over a small saved game: the cities side by side, own
-// first; the plan from a home, of a good, to a destination; the map; and
+// first; the plan from a home, of a good, to a destination, with each
+// delivery's travel; the map with the chosen delivery's way; and
 // double-clicking a city shows it in the main window.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListView>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
+#include "real_games.h"
 #include "saved_game_builder.h"
+#include "ui/empire/empire_map.h"
 #include "ui/empire/empire_window.h"
 #include "ui/file_commands.h"
 #include "ui/main_window.h"
 
+using ledgerwick::MapPoint;
+using ledgerwick::TravelLeg;
+using ledgerwick::TravelMode;
+using ledgerwick::ui::EmpireMap;
 using ledgerwick::ui::EmpireWindow;
 using ledgerwick::ui::MainWindow;
 
@@ -25,7 +34,10 @@ constexpr std::int8_t kSilk = 9;
 constexpr std::int8_t kWine = 8;
 
 // Three cities of player 1 on one island and a known foreign city; every
-// tile is land seen by player 1.
+// tile is land seen by player 1, one move a step for a Caravan, so a trip
+// takes as many turns as steps.  In turn 0 the game recomputes city slot s
+// in turn 16 - s: Gamma's lists change before a Caravan from Alpha gets
+// there (15 turns, round the map's edge), Beta's not before one does (11).
 QByteArray smallGame() {
   ledgerwick::test::SavedGameBuilder game;
   game.setMap(40, 24);
@@ -69,6 +81,23 @@ class EmpireWindowTest : public QObject {
     }
     return texts;
   }
+  int columnNamed(QTableView* view, const QString& heading) const {
+    for (int c = 0; c < view->model()->columnCount(); ++c) {
+      if (view->model()->headerData(c, Qt::Horizontal).toString() == heading) return c;
+    }
+    return -1;
+  }
+  // The plan table's row of one delivery, or -1.
+  int rowOf(QTableView* view, const QString& from, const QString& to) const {
+    for (int row = 0; row < view->model()->rowCount(); ++row) {
+      if (view->model()->index(row, 0).data().toString() == from &&
+          view->model()->index(row, columnNamed(view, "To")).data().toString() == to) {
+        return row;
+      }
+    }
+    return -1;
+  }
+  EmpireMap& map() const { return *static_cast<EmpireMap*>(empire_->findChild<QWidget*>("empireMap")); }
   void choose(const char* box, const QString& entry) {
     auto* list = child<QComboBox>(box);
     const int at = list->findText(entry, Qt::MatchStartsWith);
@@ -136,6 +165,87 @@ class EmpireWindowTest : public QObject {
     for (const QString& to : column(plan, 3)) QCOMPARE(to, QStringLiteral("Foreign"));
     choose("planFrom", "Beta");
     for (const QString& from : column(plan, 0)) QCOMPARE(from, QStringLiteral("Beta"));
+  }
+
+  void eachDeliveryShowsItsTravel() {
+    auto* plan = child<QTableView>("planTable");
+    const int turns = columnNamed(plan, "Turns");
+    const int arrives = columnNamed(plan, "Arrives");
+    QVERIFY(turns >= 0 && arrives >= 0);
+    int alphaToGamma = rowOf(plan, "Alpha", "Gamma");
+    int alphaToBeta = rowOf(plan, "Alpha", "Beta");
+    QVERIFY(alphaToGamma >= 0 && alphaToBeta >= 0);
+    QCOMPARE(plan->model()->index(alphaToGamma, turns).data().toString(), QStringLiteral("15"));
+    QCOMPARE(plan->model()->index(alphaToGamma, arrives).data().toString(), QStringLiteral("after it (forecast)"));
+    QCOMPARE(plan->model()->index(alphaToBeta, arrives).data().toString(), QStringLiteral("before the recompute"));
+
+    // Turns sort as numbers: 8 before 15.
+    plan->sortByColumn(turns, Qt::AscendingOrder);
+    QList<int> sorted;
+    for (const QString& text : column(plan, turns)) sorted << text.toInt();
+    QVERIFY(std::is_sorted(sorted.begin(), sorted.end()));
+    QVERIFY(sorted.front() < 10 && sorted.back() >= 10);
+
+    // The chosen delivery's way, tile by tile from home: a step a turn here.
+    alphaToGamma = rowOf(plan, "Alpha", "Gamma");
+    plan->setCurrentIndex(plan->model()->index(alphaToGamma, 0));
+    const std::vector<TravelLeg>& legs = map().wayShown();
+    QCOMPARE(legs.size(), std::size_t{1});
+    QCOMPARE(legs[0].mode, TravelMode::Land);
+    const std::vector<MapPoint>& tiles = legs[0].points;
+    QCOMPARE(tiles.front(), (MapPoint{4, 4}));
+    QCOMPARE(tiles.back(), (MapPoint{30, 20}));
+    QCOMPARE(tiles.size(), std::size_t{16});
+    for (std::size_t k = 1; k < tiles.size(); ++k) {
+      const int across = std::abs(tiles[k].x - tiles[k - 1].x);
+      const int dx = std::min(across, 40 - across);
+      const int dy = std::abs(tiles[k].y - tiles[k - 1].y);
+      QVERIFY2((dx == 1 && dy == 1) || (dx == 2 && dy == 0) || (dx == 0 && dy == 2), "a step to a neighbour");
+    }
+    const QString way = plan->model()->index(alphaToGamma, turns).data(Qt::ToolTipRole).toString();
+    QVERIFY2(way.contains("By land to Gamma: 15 tiles"), qPrintable(way));
+    // Another question, another table: no delivery chosen.
+    choose("planGood", "Silk");
+    QVERIFY(map().wayShown().empty());
+  }
+
+  // On a real game: a sea voyage drawn along its legs, a payment on arrival
+  // that differs from the payment now names the latter, and the ranking by
+  // gold per turn puts other destinations first.
+  void aRealGamesWaysAndPayments() {
+    const QString game = QString::fromStdString((ledgerwick::test::realGamesFolder() / "Lu_Auto2.SAV").string());
+    if (!QFile::exists(game)) {
+      if (ledgerwick::test::realGamesRequired()) QFAIL(qPrintable(game));
+      QSKIP(qPrintable("no saved game " + game));
+    }
+    window_->openFile(game);
+    window_->showEmpire();
+    auto* plan = child<QTableView>("planTable");
+    choose("planFrom", "Corinth");
+    choose("planGood", "Copper");
+    const int rome = rowOf(plan, "Corinth", "Rome");
+    QVERIFY(rome >= 0);
+    const QModelIndex payment = plan->model()->index(rome, columnNamed(plan, "Payment"));
+    QCOMPARE(payment.data().toString(), QStringLiteral("104"));
+    QCOMPARE(payment.data(Qt::ToolTipRole).toString(), QStringLiteral("52 were it there now"));
+    plan->setCurrentIndex(payment);
+    const std::vector<TravelLeg>& legs = map().wayShown();
+    QVERIFY(std::any_of(legs.begin(), legs.end(), [](const TravelLeg& leg) { return leg.mode == TravelMode::Sea; }));
+    for (std::size_t k = 1; k < legs.size(); ++k) QCOMPARE(legs[k].points.front(), legs[k - 1].points.back());
+    const QString way = plan->model()->index(rome, columnNamed(plan, "Turns")).data(Qt::ToolTipRole).toString();
+    QVERIFY2(way.contains("By sea from the port of") && way.contains("The sea leg is an estimate"), qPrintable(way));
+
+    choose("planGood", "All goods");
+    child<QSpinBox>("planTop")->setValue(99);
+    const int perTurn = columnNamed(plan, "Gold/turn");
+    const QStringList byPayment = column(plan, columnNamed(plan, "To"));
+    choose("planRank", "gold per turn");
+    QVERIFY(column(plan, columnNamed(plan, "To")) != byPayment);
+    for (int row = 1; row < plan->model()->rowCount(); ++row) {
+      if (plan->model()->index(row, 1).data() != plan->model()->index(row - 1, 1).data()) continue;  // another good
+      QVERIFY(plan->model()->index(row, perTurn).data(Qt::UserRole).toInt() <=
+              plan->model()->index(row - 1, perTurn).data(Qt::UserRole).toInt());
+    }
   }
 
   void theMapDrawsTheWorldAndFollowsEdits() {

@@ -180,6 +180,8 @@ TEST(WebSession, ThePagesPlanQuestionIsThePlansQuery) {
       {"all four parts", {.from = 3, .to = 7, .good = 15, .top = 40}, {.from = 3, .to = 7, .good = 15, .top = 40}},
       {"a count of none", {.from = 3, .top = 0}, {.from = 3, .top = 5}},
       {"a count below none", {.good = 2, .top = -4}, {.good = 2, .top = 5}},
+      {"by the gold per turn", {.rank = 1}, {.rank = PlanRanking::PerTurn}},
+      {"a ranking the page does not know", {.rank = 7}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -188,6 +190,7 @@ TEST(WebSession, ThePagesPlanQuestionIsThePlansQuery) {
     EXPECT_EQ(query.to, c.query.to);
     EXPECT_EQ(query.good, c.query.good);
     EXPECT_EQ(query.top, c.query.top);
+    EXPECT_EQ(query.rank, c.query.rank);
   }
 }
 
@@ -254,6 +257,37 @@ TEST_F(WebSessionOnARealGame, TheEmpireTableHoldsTheReportsLists) {
     own += city["own"].get<bool>();
   }
   EXPECT_GT(own, 0);
+}
+
+// The page's plan tells each delivery's travel: turns, or null where the
+// unit cannot get there, the arrival before or after the destination's
+// recompute, and the gold per turn; ranked by that gold when asked.
+TEST_F(WebSessionOnARealGame, ThePlanTellsEachDeliverysTravel) {
+  const json byPayment = json::parse(session_.planJson({}))["deliveries"];
+  ASSERT_FALSE(byPayment.empty());
+  bool forecast = false;
+  for (const json& delivery : byPayment) {
+    if (delivery["turns"].is_null()) {
+      EXPECT_EQ(delivery["paymentOnArrival"], 0);
+      EXPECT_TRUE(delivery["paymentPerTurn"].is_null());
+      continue;
+    }
+    const int turns = delivery["turns"];
+    EXPECT_GE(turns, delivery["turnsAtBest"].get<int>());
+    EXPECT_EQ(delivery["paymentPerTurn"], delivery["paymentOnArrival"].get<int>() / std::max(turns, 1));
+    forecast |= delivery["arrivesBeforeRecompute"] == false && delivery["forecastOnArrival"] == true;
+  }
+  EXPECT_TRUE(forecast);
+
+  const json byGold = json::parse(session_.planJson({.rank = 1}))["deliveries"];
+  ASSERT_EQ(byGold.size(), byPayment.size());
+  bool reordered = false;
+  for (std::size_t k = 1; k < byGold.size(); ++k) {
+    reordered |= byGold[k]["to"] != byPayment[k]["to"];
+    if (byGold[k]["from"] != byGold[k - 1]["from"] || byGold[k]["good"] != byGold[k - 1]["good"]) continue;
+    EXPECT_LE(byGold[k]["paymentPerTurn"].get<int>(), byGold[k - 1]["paymentPerTurn"].get<int>()) << k;
+  }
+  EXPECT_TRUE(reordered);
 }
 
 }  // namespace

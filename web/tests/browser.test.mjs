@@ -279,16 +279,25 @@ test('the caravan plan answers each question as ledgerwick-cli plan does', { ski
     from: Number(row.dataset.from),
     to: Number(row.dataset.to),
     payment: row.querySelector('td[data-column="payment"]').firstChild.textContent,
+    turns: row.querySelector('td[data-column="turns"]').firstChild.textContent,
     givesUp: row.querySelector('td[data-column="givesUp"]').textContent,
   })));
+  const turns = (d) => (d.turns === null ? '—'
+    : `${d.turns}${d.turnsAtBest === d.turns ? '' : ` (${d.turnsAtBest} with luck)`}`
+      + `${d.travel === 'land' ? '' : ` by ${d.travel}`}`);
   const expected = (answer) => {
     const name = (number) => answer.cities.find((city) => city.cityNumber === number).name;
     const givesUp = (d) => [
       d.replaces === null ? null : `${name(d.to)}: its route to ${name(d.replaces)}`,
       d.homeReplaces === null ? null : `home: its route to ${name(d.homeReplaces)}`,
     ].filter(Boolean).join('; ');
+    // The payment shown is the payment on arrival.
     return answer.deliveries.map((d) => ({
-      from: d.from, to: d.to, payment: d.atLeast ? `at least ${d.payment}` : String(d.payment), givesUp: givesUp(d),
+      from: d.from,
+      to: d.to,
+      payment: d.atLeastOnArrival ? `at least ${d.paymentOnArrival}` : String(d.paymentOnArrival),
+      turns: turns(d),
+      givesUp: givesUp(d),
     }));
   };
   const ask = async (select, value) => {
@@ -299,6 +308,10 @@ test('the caravan plan answers each question as ledgerwick-cli plan does', { ski
   assert.deepEqual(await shownDeliveries(), expected(everything));
   await ask('#plan-from', home);
   assert.deepEqual(await shownDeliveries(), expected(plan('Lu_Auto2.SAV', '--from', String(home))));
+  await ask('#plan-rank', 1);
+  assert.deepEqual(await shownDeliveries(),
+    expected(plan('Lu_Auto2.SAV', '--from', String(home), '--rank', 'per-turn')));
+  await ask('#plan-rank', 0);
   await ask('#plan-good', 9);  // Silk
   assert.deepEqual(await shownDeliveries(),
     expected(plan('Lu_Auto2.SAV', '--from', String(home), '--good', 'Silk')));
@@ -309,6 +322,7 @@ test('the caravan plan answers each question as ledgerwick-cli plan does', { ski
   await ask('#plan-to', 5);
   assert.deepEqual(await shownDeliveries(), expected(plan('Lu_Auto2.SAV', '--to', '5')));
   assert.equal(await page.$eval('#plan-top', (top) => top.disabled), true);
+  assert.equal(await page.$eval('#plan-rank', (rank) => rank.disabled), true);
 
   // Where home and destination hold three routes each, a delivery's row
   // names the route each would give up.

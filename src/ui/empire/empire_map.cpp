@@ -2,9 +2,12 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QToolTip>
 #include <algorithm>
 #include <map>
+
+#include "empire/plan_formats.h"
 
 namespace ledgerwick::ui {
 namespace {
@@ -32,7 +35,7 @@ std::vector<PlanRow> bestRoutesOf(const Empire& empire) {
   for (const PlanRow& row : planRows(empire, {.top = 1})) {
     if (row.onItsWay) continue;
     auto [it, added] = best.emplace(row.from, row);
-    if (!added && row.payment > it->second.payment) it->second = row;
+    if (!added && row.paymentOnArrival > it->second.paymentOnArrival) it->second = row;
   }
   std::vector<PlanRow> routes;
   for (const auto& [home, row] : best) routes.push_back(row);
@@ -74,6 +77,14 @@ void EmpireMap::setEmpire(const Empire& empire) {
     terrain_ = QImage();
   }
   bestRoutes_ = bestRoutesOf(empire);
+  chosen_.reset();
+  legs_.clear();
+  update();
+}
+
+void EmpireMap::showWay(std::optional<PlanRow> row, std::vector<TravelLeg> legs) {
+  chosen_ = std::move(row);
+  legs_ = chosen_ ? std::move(legs) : std::vector<TravelLeg>();
   update();
 }
 
@@ -102,23 +113,16 @@ void EmpireMap::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setClipRect(area);
   // The best deliveries, the short way round on a round map.
-  QPen routePen(QColor(255, 230, 120, 200), 1.5);
-  painter.setPen(routePen);
+  painter.setPen(QPen(QColor(255, 230, 120, 200), 1.5));
   for (const PlanRow& row : bestRoutes_) {
     const EmpireCity* from = empire_->cityNumbered(row.from);
-    const PlanCity* to = empire_->world.city(row.to);
+    const EmpireCity* to = empire_->cityNumbered(row.to);
     if (!from || !to) continue;
-    const QPointF a = placeOf(from->x, from->y);
-    QPointF b = placeOf(to->x, to->y);
-    const double span = area.width();
-    if (!empire_->world.game.flat && std::abs(b.x() - a.x()) > span / 2) {
-      const double shift = b.x() > a.x() ? -span : span;
-      painter.drawLine(a, QPointF(b.x() + shift, b.y()));
-      painter.drawLine(QPointF(a.x() - shift, a.y()), b);
-    } else {
-      painter.drawLine(a, b);
-    }
+    QPainterPath line(placeOf(from->x, from->y));
+    addStep(line, line.currentPosition(), placeOf(to->x, to->y));
+    painter.drawPath(line);
   }
+  drawChosen(painter);
   for (const EmpireCity& city : empire_->cities) {
     const QPointF at = placeOf(city.x, city.y);
     painter.setPen(QPen(city.own ? Qt::white : Qt::black, city.own ? 1.5 : 1.0));
@@ -126,6 +130,70 @@ void EmpireMap::paintEvent(QPaintEvent*) {
     const double radius = city.own ? kMarkRadius + 1 : kMarkRadius;
     painter.drawEllipse(at, radius, radius);
   }
+  drawCaption(painter);
+}
+
+void EmpireMap::addStep(QPainterPath& path, QPointF a, QPointF b) const {
+  const double span = mapArea().width();
+  if (!empire_->world.game.flat && std::abs(b.x() - a.x()) > span / 2) {
+    const double shift = b.x() > a.x() ? -span : span;
+    path.lineTo(b.x() + shift, b.y());
+    path.moveTo(a.x() - shift, a.y());
+  }
+  path.lineTo(b);
+}
+
+// The chosen delivery over the best ones: each leg as a path through its
+// tiles on a dark edge that shows on land and sea alike.
+void EmpireMap::drawChosen(QPainter& painter) const {
+  if (!chosen_) return;
+  std::vector<std::pair<QPainterPath, Qt::PenStyle>> paths;
+  for (const TravelLeg& leg : legs_) {
+    if (leg.points.empty()) continue;
+    QPainterPath path(placeOf(leg.points.front().x, leg.points.front().y));
+    for (std::size_t k = 1; k < leg.points.size(); ++k) {
+      addStep(path, path.currentPosition(), placeOf(leg.points[k].x, leg.points[k].y));
+    }
+    paths.emplace_back(path, leg.mode == TravelMode::Land ? Qt::SolidLine : Qt::DashLine);
+  }
+  const EmpireCity* from = empire_->cityNumbered(chosen_->from);
+  const EmpireCity* to = empire_->cityNumbered(chosen_->to);
+  if (paths.empty() && from && to) {
+    // No map, or no way: where it goes, dotted.
+    QPainterPath line(placeOf(from->x, from->y));
+    addStep(line, line.currentPosition(), placeOf(to->x, to->y));
+    paths.emplace_back(line, Qt::DotLine);
+  }
+  painter.setBrush(Qt::NoBrush);
+  for (const auto& [path, style] : paths) {
+    painter.setPen(QPen(QColor(0, 0, 0, 150), 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(path);
+  }
+  for (const auto& [path, style] : paths) {
+    painter.setPen(QPen(QColor(255, 255, 255), 2.0, style, Qt::FlatCap, Qt::RoundJoin));
+    painter.drawPath(path);
+  }
+}
+
+void EmpireMap::drawCaption(QPainter& painter) const {
+  if (!chosen_) return;
+  const EmpireCity* from = empire_->cityNumbered(chosen_->from);
+  const EmpireCity* to = empire_->cityNumbered(chosen_->to);
+  const std::string_view good = kCommodityNames[static_cast<std::size_t>(chosen_->good)];
+  const QString home = (from ? QString::fromStdString(from->name) : QString()) +
+                       (chosen_->onItsWay ? QStringLiteral(" (on its way)") : QString());
+  const QString caption = QStringLiteral("%1 from %2 to %3: %4")
+                              .arg(QString::fromUtf8(good.data(), static_cast<qsizetype>(good.size())), home,
+                                   to ? QString::fromStdString(to->name) : QString(),
+                                   QString::fromStdString(travelText(*chosen_)));
+  const QRectF area = mapArea();
+  QRectF box = painter.fontMetrics().boundingRect(caption).adjusted(-6, -3, 6, 3);
+  box.moveTopLeft(area.topLeft() + QPointF(6, 6));
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0, 0, 0, 170));
+  painter.drawRoundedRect(box, 3, 3);
+  painter.setPen(Qt::white);
+  painter.drawText(box, Qt::AlignCenter, caption);
 }
 
 const EmpireCity* EmpireMap::cityNear(QPointF point) const {

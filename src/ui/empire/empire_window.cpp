@@ -20,6 +20,7 @@
 #include "ui/empire/cities_model.h"
 #include "ui/empire/empire_map.h"
 #include "ui/empire/plan_model.h"
+#include "ui/empire/plan_ways.h"
 
 namespace ledgerwick::ui {
 namespace {
@@ -62,7 +63,7 @@ QString summaryOf(const Empire& empire) {
 }  // namespace
 
 EmpireWindow::EmpireWindow(std::function<void(int)> showCity, QWidget* parent)
-    : QWidget(parent, Qt::Window), showCity_(std::move(showCity)) {
+    : QWidget(parent, Qt::Window), showCity_(std::move(showCity)), ways_(std::make_unique<PlanWays>()) {
   setObjectName(QStringLiteral("empireWindow"));
   setWindowTitle(QStringLiteral("Empire - Ledgerwick"));
   tabs_ = new QTabWidget(this);
@@ -125,21 +126,29 @@ QWidget* EmpireWindow::buildCaravansTab() {
   top_->setRange(1, 99);
   top_->setValue(5);
   top_->setToolTip(QStringLiteral("Destinations shown for each home city and good"));
+  rank_ = new QComboBox(tab);
+  rank_->setObjectName(QStringLiteral("planRank"));
+  rank_->addItem(QStringLiteral("payment on arrival"), static_cast<int>(PlanRanking::Payment));
+  rank_->addItem(QStringLiteral("gold per turn"), static_cast<int>(PlanRanking::PerTurn));
+  rank_->setToolTip(QStringLiteral("Which destinations are the best: the highest payment on arrival (of equal "
+                                   "ones the fewer turns), or the most gold for each turn of travel"));
   auto* choices = new QHBoxLayout;
   for (const auto& [caption, widget] : {std::pair<const char*, QWidget*>{"From", from_}, {"Good", good_},
-                                        {"To", to_}, {"Best", top_}}) {
+                                        {"To", to_}, {"Best", top_}, {"by", rank_}}) {
     auto* label = new QLabel(QString::fromLatin1(caption), tab);
     label->setBuddy(widget);
     choices->addWidget(label);
-    choices->addWidget(widget, widget == top_ ? 0 : 1);
+    choices->addWidget(widget, widget == top_ || widget == rank_ ? 0 : 1);
   }
-  plan_ = new PlanModel(this);
+  plan_ = new PlanModel(*ways_, this);
   planSorter_ = new QSortFilterProxyModel(this);
   planSorter_->setSourceModel(plan_);
   planSorter_->setSortRole(Qt::UserRole);  // numbers as numbers, payments by their amount
   planView_ = tableView(tab, "planTable");
   planView_->setModel(planSorter_);
   planView_->sortByColumn(-1, Qt::AscendingOrder);  // the plan's own order until a header is clicked
+  connect(planView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+          [this](const QModelIndex& current) { showChosenWay(current); });
 
   tradersCaption_ = new QLabel(tab);
   tradersCaption_->setObjectName(QStringLiteral("tradersCaption"));
@@ -156,7 +165,7 @@ QWidget* EmpireWindow::buildCaravansTab() {
     traders->addWidget(view);
   }
 
-  for (QComboBox* box : {from_, good_, to_}) {
+  for (QComboBox* box : {from_, good_, to_, rank_}) {
     connect(box, &QComboBox::currentIndexChanged, this, [this] { showPlan(); });
   }
   connect(top_, &QSpinBox::valueChanged, this, [this] { showPlan(); });
@@ -174,6 +183,7 @@ void EmpireWindow::setProblem(const QString& problem) {
 
 void EmpireWindow::setEmpire(std::shared_ptr<const Empire> empire) {
   empire_ = std::move(empire);
+  ways_->setEmpire(empire_.get());
   summary_->setText(summaryOf(*empire_));
   cities_->setEmpire(*empire_);
   citiesView_->resizeColumnsToContents();
@@ -218,9 +228,23 @@ void EmpireWindow::showPlan() {
   query.good = chosen(good_);
   query.to = chosen(to_);
   query.top = top_->value();
-  top_->setEnabled(!query.to);  // every sender is shown for a destination
+  query.rank = static_cast<PlanRanking>(rank_->currentData().toInt());
+  // Every sender is shown for a destination, the highest payment first.
+  top_->setEnabled(!query.to);
+  rank_->setEnabled(!query.to);
   plan_->setRows(*empire_, planRows(*empire_, query));
+  map_->showWay(std::nullopt, {});
   showTradersOf(query.good.value_or(kAll));
+}
+
+void EmpireWindow::showChosenWay(const QModelIndex& current) {
+  const QModelIndex chosen = planSorter_->mapToSource(current);
+  if (!chosen.isValid()) {
+    map_->showWay(std::nullopt, {});
+    return;
+  }
+  const PlanRow& row = plan_->rows()[static_cast<std::size_t>(chosen.row())];
+  map_->showWay(row, ways_->legsOf(row));
 }
 
 // The whole empire's suppliers and demanders of one good, as the game's

@@ -23,6 +23,7 @@ class CitiesFilter;
 class CitiesModel;
 class EmpireMap;
 class PlanModel;
+class PlanWays;
 
 class EmpireWindow : public QWidget {
  public:
@@ -42,9 +43,12 @@ class EmpireWindow : public QWidget {
   void fillChoices();
   void showPlan();
   void showTradersOf(int good);
+  // Draws the delivery of the Caravans table's current row on the map.
+  void showChosenWay(const QModelIndex& current);
 
   std::function<void(int)> showCity_;
   std::shared_ptr<const Empire> empire_;
+  std::unique_ptr<PlanWays> ways_;  // before the plan's model, which reads it
   QTabWidget* tabs_;
   QLabel* summary_;
   CitiesModel* cities_;
@@ -54,6 +58,7 @@ class EmpireWindow : public QWidget {
   QComboBox* good_;
   QComboBox* to_;
   QSpinBox* top_;
+  QComboBox* rank_;
   PlanModel* plan_;
   QSortFilterProxyModel* planSorter_;
   QTableView* planView_;

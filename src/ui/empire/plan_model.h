@@ -9,12 +9,15 @@
 
 namespace ledgerwick::ui {
 
+class PlanWays;
+
 class PlanModel : public QAbstractTableModel {
  public:
-  enum Column { From, Good, Unit, To, Distance, Continent, Owner, Connection, Demanded, Payment, Route, RouteBack,
-                Replaces, HomeReplaces, Estimate, kColumnCount };
+  enum Column { From, Good, Unit, To, Payment, PerTurn, Turns, Arrives, Demanded, DemandedOnArrival, Distance,
+                Continent, Owner, Connection, Route, RouteBack, Replaces, HomeReplaces, Estimate, kColumnCount };
 
-  explicit PlanModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
+  // The ways give the Turns cells' tooltips; they must outlive the model.
+  explicit PlanModel(PlanWays& ways, QObject* parent = nullptr) : QAbstractTableModel(parent), ways_(ways) {}
 
   // The empire must outlive the rows shown.
   void setRows(const Empire& empire, std::vector<PlanRow> rows);
@@ -27,7 +30,9 @@ class PlanModel : public QAbstractTableModel {
 
  private:
   QString cityName(int number) const;
+  QVariant toolTip(const PlanRow& row, int column) const;
 
+  PlanWays& ways_;
   const Empire* empire_ = nullptr;
   std::vector<PlanRow> rows_;
 };

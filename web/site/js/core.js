@@ -41,7 +41,9 @@ export async function loadCore() {
     },
     empire: () => asked(answer(core._lwEmpire())),
     city: (position) => asked(answer(core._lwCity(position))),
-    // Each part of the question may be left out.
-    plan: ({ from = -1, to = -1, good = -1, top = 5 } = {}) => asked(answer(core._lwPlan(from, to, good, top))),
+    // Each part of the question may be left out; rank 0 is by the payment
+    // on arrival, 1 by the gold per turn.
+    plan: ({ from = -1, to = -1, good = -1, top = 5, rank = 0 } = {}) =>
+      asked(answer(core._lwPlan(from, to, good, top, rank))),
   };
 }

@@ -1,0 +1,105 @@
+#include "ui/empire/plan_ways.h"
+
+#include <QStringList>
+#include <algorithm>
+
+namespace ledgerwick::ui {
+namespace {
+
+QString tiles(const TravelLeg& leg) {
+  const qsizetype steps = std::max<qsizetype>(static_cast<qsizetype>(leg.points.size()) - 1, 0);
+  return steps == 1 ? QStringLiteral("1 tile") : QStringLiteral("%1 tiles").arg(steps);
+}
+
+}  // namespace
+
+PlanWays::PlanWays() = default;
+PlanWays::~PlanWays() = default;
+
+void PlanWays::setEmpire(const Empire* empire) {
+  empire_ = empire;
+  for (auto& map : maps_) map.reset();
+  searched_.reset();
+  travel_.reset();
+}
+
+const HomeTravel& PlanWays::travelFrom(const Start& start) {
+  if (searched_ == start) return *travel_;
+  auto& map = maps_[static_cast<std::size_t>(start.unit)];
+  if (!map) map = std::make_unique<TravelMap>(empire_->world, empire_->player, start.unit);
+  // Let go of the old search first: each holds a table the size of the map.
+  travel_.reset();
+  travel_ = start.home >= 0 ? std::make_unique<HomeTravel>(*map, start.home)
+                            : std::make_unique<HomeTravel>(*map, start.from);
+  searched_ = start;
+  return *travel_;
+}
+
+std::vector<TravelLeg> PlanWays::legsOf(const PlanRow& row) {
+  if (!empire_ || !row.travel) return {};
+  Start start{row.unit, row.from, {}};
+  if (row.onItsWay) {
+    const auto& units = empire_->world.units;
+    if (row.fieldUnit < 0 || static_cast<std::size_t>(row.fieldUnit) >= units.size()) return {};
+    const PlanUnit& unit = units[static_cast<std::size_t>(row.fieldUnit)];
+    start = {unit.type, -1, MapPoint{unit.x, unit.y}};
+  }
+  return travelFrom(start).legsTo(row.to);
+}
+
+QString PlanWays::placeName(MapPoint point) const {
+  for (const EmpireCity& city : empire_->cities) {
+    if (city.x == point.x && city.y == point.y) return QString::fromStdString(city.name);
+  }
+  return {};
+}
+
+QString PlanWays::describe(const PlanRow& row) {
+  if (!row.travel) {
+    return QStringLiteral("Cannot get there: no way by land, no ship to sail and no airlift between Airports.");
+  }
+  const TravelTime& travel = *row.travel;
+  QStringList lines;
+  lines << QStringLiteral("There during turn %1 at the latest, turn 1 being this one").arg(travel.turns) +
+               (travel.turnsAtBest != travel.turns
+                    ? QStringLiteral("; during turn %1 with every chance step won.").arg(travel.turnsAtBest)
+                    : QStringLiteral("."));
+  const std::vector<TravelLeg> legs = legsOf(row);
+  for (std::size_t k = 0; k < legs.size(); ++k) {
+    const TravelLeg& leg = legs[k];
+    const QString from = placeName(leg.points.front());
+    const QString to = placeName(leg.points.back());
+    switch (leg.mode) {
+      case TravelMode::Land:
+        if (k == 0) {
+          lines << QStringLiteral("By land to %1: %2").arg(to, tiles(leg));
+        } else {
+          const bool fromShip = legs[k - 1].mode == TravelMode::Sea;
+          lines << (fromShip ? QStringLiteral("Then ashore to %1: %2") : QStringLiteral("Then by land to %1: %2"))
+                       .arg(to, tiles(leg));
+        }
+        break;
+      case TravelMode::Sea:
+        // The voyage ends on the Ocean beside the shore, or in a city.
+        lines << QStringLiteral("By sea from the port of %1%2: %3")
+                     .arg(from, to.isEmpty() ? QString() : QStringLiteral(" to ") + to, tiles(leg));
+        break;
+      case TravelMode::Air:
+        lines << QStringLiteral("By air from the Airport of %1 to that of %2").arg(from, to);
+        break;
+    }
+  }
+  if (legs.empty() && travel.estimate) {
+    lines << QStringLiteral("No map: the turns are estimated from the distance.");
+  } else if (travel.mode == TravelMode::Sea) {
+    lines << QStringLiteral("The sea leg is an estimate: your fastest ship, one move per Ocean tile.");
+  } else if (travel.mode == TravelMode::Air) {
+    lines << QStringLiteral("The airlift is an estimate.");
+  }
+  if (travel.unexplored) {
+    lines << QStringLiteral("The way crosses tiles you have never seen: the turns read them from the saved game's map.");
+  }
+  return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace ledgerwick::ui
