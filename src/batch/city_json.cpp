@@ -9,21 +9,6 @@
 namespace ledgerwick {
 namespace {
 
-void appendNumber(std::string& out, std::int32_t value) {
-  char digits[12];
-  out.append(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
-}
-
-template <std::size_t N>
-void appendArray(std::string& out, const std::array<std::int32_t, N>& values) {
-  out += '[';
-  for (std::size_t i = 0; i < N; ++i) {
-    if (i) out += ',';
-    appendNumber(out, values[i]);
-  }
-  out += ']';
-}
-
 constexpr bool plainInJson(char c) {
   const auto byte = static_cast<unsigned char>(c);
   return byte >= 0x20 && byte < 0x80 && c != '"' && c != '\\';
@@ -41,7 +26,42 @@ static_assert(std::all_of(kCommodityNames.begin(), kCommodityNames.end(),
               std::all_of(std::begin(kResultLines), std::end(kResultLines),
                           [](const ResultLine& line) { return plainInJson(line.caption); }));
 
-void appendText(std::string& out, const LabelText& text) {
+// One result, put together in a buffer that any result fits and then
+// appended to the output at once: much cheaper than growing the output
+// piece by piece.
+class ResultText {
+ public:
+  ResultText& operator+=(char c) {
+    *end_++ = c;
+    return *this;
+  }
+  ResultText& operator+=(std::string_view text) {
+    end_ = std::copy(text.begin(), text.end(), end_);
+    return *this;
+  }
+  void appendNumber(std::int32_t value) { end_ = std::to_chars(end_, std::end(text_), value).ptr; }
+  std::string_view view() const { return {text_, static_cast<std::size_t>(end_ - text_)}; }
+
+ private:
+  // The names with their quotes and punctuation, 32 scores of at most 11
+  // characters and 38 labels, each score and label with its comma.
+  static constexpr std::size_t kNamesBytes = [] {
+    std::size_t bytes = std::string_view(R"({"supply":[],"demand":[],"labels":{}})").size();
+    for (const std::string_view name : kScoreLabelNames) bytes += name.size() + 6;  // ,"name":[]
+    for (const ResultLine& line : kResultLines) {
+      for (const std::string_view name : line.names) bytes += name.size() + 4;  // ,"name":
+    }
+    return bytes;
+  }();
+  static constexpr std::size_t kLabelCount = kSideCount * (kCommodityCount + std::size(kResultLines));
+  static constexpr std::size_t kCapacity =
+      kNamesBytes + kSideCount * kCommodityCount * 12 + kLabelCount * (LabelText::kCapacity + 3);
+
+  char text_[kCapacity];
+  char* end_ = text_;
+};
+
+void appendText(ResultText& out, const LabelText& text) {
   out += '"';
   out += text.view();
   out += '"';
@@ -49,10 +69,19 @@ void appendText(std::string& out, const LabelText& text) {
 
 void appendText(std::string& out, const std::string& text) { appendJsonString(out, text); }
 
+void appendScores(ResultText& out, const ScoreArray& scores) {
+  out += '[';
+  for (int c = 0; c < kCommodityCount; ++c) {
+    if (c) out += ',';
+    out.appendNumber(scores[c]);
+  }
+  out += ']';
+}
+
 // The "labels" object, its texts from scoreText(side, commodity) and
 // lineText(line, side): stored labels or labels made as they are written.
-template <typename ScoreText, typename LineText>
-void appendLabels(std::string& out, ScoreText scoreText, LineText lineText) {
+template <typename Out, typename ScoreText, typename LineText>
+void appendLabels(Out& out, ScoreText scoreText, LineText lineText) {
   for (int side = 0; side < kSideCount; ++side) {
     out += side == 0 ? "{\"" : ",\"";
     out += kScoreLabelNames[side];
@@ -96,18 +125,20 @@ void appendLabelsJson(std::string& out, const ResultLabels& labels) {
 
 void appendResultJson(std::string& out, const RankedTrade& result) {
   const Scores& scores = result.scores;
-  out += "{\"supply\":";
-  appendArray(out, scores.supply);
-  out += ",\"demand\":";
-  appendArray(out, scores.demand);
-  out += ",\"labels\":";
+  ResultText text;
+  text += "{\"supply\":";
+  appendScores(text, scores.supply);
+  text += ",\"demand\":";
+  appendScores(text, scores.demand);
+  text += ",\"labels\":";
   appendLabels(
-      out,
+      text,
       [&](int side, int c) {
         return scoreLabelText(static_cast<Commodity>(c), (side == 0 ? scores.supply : scores.demand)[c]);
       },
       [&](const ResultLine& line, int side) { return resultLineText(line, result.goods.sides[side]); });
-  out += '}';
+  text += '}';
+  out += text.view();
 }
 
 }  // namespace ledgerwick

@@ -2,7 +2,9 @@
 // which keeps the batch calculator fast: plain lines with a reader of its
 // own, any other through nlohmann's SAX interface.  Both drive the same
 // handler.  Unknown keys are skipped, whatever they hold.
+#include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -102,10 +104,9 @@ class CityHandler : public nlohmann::json_sax<json> {
 
   bool key(std::string_view name) {
     if (depth_ > 1) return true;  // a key inside a skipped value
-    current_ = {{}, Target::Skip, {}};
-    for (const KeyTarget& known : kKeys) {
-      if (known.key == name) current_ = known;
-    }
+    const auto known = std::find_if(std::begin(kKeys), std::end(kKeys),
+                                    [&](const KeyTarget& target) { return target.key == name; });
+    current_ = known == std::end(kKeys) ? KeyTarget{{}, Target::Skip, {}} : *known;
     return true;
   }
 
@@ -226,7 +227,7 @@ class PlainJsonReader {
  private:
   // Deeper values are left to nlohmann, which reads them without recursion.
   static constexpr int kMaxDepth = 32;
-  // More digits may not fit 64 bits.
+  // More digits may not fit 64 bits, where nlohmann reads a double.
   static constexpr int kMaxDigits = 18;
 
   static bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -311,17 +312,18 @@ class PlainJsonReader {
     return true;
   }
 
+  // A whole number's digits, as nlohmann would hand them over: it writes
+  // "-0" as "0", which is left to it.
   bool readNumber() {
-    const bool negative = take('-');
     const char* const start = next_;
-    std::int64_t magnitude = 0;
-    while (next_ != end_ && isDigit(*next_) && next_ - start < kMaxDigits) {
-      magnitude = magnitude * 10 + (*next_++ - '0');
-    }
-    const auto digits = next_ - start;
-    if (digits == 0 || (*start == '0' && digits > 1)) return false;
+    const bool negative = take('-');
+    const char* const digits = next_;
+    while (next_ != end_ && isDigit(*next_) && next_ - digits < kMaxDigits) ++next_;
+    const auto count = next_ - digits;
+    if (count == 0 || (*digits == '0' && (count > 1 || negative))) return false;
     if (next_ != end_ && (isDigit(*next_) || *next_ == '.' || *next_ == 'e' || *next_ == 'E')) return false;
-    return handler_.wholeNumber(negative ? -magnitude : magnitude);
+    const std::string_view text(start, static_cast<std::size_t>(next_ - start));
+    return handler_.scalar({Scalar::Kind::Number, text, *digits != '0'});
   }
 
   const char* next_;

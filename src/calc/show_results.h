@@ -65,8 +65,11 @@ class LabelText {
   std::string_view view() const { return {text_, size_}; }
   std::string str() const { return std::string(view()); }
 
+  // "Final: Uranium, Uranium, Uranium" is the longest.
+  static constexpr std::size_t kCapacity = 64;
+
  private:
-  char text_[64];  // "Final: Uranium, Uranium, Uranium" is the longest
+  char text_[kCapacity];
   std::size_t size_ = 0;
 };
 
