@@ -59,18 +59,6 @@ std::string goodsText(const ResultLine& line, const SideGoods& goods) {
   return line.appendGoods(text, goods).str();
 }
 
-LabelText scoreLabelText(Commodity commodity, std::int32_t score) {
-  LabelText text;
-  text << commodity << ": " << score;
-  return text;
-}
-
-LabelText resultLineText(const ResultLine& line, const SideGoods& goods) {
-  LabelText text;
-  line.appendGoods(text << line.caption << ": ", goods);
-  return text;
-}
-
 ResultGoods rankGoods(const Scores& scores, const FieldValues& v) {
   // Wildcards from the city's position; with 32 or more advances only the
   // goods from Coal to Gold can be wild.

@@ -120,8 +120,17 @@ std::string goodsText(const ResultLine& line, const SideGoods& goods);
 
 // The text of a score label, "Hides: 12", and of a line of results,
 // "Top 3: Wine, Gold, Silk".
-LabelText scoreLabelText(Commodity commodity, std::int32_t score);
-LabelText resultLineText(const ResultLine& line, const SideGoods& goods);
+inline LabelText scoreLabelText(Commodity commodity, std::int32_t score) {
+  LabelText text;
+  text << commodity << ": " << score;
+  return text;
+}
+
+inline LabelText resultLineText(const ResultLine& line, const SideGoods& goods) {
+  LabelText text;
+  line.appendGoods(text << line.caption << ": ", goods);
+  return text;
+}
 
 // Techs, X and Y pick the wildcards; Industrialization and Nuclear Fission
 // the fallbacks of the final lists.  Throws LedgerwickError when X or Y
