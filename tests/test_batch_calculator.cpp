@@ -131,6 +131,39 @@ TEST(CalculateJsonLine, UnknownKeysAreSkipped) {
       calculateTrade(inputs));
 }
 
+// Plain lines are read without nlohmann, any other line with it.  The same
+// line with an escaped unknown key in front, which only nlohmann reads,
+// must give the same output, byte for byte.
+TEST(CalculateJsonLine, PlainLinesReadAsNlohmannReadsThem) {
+  const std::string lines[] = {
+      cityJson(exampleCity()).dump(),
+      R"({})",
+      " \t{ \"W\" :\t80 ,\r\"X\": 10,\"Y\" : 5 , \"CitySize\":8 } \r\t",
+      R"({"X":-0,"Y":-7,"CitySize":-0,"Techs":-12})",
+      R"({"ContinentSize":123456789012345678})",
+      R"({"ContinentSize":1234567890123456789})",
+      R"({"ContinentSize":-123456789012345678,"Techs":99999999999999999999})",
+      R"({"CitySize":8,"CitySize":" 12 ","River":"2.5","Roads":"","W":null})",
+      R"({"Terrain":[2,"3",null,-0,1,1,0,0,1,2,5],"Advances":[true,false,null,2,-1,0,0,0,0,0,1,0]})",
+      R"({"Improvements":[1,1,1,1,1,1,1,1,1,1,1,1,1],"Civ":"18","Techs":48})",
+      R"({"Civ":null,"Name":"Rome ~ \u007f","Extra":{"Terrain":[1],"a":[[],{},[{"b":[true]}]]}})",
+      R"({"Terrain":[1,2,3],"CitySize":5})",
+      R"({"Civ":22})",
+      R"({"W":true})",
+      R"({"X":-5,"Y":-3})",
+  };
+  for (const std::string& line : lines) {
+    const std::size_t open = line.find('{');
+    std::string escaped = line;
+    escaped.insert(open + 1, line.find('"', open) == std::string::npos ? R"("\u0041":0)" : R"("\u0041":0,)");
+    SCOPED_TRACE(line);
+    std::string plainOut;
+    std::string escapedOut;
+    EXPECT_EQ(calculateJsonLine(line, plainOut), calculateJsonLine(escaped, escapedOut));
+    EXPECT_EQ(plainOut, escapedOut);
+  }
+}
+
 struct FailingLine {
   const char* what;
   const char* line;

@@ -92,7 +92,7 @@ bool calculateBlock(const Block& block, std::string& firstHalf, [[maybe_unused]]
 bool calculateJsonLine(std::string_view line, std::string& out) {
   const std::size_t start = out.size();
   try {
-    appendResultJson(out, calculateTrade(parseCityJson(line)));
+    appendResultJson(out, rankTrade(parseCityJson(line)));
     return true;
   } catch (const LedgerwickError& e) {
     out.resize(start);

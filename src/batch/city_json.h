@@ -18,8 +18,9 @@ namespace ledgerwick {
 // text is not JSON or a value is of the wrong kind.
 CityInputs parseCityJson(std::string_view text);
 
-// Appends {"supply":[...],"demand":[...],"labels":{...}} to out.
-void appendResultJson(std::string& out, const TradeResult& result);
+// Appends {"supply":[...],"demand":[...],"labels":{...}} to out, the labels
+// made as they are written.
+void appendResultJson(std::string& out, const RankedTrade& result);
 
 // Appends the "labels" object alone.
 void appendLabelsJson(std::string& out, const ResultLabels& labels);

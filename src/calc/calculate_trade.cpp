@@ -25,15 +25,19 @@ Scores scoreAllCommodities(const FieldValues& values) {
 
 }  // namespace
 
-TradeResult calculateTrade(const CityInputs& inputs) {
+RankedTrade rankTrade(const CityInputs& inputs) {
   const FieldValues values = readFieldValues(inputs);
   const Scores scores = scoreAllCommodities(values);
   try {
-    const ResultGoods goods = rankGoods(scores, values);
-    return TradeResult{scores, goods, labelResults(scores, goods)};
+    return RankedTrade{scores, rankGoods(scores, values)};
   } catch (const LedgerwickError& e) {
     throw LedgerwickError(std::string("Results: ") + e.what());
   }
+}
+
+TradeResult calculateTrade(const CityInputs& inputs) {
+  const RankedTrade ranked = rankTrade(inputs);
+  return TradeResult{ranked.scores, ranked.goods, labelResults(ranked.scores, ranked.goods)};
 }
 
 }  // namespace ledgerwick

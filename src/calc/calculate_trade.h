@@ -17,9 +17,17 @@ struct TradeResult {
   bool operator==(const TradeResult&) const = default;
 };
 
+// The scores and the goods ranked from them: calculateTrade without the
+// label texts, for a caller that writes them out as they are made.
+struct RankedTrade {
+  Scores scores;
+  ResultGoods goods;
+};
+
 // Blank fields count as 0 (fillBlankNumbers shows them so in the window).
 // Throws LedgerwickError naming the field or the rule when a text is no
 // number or a step overflows; there is never a partial result.
 TradeResult calculateTrade(const CityInputs& inputs);
+RankedTrade rankTrade(const CityInputs& inputs);
 
 }  // namespace ledgerwick

@@ -1,9 +1,6 @@
 #include "show_results.h"
 
-#include <algorithm>
-#include <charconv>
-#include <iterator>
-#include <string_view>
+#include <string>
 
 namespace ledgerwick {
 namespace {
@@ -50,39 +47,17 @@ bool inAnySlot(Commodity commodity, const TopThree& supply, const TopThree& dema
   return false;
 }
 
-std::string_view nameOf(Commodity commodity) { return kCommodityNames[static_cast<std::size_t>(index(commodity))]; }
-std::string_view nameOf(ListPlace place) { return place ? nameOf(*place) : std::string_view(); }
-
-// Captions are put together in a small buffer and copied into their label
-// once: this runs 38 times per calculation.
-class CaptionBuffer {
- public:
-  CaptionBuffer& operator<<(std::string_view text) {
-    end_ = std::copy(text.begin(), text.end(), end_);
-    return *this;
-  }
-  CaptionBuffer& operator<<(std::int32_t number) {
-    end_ = std::to_chars(end_, std::end(text_), number).ptr;
-    return *this;
-  }
-  CaptionBuffer& operator<<(Commodity commodity) { return *this << nameOf(commodity); }
-  CaptionBuffer& operator<<(const GoodsList& list) {
-    return *this << nameOf(list[0]) << ", " << nameOf(list[1]) << ", " << nameOf(list[2]);
-  }
-  void writeTo(std::string& label) const { label.assign(text_, static_cast<std::size_t>(end_ - text_)); }
-  std::string text() const { return std::string(text_, static_cast<std::size_t>(end_ - text_)); }
-
- private:
-  char text_[64];  // "Final: Uranium, Uranium, Uranium" is the longest
-  char* end_ = text_;
-};
-
 }  // namespace
 
-std::string goodsListText(const GoodsList& list) { return (CaptionBuffer() << list).text(); }
-std::string wildcardText(const SideGoods& goods) { return std::string(nameOf(goods.wildcard)); }
-std::string top3Text(const SideGoods& goods) { return goodsListText(goods.top3); }
-std::string finalText(const SideGoods& goods) { return goodsListText(goods.final); }
+LabelText& appendWildcard(LabelText& text, const SideGoods& goods) { return text << goods.wildcard; }
+LabelText& appendTop3(LabelText& text, const SideGoods& goods) { return text << goods.top3; }
+LabelText& appendFinal(LabelText& text, const SideGoods& goods) { return text << goods.final; }
+std::string goodsListText(const GoodsList& list) { return (LabelText() << list).str(); }
+
+std::string goodsText(const ResultLine& line, const SideGoods& goods) {
+  LabelText text;
+  return line.appendGoods(text, goods).str();
+}
 
 ResultGoods rankGoods(const Scores& scores, const FieldValues& v) {
   // Wildcards from the city's position; with 32 or more advances only the
@@ -140,14 +115,11 @@ ResultLabels labelResults(const Scores& scores, const ResultGoods& goods) {
   ResultLabels labels;
   for (const Side side : {Side::Supply, Side::Demand}) {
     const ScoreArray& sideScores = side == Side::Supply ? scores.supply : scores.demand;
-    const SideGoods& sideGoods = goods[side];
     SideLabels& sideLabels = labels[side];
     for (int c = 0; c < kCommodityCount; ++c) {
-      (CaptionBuffer() << kCommodityNames[c] << ": " << sideScores[c]).writeTo(sideLabels.scores[c]);
+      sideLabels.scores[c] = scoreLabelText(static_cast<Commodity>(c), sideScores[c]).view();
     }
-    (CaptionBuffer() << "WildCard: " << sideGoods.wildcard).writeTo(sideLabels.wildcard);
-    (CaptionBuffer() << "Top 3: " << sideGoods.top3).writeTo(sideLabels.top3);
-    (CaptionBuffer() << "Final: " << sideGoods.final).writeTo(sideLabels.final);
+    for (const ResultLine& line : kResultLines) sideLabels.*line.text = resultLineText(line, goods[side]).view();
   }
   return labels;
 }

@@ -3,7 +3,11 @@
 // scores and goods to the texts of the result labels (labelResults).
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -39,12 +43,42 @@ struct ResultGoods {
   bool operator==(const ResultGoods&) const = default;
 };
 
+// One label's text, put together in a small buffer of its own: a
+// calculation makes 38 of them, and the batch calculator writes them out
+// without keeping them.  An empty place of a list shows an empty name.
+class LabelText {
+ public:
+  LabelText& operator<<(std::string_view text) {
+    size_ = static_cast<std::size_t>(std::copy(text.begin(), text.end(), text_ + size_) - text_);
+    return *this;
+  }
+  LabelText& operator<<(std::int32_t number) {
+    size_ = static_cast<std::size_t>(std::to_chars(text_ + size_, std::end(text_), number).ptr - text_);
+    return *this;
+  }
+  LabelText& operator<<(Commodity commodity) {
+    return *this << kCommodityNames[static_cast<std::size_t>(index(commodity))];
+  }
+  LabelText& operator<<(ListPlace place) { return place ? *this << *place : *this; }
+  LabelText& operator<<(const GoodsList& list) { return *this << list[0] << ", " << list[1] << ", " << list[2]; }
+
+  std::string_view view() const { return {text_, size_}; }
+  std::string str() const { return std::string(view()); }
+
+  // "Final: Uranium, Uranium, Uranium" is the longest.
+  static constexpr std::size_t kCapacity = 64;
+
+ private:
+  char text_[kCapacity];
+  std::size_t size_ = 0;
+};
+
 // What a line of results shows after its caption's ": ": "Salt" for a
-// wildcard, "Wine, , Silk" for a list, an empty place with an empty name.
+// wildcard, "Wine, , Silk" for a list.
+LabelText& appendWildcard(LabelText& text, const SideGoods& goods);
+LabelText& appendTop3(LabelText& text, const SideGoods& goods);
+LabelText& appendFinal(LabelText& text, const SideGoods& goods);
 std::string goodsListText(const GoodsList& list);
-std::string wildcardText(const SideGoods& goods);
-std::string top3Text(const SideGoods& goods);
-std::string finalText(const SideGoods& goods);
 
 // The result texts of one side.
 struct SideLabels {
@@ -70,16 +104,33 @@ struct ResultLabels {
 struct ResultLine {
   std::string_view caption;  // what its text begins with, before ": "
   std::string SideLabels::*text;
-  std::string (*goodsText)(const SideGoods&);  // what its text shows after ": "
+  LabelText& (*appendGoods)(LabelText&, const SideGoods&);  // what its text shows after ": "
   std::array<std::string_view, kSideCount> names;  // indexed by Side
 };
 inline constexpr ResultLine kResultLines[] = {
-    {"WildCard", &SideLabels::wildcard, &wildcardText, {"lblSupWc", "lblDemWC"}},
-    {"Top 3", &SideLabels::top3, &top3Text, {"lblTop3Sup", "lblTop3Dem"}},
-    {"Final", &SideLabels::final, &finalText, {"lblFinalSup", "lblFinalDem"}},
+    {"WildCard", &SideLabels::wildcard, &appendWildcard, {"lblSupWc", "lblDemWC"}},
+    {"Top 3", &SideLabels::top3, &appendTop3, {"lblTop3Sup", "lblTop3Dem"}},
+    {"Final", &SideLabels::final, &appendFinal, {"lblFinalSup", "lblFinalDem"}},
 };
 // The names of each side's score labels (lblSupCom(0) to (15) in the window).
 inline constexpr std::array<std::string_view, kSideCount> kScoreLabelNames = {"lblSupCom", "lblDemCom"};
+
+// The goods a line of results shows on one side: "Wine, Gold, Silk".
+std::string goodsText(const ResultLine& line, const SideGoods& goods);
+
+// The text of a score label, "Hides: 12", and of a line of results,
+// "Top 3: Wine, Gold, Silk".
+inline LabelText scoreLabelText(Commodity commodity, std::int32_t score) {
+  LabelText text;
+  text << commodity << ": " << score;
+  return text;
+}
+
+inline LabelText resultLineText(const ResultLine& line, const SideGoods& goods) {
+  LabelText text;
+  line.appendGoods(text << line.caption << ": ", goods);
+  return text;
+}
 
 // Techs, X and Y pick the wildcards; Industrialization and Nuclear Fission
 // the fallbacks of the final lists.  Throws LedgerwickError when X or Y

@@ -85,7 +85,7 @@ void writeCityBlock(std::ostream& out, const CityReport& city) {
   out << "  " << padded("", kNameWidth) << padded("Supply", kListWidth) << "Demand\n";
   for (const ResultLine& line : kResultLines) {
     out << "  " << padded(line.caption, kNameWidth)
-        << padded(line.goodsText(goods[Side::Supply]), kListWidth) << line.goodsText(goods[Side::Demand])
+        << padded(goodsText(line, goods[Side::Supply]), kListWidth) << goodsText(line, goods[Side::Demand])
         << "\n";
   }
   const GameListTexts game = gameListTexts(city.game);
@@ -150,7 +150,7 @@ std::string formatReportCsv(const ListReport& report) {
     for (const auto score : city.result.scores.supply) row.push_back(std::to_string(score));
     for (const auto score : city.result.scores.demand) row.push_back(std::to_string(score));
     for (const ResultLine& line : kResultLines) {
-      for (const SideGoods& side : city.result.goods.sides) row.push_back(line.goodsText(side));
+      for (const SideGoods& side : city.result.goods.sides) row.push_back(goodsText(line, side));
     }
     const GameListTexts game = gameListTexts(city.game);
     const auto& schedule = city.game.schedule;

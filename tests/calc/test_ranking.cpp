@@ -29,7 +29,7 @@ void demandOf(Scores& s, Commodity c, int score) { s.demand[index(c)] = score; }
 void expectLabelsShowGoods(const ResultGoods& goods, const ResultLabels& labels) {
   for (const Side side : {Side::Supply, Side::Demand}) {
     for (const ResultLine& line : kResultLines) {
-      EXPECT_EQ(labels[side].*line.text, std::string(line.caption) + ": " + line.goodsText(goods[side]))
+      EXPECT_EQ(labels[side].*line.text, std::string(line.caption) + ": " + goodsText(line, goods[side]))
           << line.caption;
     }
   }
@@ -261,7 +261,7 @@ TEST(Ranking, EmptyPlacesHoldNoGood) {
   EXPECT_EQ(goods[Side::Demand].wildcard, C::Silver);
   EXPECT_EQ(goods[Side::Demand].top3, (G{C::Uranium, C::Oil, C::Gold}));
   EXPECT_EQ(goods[Side::Demand].final, (G{C::Uranium, C::Silver, C::Gold}));
-  EXPECT_EQ(finalText(goods[Side::Supply]), "Wine, , ");
+  EXPECT_EQ(goodsListText(goods[Side::Supply].final), "Wine, , ");
   EXPECT_EQ(goodsListText({}), ", , ");
 }
 
