@@ -78,6 +78,9 @@ EmpireWindow::EmpireWindow(std::function<void(int)> showCity, QWidget* parent)
   planning_->setTextVisible(false);
   planning_->setMaximumWidth(120);
   planning_->setToolTip(QStringLiteral("Planning the caravans of the list as it is now"));
+  QSizePolicy keepsItsPlace = planning_->sizePolicy();
+  keepsItsPlace.setRetainSizeWhenHidden(true);  // the tables do not jump when it shows
+  planning_->setSizePolicy(keepsItsPlace);
   planning_->hide();
   tabs_->addTab(buildCitiesTab(), QStringLiteral("Cities"));
   tabs_->addTab(buildCaravansTab(), QStringLiteral("Caravans"));
