@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QObject>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
