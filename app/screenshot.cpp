@@ -47,6 +47,7 @@ T* child(QWidget& window, const QString& name) {
 int drawEmpireTabs(ledgerwick::ui::MainWindow& window, const QString& game, QString output) {
   window.openFile(game);
   ledgerwick::ui::EmpireWindow& empire = window.showEmpire();
+  while (!window.empireReady()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
   empire.resize(1100, 640);
   // The caravans of one good, so that its suppliers and demanders show too.
   auto* good = child<QComboBox>(empire, "planGood");

@@ -212,8 +212,8 @@ void BM_UndoInFullList(benchmark::State& state) {
 BENCHMARK(BM_UndoInFullList)->Unit(benchmark::kMicrosecond);
 
 // View > Empire on a 150 x 120 saved game with 256 cities: the window
-// created, every city reported, the plan made, the tables filled, shown and
-// drawn.
+// created, every city reported, the plan made on its thread and waited for,
+// the tables filled, shown and drawn.
 void BM_OpenEmpire(benchmark::State& state) {
   const SampleFiles files;
   for (auto _ : state) {
@@ -224,6 +224,7 @@ void BM_OpenEmpire(benchmark::State& state) {
     QApplication::processEvents();
     state.ResumeTiming();
     window->showEmpire();
+    while (!window->empireReady()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QApplication::processEvents();
     state.PauseTiming();
     window.reset();

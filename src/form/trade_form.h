@@ -49,7 +49,7 @@ class TradeForm {
   bool modified() const;
   // What the caravan plan reads of the saved game the list was imported
   // from; nothing for a city list.
-  const PlanWorld* savedWorld() const { return document_->savedWorld.get(); }
+  const std::shared_ptr<const PlanWorld>& savedWorld() const { return document_->savedWorld; }
   // Why a saved game shown has no plan (a layout or a size the plan does
   // not take); empty otherwise.
   const std::string& planProblem() const { return document_->planProblem; }

@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "ui/city_name_box.h"
+#include "ui/empire/empire_planner.h"
 #include "ui/empire/empire_window.h"
 #include "ui/file_commands.h"
 #include "ui/game_block.h"

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <memory>
 
 #include "form/trade_form.h"
 #include "ui/window_layout.h"
@@ -16,6 +17,7 @@ class QSettings;
 
 namespace ledgerwick::ui {
 
+class EmpirePlanner;
 class EmpireWindow;
 class FileCommands;
 
@@ -35,6 +37,9 @@ class MainWindow : public QMainWindow {
   void openFile(const QString& path);
   // View > Empire: the Empire window, brought up to date and shown.
   EmpireWindow& showEmpire();
+  // The Empire window shows the list as it is: no edit waits to reach it and
+  // no plan is being made for it.
+  bool empireReady() const;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -67,9 +72,10 @@ class MainWindow : public QMainWindow {
   QMenu* recentMenu_ = nullptr;
   QAction* undo_ = nullptr;
   EmpireWindow* empire_ = nullptr;
-  QTimer* empireRefresh_ = nullptr;  // brings the Empire window up to date once edits pause
-  TradeStore empireStore_;           // the list the Empire window shows
-  const PlanWorld* empireWorld_ = nullptr;
+  std::unique_ptr<EmpirePlanner> planner_;  // a member: it waits for its thread before the windows go
+  QTimer* empireRefresh_ = nullptr;         // brings the Empire window up to date once edits pause
+  TradeStore empireStore_;                  // the list the Empire window shows
+  std::shared_ptr<const PlanWorld> empireWorld_;
   QAction* redo_ = nullptr;
 };
 

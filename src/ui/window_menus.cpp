@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <QUrl>
 
-#include "core/ledgerwick_error.h"
+#include "ui/empire/empire_planner.h"
 #include "ui/empire/empire_window.h"
 #include "ui/file_commands.h"
 #include "ui/main_window.h"
@@ -117,6 +117,7 @@ EmpireWindow& MainWindow::showEmpire() {
       raise();
       activateWindow();
     }, this);
+    planner_ = std::make_unique<EmpirePlanner>(*empire_);
     empireRefresh_ = new QTimer(this);
     empireRefresh_->setSingleShot(true);
     empireRefresh_->setInterval(kEmpireRefreshDelayMs);
@@ -130,20 +131,15 @@ EmpireWindow& MainWindow::showEmpire() {
 }
 
 void MainWindow::refreshEmpire() {
+  empireRefresh_->stop();  // this refresh serves the edits it waited for
   empireStore_ = form_.store();
   empireWorld_ = form_.savedWorld();
-  // A saved game is planned as a saved game or not at all: nothing of
-  // another file stays shown, and the main window works on.
-  const auto noPlan = [&](const std::string& why) {
-    empire_->setEmpire(std::make_shared<const Empire>());
-    empire_->setProblem(QStringLiteral("No plan: %1").arg(QString::fromStdString(why)));
-  };
-  if (!form_.planProblem().empty()) return noPlan(form_.planProblem());
-  try {
-    empire_->setEmpire(std::make_shared<const Empire>(buildEmpire(empireStore_, empireWorld_)));
-  } catch (const LedgerwickError& e) {
-    noPlan(e.what());
-  }
+  if (!form_.planProblem().empty()) return planner_->showNoPlan(form_.planProblem());
+  planner_->plan(empireStore_, empireWorld_);
+}
+
+bool MainWindow::empireReady() const {
+  return !empireRefresh_ || (!empireRefresh_->isActive() && planner_->ready());
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 
 #include "real_games.h"
@@ -98,6 +99,11 @@ class EmpireWindowTest : public QObject {
     return -1;
   }
   EmpireMap& map() const { return *static_cast<EmpireMap*>(empire_->findChild<QWidget*>("empireMap")); }
+  // View > Empire, once its plan is made.
+  void showEmpire(int timeoutMs = 5000) {
+    empire_ = &window_->showEmpire();
+    QTRY_VERIFY_WITH_TIMEOUT(window_->empireReady(), timeoutMs);
+  }
   void choose(const char* box, const QString& entry) {
     auto* list = child<QComboBox>(box);
     const int at = list->findText(entry, Qt::MatchStartsWith);
@@ -116,7 +122,7 @@ class EmpireWindowTest : public QObject {
     window_->show();
     window_->fileCommands().setMessageSink([](const QString& text) { QFAIL(qPrintable(text)); });
     window_->openFile(file.fileName());
-    empire_ = &window_->showEmpire();
+    showEmpire();
   }
   void cleanup() {
     window_.reset();
@@ -219,7 +225,7 @@ class EmpireWindowTest : public QObject {
       QSKIP(qPrintable("no saved game " + game));
     }
     window_->openFile(game);
-    window_->showEmpire();
+    showEmpire(60000);
     auto* plan = child<QTableView>("planTable");
     choose("planFrom", "Corinth");
     choose("planGood", "Copper");
@@ -258,6 +264,25 @@ class EmpireWindowTest : public QObject {
     QTest::keyClicks(size, "9");
     auto* table = child<QTableView>("citiesTable");
     QTRY_COMPARE(table->model()->index(0, 2).data().toString(), QStringLiteral("9"));
+  }
+
+  // The plan is made in the background: the main window takes edits while
+  // it is, and the plan shown at the end is of the last edit.
+  void editsWhileThePlanIsMade() {
+    auto* size = window_->findChild<QLineEdit*>("numCitySize");
+    auto* table = child<QTableView>("citiesTable");
+    for (const char* typed : {"9", "7"}) {
+      window_->showEmpire();  // a plan is being made
+      QVERIFY(!window_->empireReady());
+      size->setFocus();
+      size->selectAll();
+      QTest::keyClicks(size, typed);
+      QCOMPARE(size->text(), QString::fromLatin1(typed));
+      QCOMPARE(static_cast<int>(window_->form().store().cities[0].size), std::atoi(typed));
+    }
+    QVERIFY(!window_->empireReady());
+    QTRY_VERIFY(window_->empireReady());
+    QCOMPARE(table->model()->index(0, 2).data().toString(), QStringLiteral("7"));
   }
 };
 

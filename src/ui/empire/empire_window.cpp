@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QProgressBar>
 #include <QSignalBlocker>
 #include <QSortFilterProxyModel>
 #include <QSpinBox>
@@ -71,12 +72,25 @@ EmpireWindow::EmpireWindow(std::function<void(int)> showCity, QWidget* parent)
   summary_ = new QLabel(this);
   summary_->setObjectName(QStringLiteral("empireSummary"));
   summary_->setWordWrap(true);
+  planning_ = new QProgressBar(this);
+  planning_->setObjectName(QStringLiteral("empirePlanning"));
+  planning_->setRange(0, 0);  // busy: how long a plan takes is not known beforehand
+  planning_->setTextVisible(false);
+  planning_->setMaximumWidth(120);
+  planning_->setToolTip(QStringLiteral("Planning the caravans of the list as it is now"));
+  QSizePolicy keepsItsPlace = planning_->sizePolicy();
+  keepsItsPlace.setRetainSizeWhenHidden(true);  // the tables do not jump when it shows
+  planning_->setSizePolicy(keepsItsPlace);
+  planning_->hide();
   tabs_->addTab(buildCitiesTab(), QStringLiteral("Cities"));
   tabs_->addTab(buildCaravansTab(), QStringLiteral("Caravans"));
   map_ = new EmpireMap(this);
   tabs_->addTab(map_, QStringLiteral("Map"));
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(summary_);
+  auto* top = new QHBoxLayout;
+  top->addWidget(summary_, 1);
+  top->addWidget(planning_);
+  layout->addLayout(top);
   layout->addWidget(tabs_, 1);
   resize(1000, 600);
 }
@@ -180,6 +194,8 @@ QWidget* EmpireWindow::buildCaravansTab() {
 void EmpireWindow::setProblem(const QString& problem) {
   if (!problem.isEmpty()) summary_->setText(problem);
 }
+
+void EmpireWindow::setPlanning(bool planning) { planning_->setVisible(planning); }
 
 void EmpireWindow::setEmpire(std::shared_ptr<const Empire> empire) {
   empire_ = std::move(empire);

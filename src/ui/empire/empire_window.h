@@ -11,6 +11,7 @@
 
 class QComboBox;
 class QLabel;
+class QProgressBar;
 class QSpinBox;
 class QSortFilterProxyModel;
 class QStringListModel;
@@ -34,6 +35,8 @@ class EmpireWindow : public QWidget {
   void setEmpire(std::shared_ptr<const Empire> empire);
   // Why there is no empire to show (an empty text clears it).
   void setProblem(const QString& problem);
+  // Whether a newer plan than the one shown is being made.
+  void setPlanning(bool planning);
 
   QTabWidget& tabs() { return *tabs_; }
 
@@ -51,6 +54,7 @@ class EmpireWindow : public QWidget {
   std::unique_ptr<PlanWays> ways_;  // before the plan's model, which reads it
   QTabWidget* tabs_;
   QLabel* summary_;
+  QProgressBar* planning_;
   CitiesModel* cities_;
   CitiesFilter* citiesFilter_;
   QTableView* citiesView_;
