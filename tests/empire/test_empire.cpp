@@ -11,6 +11,7 @@
 #include "empire/plan_formats.h"
 #include "open/open_file.h"
 #include "real_games.h"
+#include "control_bytes.h"
 #include "store_helpers.h"
 
 namespace ledgerwick {
@@ -132,17 +133,6 @@ TEST(Empire, ThePlanJsonHasItsShape) {
             "Payment On Arrival,Payment Per Turn,Home Still Supplies");
 }
 
-// The bytes of the text that would move a terminal's cursor or ring its
-// bell: control characters other than the line ends.
-std::string controlBytes(std::string_view text) {
-  std::string found;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if ((byte < 0x20 && c != '\n' && c != '\r') || byte == 0x7F) found += c;
-  }
-  return found;
-}
-
 // City names from a file reach the table and the CSV with their control
 // characters shown as <U+XXXX>; in the CSV a name a spreadsheet would run
 // is marked as text.  The JSON keeps the names as they are.
@@ -156,13 +146,13 @@ TEST(Empire, ThePlansNamesReachNeitherTerminalNorSpreadsheetAsTheyAre) {
   const std::vector<PlanRow> rows = planRows(empire, {.top = 100});
 
   const std::string table = formatPlanTable(empire, rows);
-  EXPECT_EQ(controlBytes(table), "");
+  EXPECT_EQ(test::controlBytes(table), "");
   EXPECT_NE(table.find("\n<U+001B>[2J<U+0007>Rome<U+0008>: "), std::string::npos) << table;
   EXPECT_NE(table.find(" gold to <U+001B>[2J<U+0007>Rome<U+0008> in "), std::string::npos) << table;
   EXPECT_NE(table.find(" gold to -Carthage in "), std::string::npos) << table;
 
   const std::string csv = formatPlanCsv(empire, rows);
-  EXPECT_EQ(controlBytes(csv), "");
+  EXPECT_EQ(test::controlBytes(csv), "");
   EXPECT_NE(csv.find("\n<U+001B>[2J<U+0007>Rome<U+0008>,0,\"'-Carthage\",3,"), std::string::npos) << csv;
   EXPECT_NE(csv.find("\n\"'@SUM(A1)\",2,"), std::string::npos) << csv;
   EXPECT_NE(csv.find(",\"'@SUM(A1)\",2,"), std::string::npos) << csv;

@@ -16,6 +16,7 @@
 #include "real_games.h"
 #include "report/report_formats.h"
 #include "report_file.h"
+#include "control_bytes.h"
 #include "store_helpers.h"
 
 namespace ledgerwick {
@@ -92,17 +93,6 @@ TEST(CityReport, FormatsCarryEveryCity) {
   EXPECT_NE(table.find("2 cities"), std::string::npos);
 }
 
-// The bytes of the text that would move a terminal's cursor or ring its
-// bell: control characters other than the line ends.
-std::string controlBytes(std::string_view text) {
-  std::string found;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if ((byte < 0x20 && c != '\n' && c != '\r') || byte == 0x7F) found += c;
-  }
-  return found;
-}
-
 // Names come from files and may hold anything: the table and the CSV show
 // control characters as <U+XXXX>, and the CSV keeps a name a spreadsheet
 // would run as a formula as text; numbers stay numbers, and the JSON and the
@@ -118,12 +108,12 @@ TEST(CityReport, NamesReachNeitherTerminalNorSpreadsheetAsTheyAre) {
   EXPECT_EQ(report.cities[0].name, clearsTheScreen);
 
   const std::string table = formatReportTable(report);
-  EXPECT_EQ(controlBytes(table), "");
+  EXPECT_EQ(test::controlBytes(table), "");
   EXPECT_NE(table.find("\n<U+001B>[2J<U+0007>Persepolis<U+0008> (Persians)\n"), std::string::npos) << table;
   EXPECT_NE(table.find("\n=1+1 (Persians)\n"), std::string::npos) << table;
 
   const std::string csv = formatReportCsv(report);
-  EXPECT_EQ(controlBytes(csv), "");
+  EXPECT_EQ(test::controlBytes(csv), "");
   EXPECT_NE(csv.find("\n<U+001B>[2J<U+0007>Persepolis<U+0008>,Persians,"), std::string::npos) << csv;
   EXPECT_NE(csv.find("\n\"'=1+1\",Persians,"), std::string::npos) << csv;
   // Only the name is marked: a negative score is still a number.
