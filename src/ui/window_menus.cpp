@@ -70,6 +70,8 @@ void MainWindow::buildMenus() {
   QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
   view->setObjectName(QStringLiteral("mnuView"));
   QAction* empire = menuEntry(view, "mnuEmpire", QStringLiteral("&Empire"), {QKeySequence(Qt::CTRL | Qt::Key_E)});
+  // From the Empire window too, which has no menu of its own.
+  empire->setShortcutContext(Qt::ApplicationShortcut);
   connect(empire, &QAction::triggered, this, [this] { showEmpire(); });
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));

@@ -257,6 +257,28 @@ class MainWindowTest : public QObject {
     QCOMPARE(formLabels(), shownLabels());
   }
 
+  // Ctrl+E brings up the Empire window from any field of the main window
+  // and from the Empire window itself.
+  void ctrlEOpensTheEmpireWindowWhereverTheFocusIs() {
+    const auto empire = [&] { return window_->findChild<QWidget*>(QStringLiteral("empireWindow")); };
+    for (const char* name : {"numCitySize", "numRoads"}) {
+      window_->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+      QLineEdit* edit = field(name);
+      edit->setFocus();
+      QTest::keyClick(edit, Qt::Key_E, Qt::ControlModifier);
+      QVERIFY2(empire() && empire()->isVisible(), name);
+      empire()->hide();
+    }
+    empire()->show();
+    empire()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(empire()));
+    int shown = 0;
+    connect(window_->findChild<QAction*>(QStringLiteral("mnuEmpire")), &QAction::triggered, [&] { ++shown; });
+    QTest::keyClick(empire(), Qt::Key_E, Qt::ControlModifier);
+    QCOMPARE(shown, 1);
+  }
+
   void keysAndWheelStepAField_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("key");
