@@ -165,8 +165,9 @@ void TradeForm::adoptCityListFile(TradeStore loaded, std::string_view fileName) 
 }
 
 void TradeForm::adoptSavedGame(TradeStore imported, std::string_view fileName,
-                               std::shared_ptr<const PlanWorld> savedWorld, std::string planProblem) {
-  adoptFile(std::move(imported), fileName, 0, std::move(savedWorld), std::move(planProblem));
+                               std::shared_ptr<const PlanWorld> savedWorld, std::string planProblem, int shownCity) {
+  const int shown = shownCity >= 0 && shownCity < imported.cityCount() ? shownCity : 0;
+  adoptFile(std::move(imported), fileName, shown, std::move(savedWorld), std::move(planProblem));
 }
 
 // The list now belongs to the file it came from, as it stands once shown.

@@ -98,9 +98,11 @@ class TradeForm {
   // case) is shown, or the first city when none is.
   void adoptCityListFile(TradeStore loaded, std::string_view fileName);
   // The cities of the saved game named fileName, with what the plan reads
-  // of it, or why the plan cannot read it; the first city is shown.
+  // of it, or why the plan cannot read it; the city at shownCity (a
+  // position in the list) is shown.
   void adoptSavedGame(TradeStore imported, std::string_view fileName,
-                      std::shared_ptr<const PlanWorld> savedWorld = nullptr, std::string planProblem = {});
+                      std::shared_ptr<const PlanWorld> savedWorld = nullptr, std::string planProblem = {},
+                      int shownCity = 0);
 
  private:
   struct Document {

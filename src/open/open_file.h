@@ -35,6 +35,10 @@ struct OpenedFile {
   // planProblem says why.
   std::shared_ptr<const PlanWorld> world;
   std::string planProblem;
+  // The city to show first, a position in the list: for a saved game the
+  // human player's capital, else the player's first city (the import
+  // itself selects none); 0 for a city list, which chooses its own.
+  int shownCity = 0;
 
   bool savedGame() const { return game != nullptr; }
 };

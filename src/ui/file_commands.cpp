@@ -192,7 +192,7 @@ void FileCommands::openChosenFile(const QString& path) {
                                  {.choosePlayer = choosePlayer_, .mapSizeBefore = form_.controls().mapSizePosition});
     if (opened.savedGame()) {
       form_.adoptSavedGame(std::move(opened.store), opened.title, std::move(opened.world),
-                           std::move(opened.planProblem));
+                           std::move(opened.planProblem), opened.shownCity);
     } else {
       form_.adoptCityListFile(std::move(opened.store), opened.title);
     }

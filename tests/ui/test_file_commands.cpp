@@ -366,6 +366,29 @@ class FileCommandsTest : public QObject {
     }
   }
 
+  // A saved game opens on the human player's capital, else on the player's
+  // first city: never on record 0 when that is a foreign city.
+  void aSavedGameOpensOnThePlayersCapital_data() {
+    QTest::addColumn<bool>("palace");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the capital") << true << "Capital";
+    QTest::newRow("no capital: the first own city") << false << "Town";
+  }
+  void aSavedGameOpensOnThePlayersCapital() {
+    QFETCH(bool, palace);
+    QFETCH(QString, shown);
+    ledgerwick::test::SavedGameBuilder game;
+    game.cities = {{.owner = 2, .knownBy = 0x02, .name = "Foreign"},
+                   {.owner = 1, .name = "Town"},
+                   {.owner = 1, .name = "Capital", .improvementBytes = {palace ? std::uint8_t{0x02} : std::uint8_t{0}}}};
+    writeFile(path("game.sav"), asBytes(game.bytes()));
+    scriptChoices({path("game.sav")});
+    files().load();
+    QVERIFY(messages_.isEmpty());
+    QCOMPARE(nameBox()->count(), 3);
+    QCOMPARE(nameBox()->currentText(), shown);
+  }
+
   void aSavedGameIsImportedWhateverItsName() {
     writeFile(path("game.txt"), ambiguousSavedGame());
     scriptChoices({path("game.txt")});
