@@ -39,7 +39,7 @@ constexpr std::int8_t kWine = 8;
 // takes as many turns as steps.  In turn 0 the game recomputes city slot s
 // in turn 16 - s: Gamma's lists change before a Caravan from Alpha gets
 // there (15 turns, round the map's edge), Beta's not before one does (11).
-QByteArray smallGame() {
+QByteArray smallGame(const char* secondCity = "Beta") {
   ledgerwick::test::SavedGameBuilder game;
   game.setMap(40, 24);
   for (auto& tile : game.tiles()) {
@@ -50,7 +50,7 @@ QByteArray smallGame() {
   game.cities = {
       {.x = 4, .y = 4, .owner = 1, .size = 5, .name = "Alpha", .storedLists = {kSilk, 1, 2, kWine, 3, 4},
        .baseTrade = 10},
-      {.x = 20, .y = 10, .owner = 1, .size = 4, .name = "Beta", .storedLists = {kWine, 5, 6, kSilk, 7, 0},
+      {.x = 20, .y = 10, .owner = 1, .size = 4, .name = secondCity, .storedLists = {kWine, 5, 6, kSilk, 7, 0},
        .baseTrade = 8},
       {.x = 30, .y = 20, .owner = 1, .size = 3, .name = "Gamma", .storedLists = {10, 11, 12, 13, 14, 2},
        .baseTrade = 6},
@@ -171,6 +171,21 @@ class EmpireWindowTest : public QObject {
     for (const QString& to : column(plan, 3)) QCOMPARE(to, QStringLiteral("Foreign"));
     choose("planFrom", "Beta");
     for (const QString& from : column(plan, 0)) QCOMPARE(from, QStringLiteral("Beta"));
+  }
+
+  // Another game keeps no choice of a city by its slot: Beta's slot holds
+  // Delta there, while Foreign, the same city in both, stays chosen.
+  void anotherGameKeepsOnlyTheSameCitiesChosen() {
+    choose("planFrom", "Beta");
+    choose("planTo", "Foreign");
+    QFile file(dir_->filePath("other.sav"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(smallGame("Delta"));
+    file.close();
+    window_->openFile(file.fileName());
+    showEmpire();
+    QCOMPARE(child<QComboBox>("planFrom")->currentText(), QStringLiteral("All my cities"));
+    QVERIFY(child<QComboBox>("planTo")->currentText().startsWith("Foreign"));
   }
 
   void eachDeliveryShowsItsTravel() {

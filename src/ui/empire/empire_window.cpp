@@ -209,16 +209,19 @@ void EmpireWindow::setEmpire(std::shared_ptr<const Empire> empire) {
   map_->setEmpire(*empire_);
 }
 
-// The choices keep what was chosen when the city or good is still there.
+// The choices keep what was chosen when the city or good is still there:
+// the same number under the same name, so that a city chosen in one game is
+// never carried into another by its slot.
 void EmpireWindow::fillChoices() {
   const auto refill = [](QComboBox* box, const QString& all, const auto& entries) {
     const QVariant chosen = box->currentData();
+    const QString chosenText = box->currentText();
     const QSignalBlocker blocker(box);
     box->clear();
     box->addItem(all, kAll);
     for (const auto& [text, value] : entries) box->addItem(text, value);
     const int again = box->findData(chosen);
-    box->setCurrentIndex(again < 0 ? 0 : again);
+    box->setCurrentIndex(again < 0 || box->itemText(again) != chosenText ? 0 : again);
   };
   std::vector<std::pair<QString, int>> own;
   std::vector<std::pair<QString, int>> every;
