@@ -110,8 +110,6 @@ TravelMap::~TravelMap() = default;
 TravelMap::TravelMap(TravelMap&&) noexcept = default;
 TravelMap& TravelMap::operator=(TravelMap&&) noexcept = default;
 
-const PlanWorld& TravelMap::world() const { return *tables_->world; }
-int TravelMap::player() const { return tables_->player; }
 int TravelMap::allowanceThirds() const { return tables_->allowance; }
 
 struct HomeTravel::Search {

@@ -60,8 +60,6 @@ class TravelMap {
   TravelMap(TravelMap&&) noexcept;
   TravelMap& operator=(TravelMap&&) noexcept;
 
-  const PlanWorld& world() const;
-  int player() const;
   int allowanceThirds() const;  // moves per turn in thirds: 3 for a Caravan, 6 for Freight
 
   struct Tables;
