@@ -4,6 +4,7 @@
 #include <map>
 
 #include "core/ledgerwick_error.h"
+#include "empire/city_labels.h"
 #include "plan/plan_from_city_list.h"
 #include "report/city_report.h"
 
@@ -52,6 +53,16 @@ EmpireCity empireCity(const City& city, const CityReport& report, int position) 
 
 }  // namespace
 
+std::string Empire::label(int number) const {
+  if (number >= 0 && number < static_cast<int>(labels.size()) && !labels[static_cast<std::size_t>(number)].empty()) {
+    return labels[static_cast<std::size_t>(number)];
+  }
+  const EmpireCity* city = cityNumbered(number);
+  return city ? city->name : "city " + std::to_string(number);
+}
+
+std::string Empire::civName() const { return civNameOf(world, player); }
+
 const EmpireCity* Empire::cityNumbered(int number) const {
   const auto match =
       std::find_if(cities.begin(), cities.end(), [&](const EmpireCity& city) { return city.cityNumber == number; });
@@ -78,6 +89,8 @@ Empire buildEmpire(const TradeStore& store, const PlanWorld* savedWorld, std::op
       if (!game) continue;
       city.owner = game->owner;
       city.own = game->owner == empire.player;
+      // The list holds each foreign city as the human player last saw it.
+      city.seen = game->owner == store.humanPlayer || city.size > 0;
       city.baseTrade = game->baseTrade;
       city.lists = game->lists;
       city.listsFrom = ListsFrom::Game;
@@ -105,6 +118,8 @@ Empire buildEmpire(const TradeStore& store, const PlanWorld* savedWorld, std::op
                                           .player = empire.player});
   }
   empire.plan = planCaravans(empire.world, empire.player);
+  empire.labels = cityLabels(empire.world, empire.player);
+  for (EmpireCity& city : empire.cities) city.label = empire.label(city.cityNumber);
   return empire;
 }
 

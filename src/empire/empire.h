@@ -26,11 +26,15 @@ struct EmpireCity {
   int cityNumber = 0;  // its slot in the saved game; its position in a city list
   int position = 0;    // its position in the list of the window
   std::string name;
+  std::string label;  // the name a player can tell apart (city_labels.h)
   int civ = 0;
   std::optional<int> owner;  // the saved game's player; nothing for a city list
   bool own = false;          // the planning player's
   int size = 0;
   int continent = 0;
+  // False for a foreign city of a saved game the player has never seen:
+  // its size and continent are then unknown, not 0.
+  bool seen = true;
   int x = 0;
   int y = 0;
   std::optional<int> baseTrade;  // the game's base trade; nothing for a city list
@@ -48,8 +52,13 @@ struct Empire {
   std::vector<EmpireCity> cities;  // in the order of the list
   PlanWorld world;
   CaravanPlan plan;
+  std::vector<std::string> labels;  // by city number: the names of city_labels.h
 
   const EmpireCity* cityNumbered(int number) const;
+  // Any city of the plan's world by its number, as the player tells them apart.
+  std::string label(int number) const;
+  // The planning player's civilization ("Greeks").
+  std::string civName() const;
 };
 
 // The empire of the store (and of the saved game's plan world, when the

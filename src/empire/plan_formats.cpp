@@ -36,8 +36,7 @@ std::string goodName(std::int8_t good) { return std::string(kCommodityNames[stat
 // As the table and the CSV show it: a name from a file may hold control
 // characters, which must not reach a terminal.
 std::string cityName(const Empire& empire, int number) {
-  const EmpireCity* city = empire.cityNumbered(number);
-  return city ? withControlCharactersShown(city->name) : "city " + std::to_string(number);
+  return withControlCharactersShown(empire.label(number));
 }
 
 std::string flag(bool value) { return value ? "1" : "0"; }

@@ -57,10 +57,6 @@ PlayerFacts playerFacts(const PlanWorld& world, int player) {
   return facts;
 }
 
-bool knows(const PlanCity& city, int player) {
-  return city.owner == player || (player >= 0 && player < 32 && ((city.knownBy >> player) & 1u));
-}
-
 // The goods a home can load: its supplies not yet shipped, each once.
 std::vector<std::int8_t> offeredGoods(const PlanCity& home) {
   std::vector<std::int8_t> goods;
@@ -160,7 +156,7 @@ CaravanPlan planCaravans(const PlanWorld& world, int player) {
     const PlanCity* city = world.city(number);
     if (!city) continue;
     if (city->owner == player) homes.push_back(number);
-    if (knows(*city, player)) destinations.push_back(number);
+    if (city->knownTo(player)) destinations.push_back(number);
   }
   const std::size_t ownHomes = homes.size();
   std::vector<FieldUnit> units;

@@ -38,12 +38,14 @@ PlanWorld planWorldFromCityList(const CityListSource& source) {
     PlanPlayer& player = world.players[civ];
     if (civ < source.civAdvances.size()) player.advances = std::max(0, int{source.civAdvances[civ].techCount});
     player.human = static_cast<int>(civ) == source.player;
+    if (civ < kCivCount) player.civ = static_cast<int>(civ);
     player.estimated = {Estimate::Advances};
   }
 
   for (std::size_t c = 0; c < source.cities.size(); ++c) {
     const City& record = source.cities[c];
     PlanCity city;
+    city.name = record.name;
     city.owner = record.civ;
     city.x = record.x;
     city.y = record.y;

@@ -118,7 +118,13 @@ std::vector<PlanPlayer> readPlayers(const SavedGame& saved) {
     }
     player.shipThirds = fastestShipThirds(saved, p);
     // The barbarians know nothing.
-    if (p == 0) continue;
+    if (p == 0) {
+      player.civ = index(Civ::Barbarians);
+      continue;
+    }
+    // The tribe's low byte names the civilization of a used slot.
+    const int tribe = civ.tribe & 0xFF;
+    if (tribe <= index(Civ::Barbarians)) player.civ = tribe;
     for (std::size_t a = 0; a < kPlanAdvanceNumbers.size(); ++a) {
       player.knows[a] = hasGameBit(civ.advanceBits, kPlanAdvanceNumbers[a]);
     }
@@ -181,6 +187,7 @@ std::optional<PlanCity> readCity(const SavedGameMap& map, const SavedCity& recor
   if (!routes) return std::nullopt;
 
   PlanCity city;
+  city.name = cityNameOf(record);
   city.owner = owner;
   city.x = x;
   city.y = y;

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "estimates.h"
@@ -54,6 +55,9 @@ struct PlanPlayer {
   // The moves per turn, in thirds, of the player's fastest ship that can
   // carry a unit, with the advances and wonders that speed it; 0 for none.
   int shipThirds = 0;
+  // The civilization played (a position in kCivNames); nothing for an
+  // unused slot.
+  std::optional<int> civ;
   Estimates estimated;       // Advances, ResearchCost
 
   bool has(PlanAdvance a) const { return knows[static_cast<std::size_t>(a)]; }
@@ -65,6 +69,7 @@ struct PlanRoute {
 };
 
 struct PlanCity {
+  std::string name;
   int owner = 0;
   int x = 0;
   int y = 0;
@@ -87,6 +92,10 @@ struct PlanCity {
   // city as saved: a forecast, since the city may change before.  Nothing
   // when the rule cannot be worked out.
   std::optional<GameLists> nextLists;
+
+  bool knownTo(int player) const {
+    return owner == player || (player >= 0 && player < 32 && ((knownBy >> player) & 1u));
+  }
 };
 
 // A Caravan or Freight of the saved game on its way.

@@ -149,11 +149,11 @@ TEST(Empire, ThePlansNamesReachNeitherTerminalNorSpreadsheetAsTheyAre) {
   EXPECT_EQ(test::controlBytes(table), "");
   EXPECT_NE(table.find("\n<U+001B>[2J<U+0007>Rome<U+0008>: "), std::string::npos) << table;
   EXPECT_NE(table.find(" gold to <U+001B>[2J<U+0007>Rome<U+0008> in "), std::string::npos) << table;
-  EXPECT_NE(table.find(" gold to -Carthage in "), std::string::npos) << table;
+  EXPECT_NE(table.find(" gold to -Carthage (Carthaginians) in "), std::string::npos) << table;
 
   const std::string csv = formatPlanCsv(empire, rows);
   EXPECT_EQ(test::controlBytes(csv), "");
-  EXPECT_NE(csv.find("\n<U+001B>[2J<U+0007>Rome<U+0008>,0,\"'-Carthage\",3,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\n<U+001B>[2J<U+0007>Rome<U+0008>,0,\"'-Carthage (Carthaginians)\",3,"), std::string::npos) << csv;
   EXPECT_NE(csv.find("\n\"'@SUM(A1)\",2,"), std::string::npos) << csv;
   EXPECT_NE(csv.find(",\"'@SUM(A1)\",2,"), std::string::npos) << csv;
 
@@ -169,8 +169,9 @@ TEST(Empire, RowsNameTheRoutesADeliveryReplaces) {
   world.game = {.doubledWidth = 60, .height = 40, .turn = 250, .estimated = {}};
   world.players.resize(8);
   world.players[1].human = true;
-  const auto city = [](int owner, int x, int y, int trade, GameLists lists) {
+  const auto city = [](std::string name, int owner, int x, int y, int trade, GameLists lists) {
     PlanCity c;
+    c.name = std::move(name);
     c.owner = owner;
     c.x = x;
     c.y = y;
@@ -182,8 +183,10 @@ TEST(Empire, RowsNameTheRoutesADeliveryReplaces) {
     return c;
   };
   const GameLists silk{{9, 1, 2}, {3, 4, 5}};
-  world.cities = {city(1, 10, 10, 50, silk), city(2, 30, 20, 20, {{6, 7, 8}, {9, 10, 11}}),
-                  city(2, 40, 30, 1, silk), city(2, 50, 30, 2, silk), city(2, 44, 10, 3, silk)};
+  world.cities = {city("Home", 1, 10, 10, 50, silk), city("Market", 2, 30, 20, 20, {{6, 7, 8}, {9, 10, 11}}),
+                  city("Tiny", 2, 40, 30, 1, silk), city("Small", 2, 50, 30, 2, silk),
+                  city("Little", 2, 44, 10, 3, silk)};
+  world.players[2].civ = index(Civ::Zulus);
   world.cities[1]->routes = {{6, 2}, {7, 3}, {8, 4}};
   world.cities[0]->routes = {{1, 2}, {2, 3}, {9, 4}};
   TradeStore store;
@@ -200,7 +203,72 @@ TEST(Empire, RowsNameTheRoutesADeliveryReplaces) {
   EXPECT_EQ(rows[0].homeReplaces, 2);  // and Home its route to Tiny too
   const auto json = nlohmann::json::parse(formatPlanJson(empire, rows));
   EXPECT_EQ(json["deliveries"][0]["replaces"], 2);
-  EXPECT_NE(formatPlanTable(empire, rows).find("Market drops its route to Tiny"), std::string::npos);
+  EXPECT_NE(formatPlanTable(empire, rows).find("Market (Zulus) drops its route to Tiny (Zulus)"), std::string::npos);
+}
+
+// Two cities called Paris, one of them French, are told apart by number;
+// a foreign city carries its civilization; a city the list does not hold
+// is still named from the world.  Seen or not comes from the list's size.
+TEST(Empire, CitiesAreNamedSoAPlayerCanTellThemApart) {
+  PlanWorld world;
+  world.game = {.doubledWidth = 60, .height = 40, .turn = 250, .estimated = {}};
+  world.players.resize(8);
+  world.players[1].human = true;
+  world.players[1].civ = index(Civ::Romans);
+  world.players[2].civ = index(Civ::French);
+  const auto city = [](std::string name, int owner, int x) {
+    PlanCity c;
+    c.name = std::move(name);
+    c.owner = owner;
+    c.x = x;
+    c.y = 10;
+    c.knownBy = 0xFF;
+    return c;
+  };
+  world.cities = {city("Paris", 1, 10), city("Paris", 2, 20), city("Lyon", 2, 30), city("Rome", 3, 40)};
+  TradeStore store;
+  store.humanPlayer = 1;
+  setCities(store, {"Paris", "Paris", "Lyon"});
+  for (std::size_t k = 0; k < store.cities.size(); ++k) {
+    store.cities[k].cityNumber = static_cast<std::int16_t>(k);
+    store.cities[k].size = static_cast<std::int16_t>(k == 2 ? 0 : 6);
+  }
+  const Empire empire = buildEmpire(store, &world, 1);
+  EXPECT_EQ(empire.label(0), "Paris (0)");
+  EXPECT_EQ(empire.label(1), "Paris (French, 1)");
+  EXPECT_EQ(empire.label(2), "Lyon (French)");
+  EXPECT_EQ(empire.label(3), "Rome (player 3)");  // a slot the world names no civilization for
+  EXPECT_EQ(empire.cities[1].label, "Paris (French, 1)");
+  EXPECT_EQ(empire.civName(), "Romans");
+  EXPECT_TRUE(empire.cities[1].seen);
+  EXPECT_FALSE(empire.cities[2].seen);
+
+  // Planned by the French, their own cities carry no civilization.
+  const Empire french = buildEmpire(store, &world, 2);
+  EXPECT_EQ(french.label(0), "Paris (Romans, 0)");
+  EXPECT_EQ(french.label(2), "Lyon");
+}
+
+// Whoever plans, every city a plan names is named from the saved game's
+// record, even one the human player's list does not hold.
+TEST(Empire, EveryCityOfARealPlanIsNamedFromTheGame) {
+  for (const test::RealGame& game : test::kRealGames) {
+    const auto bytes = test::realGame(game.file);
+    if (!bytes) continue;
+    const OpenedFile opened = openFile(*bytes, game.file, {});
+    if (!opened.world) continue;
+    for (int player = 1; player < 8; ++player) {
+      if (!opened.world->player(player)) continue;
+      const Empire empire = buildEmpire(opened.store, opened.world.get(), player);
+      for (const PlanRow& row : planRows(empire, {.top = 3})) {
+        for (const std::optional<int> city : {std::optional<int>(row.from), std::optional<int>(row.to), row.replaces}) {
+          if (!city) continue;
+          const std::string label = empire.label(*city);
+          EXPECT_FALSE(label.empty() || label.starts_with("city ")) << game.file << ", player " << player << ": " << label;
+        }
+      }
+    }
+  }
 }
 
 

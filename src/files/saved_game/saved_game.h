@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "gamerule/game_rule.h"
@@ -132,6 +133,10 @@ bool startsLikeSavedGame(std::span<const std::uint8_t> bytes);
 // Reads the whole file.  Throws LedgerwickError for a file that is short,
 // truncated or malformed, naming what is missing or wrong.
 SavedGame readSavedGame(std::span<const std::uint8_t> bytes);
+
+// The city's name as text: up to its first NUL (the game leaves old bytes
+// after it), control characters left out.
+std::string cityNameOf(const SavedCity& city);
 
 // The lists a city record stores; nothing when a stored byte names no
 // commodity (or the file's layout keeps no lists).

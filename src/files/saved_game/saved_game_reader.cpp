@@ -2,6 +2,8 @@
 #include <string_view>
 
 #include "byte_reader.h"
+#include "core/utf8_text.h"
+#include "files/cp1252.h"
 #include "map_tile_bytes.h"
 #include "saved_game.h"
 #include "saved_game_format.h"
@@ -207,6 +209,14 @@ SavedGame readSavedGame(std::span<const std::uint8_t> data) {
 int SavedGame::wonderOwner(int wonder) const {
   const SavedCity* holder = city(wonderCities[static_cast<std::size_t>(wonder)]);
   return holder ? holder->owner : -1;
+}
+
+// The game offers no way to type a control character, so one comes from a
+// damaged file and is left out.
+std::string cityNameOf(const SavedCity& city) {
+  const auto end = std::find(city.name.begin(), city.name.end(), std::uint8_t{0});
+  return withoutControlCharacters(cp1252ToUtf8(std::string_view(
+      reinterpret_cast<const char*>(city.name.data()), static_cast<std::size_t>(end - city.name.begin()))));
 }
 
 std::optional<GameLists> storedListsOf(const SavedCity& city) {
