@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "empire/plan_formats.h"
+#include "empire/plan_summary.h"
 #include "open/open_file.h"
 #include "real_games.h"
 #include "control_bytes.h"
@@ -268,6 +269,54 @@ TEST(Empire, EveryCityOfARealPlanIsNamedFromTheGame) {
         }
       }
     }
+  }
+}
+
+// The best move is the best of every delivery the question allows, ranked
+// the way the player asks; an empty question says why it is empty.
+TEST(Empire, TheBestMoveLeadsAndAnEmptyPlanSaysWhy) {
+  const auto bytes = test::realGame("Lu_Auto2.SAV");
+  if (!bytes) return;
+  const OpenedFile opened = openFile(*bytes, "Lu_Auto2.SAV", {});
+  const Empire empire = buildEmpire(opened.store, opened.world.get());
+  for (const PlanRanking rank : {PlanRanking::Payment, PlanRanking::PerTurn}) {
+    const std::vector<PlanRow> all = planRows(empire, {.top = 1000, .rank = rank});
+    ASSERT_FALSE(all.empty());
+    const PlanRow plainBest = *std::min_element(all.begin(), all.end(), [rank](const PlanRow& a, const PlanRow& b) {
+      return rankedBefore(a, b, rank);
+    });
+    const std::optional<PlanRow> best = bestRow(empire, {.rank = rank});
+    ASSERT_TRUE(best);
+    EXPECT_EQ(std::tie(best->from, best->to, best->good), std::tie(plainBest.from, plainBest.to, plainBest.good));
+    for (const PlanRow& row : all) {
+      EXPECT_GE(rank == PlanRanking::Payment ? best->paymentOnArrival : best->paymentPerTurn.value_or(-1),
+                rank == PlanRanking::Payment ? row.paymentOnArrival : row.paymentPerTurn.value_or(-1));
+    }
+  }
+  const std::string best = bestNowText(empire, {});
+  EXPECT_TRUE(best.starts_with("Best now: ")) << best;
+  EXPECT_NE(best.find(" gold"), std::string::npos) << best;
+
+  const int home = bestRow(empire, {})->from;
+  const std::string homeName = empire.label(home);
+  const PlanCity& homeCity = *empire.world.city(home);
+  int unsupplied = 0;
+  while (std::find(homeCity.lists.supply.begin(), homeCity.lists.supply.end(), unsupplied) !=
+         homeCity.lists.supply.end()) {
+    ++unsupplied;
+  }
+  const int foreign = 5;  // Rome
+  const struct {
+    PlanQuery query;
+    std::string reason;
+  } cases[] = {
+      {{.from = home, .good = unsupplied},
+       "No delivery: " + homeName + " supplies no " + std::string(kCommodityNames[static_cast<std::size_t>(unsupplied)])},
+      {{.from = foreign}, "No delivery: Rome (Romans) is not a city of the Americans"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_TRUE(planRows(empire, c.query).empty());
+    EXPECT_EQ(bestNowText(empire, c.query), c.reason);
   }
 }
 
