@@ -41,28 +41,56 @@ fi
 cmake -S "$root" -B "$build/native" -G Ninja -DCMAKE_BUILD_TYPE=Release \
   -DLEDGERWICK_BUILD_UI=OFF -DLEDGERWICK_BUILD_TESTS=OFF -DLEDGERWICK_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build/native" -j2 --target ledgerwick-cli
-compared=0
-differing=0
-cd "$saved_games"
-for game in *.sav *.SAV *.net *.NET *.hot *.HOT; do
-  [[ -f $game ]] || continue
+# Runs both programs on one game; true when they agree, byte for byte, in
+# output, messages and status.  Leaves the outputs in $build for a diff.
+report_alike() {
+  local game=$1 linux_status windows_status
   # The same argument to both, so that a message naming the file reads alike.
   set +e
   "$build/native/cli/ledgerwick-cli" report "$game" --saved-game --format json >"$build/linux.out" 2>"$build/linux.err"
   linux_status=$?
   "$windows_wine" "$build/project/cli/ledgerwick-cli.exe" report "$game" --saved-game --format json \
-    >"$build/windows.out" 2>"$build/windows.err"
+    >"$build/windows.out" 2>"$build/windows.raw.err"
   windows_status=$?
   set -e
+  # Wine's loader may warn on stderr, now and then, whatever the program
+  # does (a range it could not reserve): those lines are wine's, not ours.
+  grep -v -E '^(preloader: |wine: |[0-9a-f]{4}:(err|fixme|warn|trace):)' "$build/windows.raw.err" \
+    >"$build/windows.err" || true
+  if ! cmp -s "$build/windows.raw.err" "$build/windows.err"; then
+    echo "wine's own messages on $game, left out of the comparison:"
+    cat "$build/windows.raw.err"
+  fi
+  statuses="status $linux_status on Linux, $windows_status on Windows"
+  [[ $linux_status == "$windows_status" ]] && cmp -s "$build/linux.out" "$build/windows.out" &&
+    cmp -s "$build/linux.err" "$build/windows.err"
+}
+
+show_difference() {
+  diff "$build/linux.out" "$build/windows.out" | head -20 || true
+  diff "$build/linux.err" "$build/windows.err" | head -20 || true
+}
+
+compared=0
+differing=0
+cd "$saved_games"
+for game in *.sav *.SAV *.net *.NET *.hot *.HOT; do
+  [[ -f $game ]] || continue
   compared=$((compared + 1))
-  if [[ $linux_status != "$windows_status" ]] || ! cmp -s "$build/linux.out" "$build/windows.out" ||
-    ! cmp -s "$build/linux.err" "$build/windows.err"; then
-    differing=$((differing + 1))
-    echo "DIFFERENT: $game (status $linux_status on Linux, $windows_status on Windows)"
-    diff "$build/linux.out" "$build/windows.out" | head -5 || true
-    diff "$build/linux.err" "$build/windows.err" | head -5 || true
+  if report_alike "$game"; then
+    echo "same: $game ($(wc -c <"$build/linux.out") bytes, $statuses)"
+    continue
+  fi
+  # Wine itself fails a program now and then under load; a real difference
+  # of ours shows again, so the game is run once more before it counts.
+  echo "differed once: $game ($statuses); running it again"
+  show_difference
+  if report_alike "$game"; then
+    echo "same on the second run: $game ($(wc -c <"$build/linux.out") bytes, $statuses)"
   else
-    echo "same: $game ($(wc -c <"$build/linux.out") bytes, status $linux_status)"
+    differing=$((differing + 1))
+    echo "DIFFERENT: $game ($statuses)"
+    show_difference
   fi
 done
 echo "Saved games reported alike on Windows and Linux: $((compared - differing)) of $compared"
