@@ -251,7 +251,8 @@ TEST(Empire, CitiesAreNamedSoAPlayerCanTellThemApart) {
 }
 
 // Whoever plans, every city a plan names is named from the saved game's
-// record, even one the human player's list does not hold.
+// record, even one the human player's list does not hold, and every
+// destination is one the planning player knows.
 TEST(Empire, EveryCityOfARealPlanIsNamedFromTheGame) {
   for (const test::RealGame& game : test::kRealGames) {
     const auto bytes = test::realGame(game.file);
@@ -262,6 +263,7 @@ TEST(Empire, EveryCityOfARealPlanIsNamedFromTheGame) {
       if (!opened.world->player(player)) continue;
       const Empire empire = buildEmpire(opened.store, opened.world.get(), player);
       for (const PlanRow& row : planRows(empire, {.top = 3})) {
+        EXPECT_TRUE(empire.world.city(row.to)->knownTo(player)) << game.file << ": " << empire.label(row.to);
         for (const std::optional<int> city : {std::optional<int>(row.from), std::optional<int>(row.to), row.replaces}) {
           if (!city) continue;
           const std::string label = empire.label(*city);
