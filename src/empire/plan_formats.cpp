@@ -1,5 +1,6 @@
 #include "empire/plan_formats.h"
 
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -191,11 +192,89 @@ void writePlanCsv(std::ostream& out, const Empire& empire, const PlanRowSource& 
   });
 }
 
-void writePlanTable(std::ostream& out, const Empire& empire, const PlanRowSource& rows) {
+namespace {
+
+// Who plans: "player 5", "civilization 3".
+std::string plannerText(const Empire& empire) {
+  return (empire.savedGame ? "player " : "civilization ") + std::to_string(empire.player);
+}
+
+// "player 5 (Greeks)"; the number alone where the file names no civilization.
+std::string plannerWithCivText(const Empire& empire) {
   const PlanPlayer* player = empire.world.player(empire.player);
-  out << "Plan of " << (empire.savedGame ? "player " : "civilization ") << empire.player << ", "
-      << unitName(empire.plan.unit) << "s; research cost " << empire.plan.researchCost << ", payment cap "
-      << empire.plan.cap.lowest << (player && player->estimated.any() ? " (estimates)" : "") << "\n";
+  const std::string planner = plannerText(empire);
+  if (!player || !player->civ) return planner;
+  return planner + " (" + std::string(kCivNames[static_cast<std::size_t>(*player->civ)]) + ")";
+}
+
+void writeHeading(std::ostream& out, const Empire& empire, const std::string& planner) {
+  const PlanPlayer* player = empire.world.player(empire.player);
+  out << "Plan of " << planner << ", " << unitName(empire.plan.unit) << "s; research cost "
+      << empire.plan.researchCost << ", payment cap " << empire.plan.cap.lowest
+      << (player && player->estimated.any() ? " (estimates)" : "") << "\n";
+}
+
+// Everything a table line says of a delivery after its travel.
+void writeFigures(std::ostream& out, const Empire& empire, const PlanRow& row) {
+  if (row.paymentPerTurn) out << " (" << *row.paymentPerTurn << "/turn)";
+  if (row.paymentOnArrival != row.payment || row.atLeastOnArrival != row.atLeast) {
+    out << ", " << paymentText(row) << " were it there now";
+  }
+  if (row.forecastOnArrival) out << ", arrives after its lists change (forecast)";
+  if (row.homeStillSupplies == false) out << ", home's next lists drop " << goodName(row.good);
+  out << "; distance " << row.distance
+      << (row.otherContinent ? ", other continent" : "") << (row.ownCity ? ", own city" : ", foreign")
+      << ", " << connectionName(row.connection);
+  if (row.demanded) out << ", demands " << demandText(row);
+  if (row.demanded && !row.demandMet && !row.demandedOnArrival) out << " (not on arrival)";
+  if (!row.demanded && row.demandedOnArrival) out << ", demands " << goodName(row.good) << " on arrival";
+  out << "; route " << row.routeValue << "/turn";
+  if (row.reverseRouteValue) out << ", back " << *row.reverseRouteValue << "/turn";
+  if (row.replaces) out << ", " << cityName(empire, row.to) << " drops its route to " << cityName(empire, *row.replaces);
+  if (row.homeReplaces) out << ", home drops its route to " << cityName(empire, *row.homeReplaces);
+  if (row.estimates.any()) out << " [estimate: " << estimateText(row.estimates) << "]";
+  out << "\n";
+}
+
+// "Silk by Caravan", "Silk by Caravan (on its way)".
+std::string cargoText(const PlanRow& row) {
+  return goodName(row.good) + " by " + std::string(unitName(row.unit)) + (row.onItsWay ? " (on its way)" : "");
+}
+
+// Why the query finds no delivery at all, from what the plan holds.
+std::string noDeliveryReason(const Empire& empire, const PlanQuery& query) {
+  const CaravanPlan& plan = empire.plan;
+  const std::string who = plannerText(empire);
+  const std::string good = query.good ? goodName(static_cast<std::int8_t>(*query.good)) : "a good";
+  const bool ownsCities =
+      std::any_of(empire.cities.begin(), empire.cities.end(), [](const EmpireCity& city) { return city.own; });
+  if (!ownsCities && plan.shipments.empty()) return who + " has no city";
+  std::vector<const Shipment*> asked;
+  for (const Shipment& shipment : plan.shipments) {
+    if ((!query.from || shipment.home == *query.from) && (!query.good || shipment.commodity == *query.good)) {
+      asked.push_back(&shipment);
+    }
+  }
+  if (asked.empty()) {
+    if (!query.from) return "no city of " + who + " supplies " + good;
+    return cityName(empire, *query.from) + (query.good ? " does not supply " + good : " supplies no good");
+  }
+  // A home is never its own destination: a player who knows no other city
+  // has nowhere to send.
+  if (std::all_of(asked.begin(), asked.end(), [](const Shipment* shipment) { return shipment->count == 0; })) {
+    return who + " knows no city to deliver to but its own home";
+  }
+  if (query.to) {
+    if (query.from) return cityName(empire, *query.from) + " cannot deliver to itself";
+    return "no city of " + who + " but " + cityName(empire, *query.to) + " supplies " + good;
+  }
+  return "nothing is asked for";
+}
+
+}  // namespace
+
+void writePlanTable(std::ostream& out, const Empire& empire, const PlanRowSource& rows) {
+  writeHeading(out, empire, plannerText(empire));
   std::optional<std::pair<int, std::int8_t>> previous;  // home and good
   rows([&](const PlanRow& row) {
     if (previous != std::pair(row.from, row.good)) {
@@ -203,27 +282,36 @@ void writePlanTable(std::ostream& out, const Empire& empire, const PlanRowSource
           << (row.onItsWay ? " already on its way" : "") << "\n";
     }
     out << "  " << paymentOnArrivalText(row) << " gold to " << cityName(empire, row.to) << " in " << travelText(row);
-    if (row.paymentPerTurn) out << " (" << *row.paymentPerTurn << "/turn)";
-    if (row.paymentOnArrival != row.payment || row.atLeastOnArrival != row.atLeast) {
-      out << ", " << paymentText(row) << " were it there now";
-    }
-    if (row.forecastOnArrival) out << ", arrives after its lists change (forecast)";
-    if (row.homeStillSupplies == false) out << ", home's next lists drop " << goodName(row.good);
-    out << "; distance " << row.distance
-        << (row.otherContinent ? ", other continent" : "") << (row.ownCity ? ", own city" : ", foreign")
-        << ", " << connectionName(row.connection);
-    if (row.demanded) out << ", demands " << demandText(row);
-    if (row.demanded && !row.demandMet && !row.demandedOnArrival) out << " (not on arrival)";
-    if (!row.demanded && row.demandedOnArrival) out << ", demands " << goodName(row.good) << " on arrival";
-    out << "; route " << row.routeValue << "/turn";
-    if (row.reverseRouteValue) out << ", back " << *row.reverseRouteValue << "/turn";
-    if (row.replaces) out << ", " << cityName(empire, row.to) << " drops its route to " << cityName(empire, *row.replaces);
-    if (row.homeReplaces) out << ", home drops its route to " << cityName(empire, *row.homeReplaces);
-    if (row.estimates.any()) out << " [estimate: " << estimateText(row.estimates) << "]";
-    out << "\n";
+    writeFigures(out, empire, row);
     previous = std::pair(row.from, row.good);
   });
 }
+
+void writeBestFirstPlanTable(std::ostream& out, const Empire& empire, const std::string& bestNow,
+                             const PlanRowSource& rows) {
+  writeHeading(out, empire, plannerWithCivText(empire));
+  out << bestNow << "\n";
+  bool first = true;
+  rows([&](const PlanRow& row) {
+    out << (first ? "\n" : "") << paymentOnArrivalText(row) << " gold: " << cityName(empire, row.from) << " → "
+        << cityName(empire, row.to) << ", " << cargoText(row) << (row.travel ? " in " : ", ") << travelText(row);
+    writeFigures(out, empire, row);
+    first = false;
+  });
+}
+
+std::string bestNowText(const Empire& empire, const PlanQuery& query) {
+  const std::optional<PlanRow> best = bestPlanRow(empire, query);
+  if (!best) return "No delivery: " + noDeliveryReason(empire, query);
+  std::string text = "Best now: " + cityName(empire, best->from) + ", " + cargoText(*best) + " to " +
+                     cityName(empire, best->to) + ": " + paymentOnArrivalText(*best) + " gold";
+  if (!best->travel) return text + ", cannot get there";
+  text += " in " + std::to_string(best->travel->turns) + (best->travel->turns == 1 ? " turn" : " turns");
+  if (query.rank == PlanRanking::PerTurn && best->paymentPerTurn) text += " (" + std::to_string(*best->paymentPerTurn) + "/turn)";
+  return text;
+}
+
+std::string bestNowText(const Empire& empire, PlanRanking rank) { return bestNowText(empire, {.rank = rank}); }
 
 namespace {
 

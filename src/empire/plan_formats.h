@@ -13,7 +13,7 @@ namespace ledgerwick {
 std::string formatPlanJson(const Empire& empire, const std::vector<PlanRow>& rows);
 // A header row, then one row per delivery.
 std::string formatPlanCsv(const Empire& empire, const std::vector<PlanRow>& rows);
-// For people: the deliveries grouped by home city and good.
+// For people: the deliveries grouped by home city and good (PlanOrder::ByHome).
 std::string formatPlanTable(const Empire& empire, const std::vector<PlanRow>& rows);
 
 // The same written as the rows come (forEachPlanRow), so that a plan of
@@ -21,6 +21,19 @@ std::string formatPlanTable(const Empire& empire, const std::vector<PlanRow>& ro
 void writePlanJson(std::ostream& out, const Empire& empire, const PlanRowSource& rows);
 void writePlanCsv(std::ostream& out, const Empire& empire, const PlanRowSource& rows);
 void writePlanTable(std::ostream& out, const Empire& empire, const PlanRowSource& rows);
+// For people, the rows best first (PlanOrder::BestFirst): the heading names
+// the civilization, `bestNow` (bestNowText) follows it, then a line per
+// delivery naming its home, destination, good and unit.
+void writeBestFirstPlanTable(std::ostream& out, const Empire& empire, const std::string& bestNow,
+                             const PlanRowSource& rows);
+
+// The best delivery the query asks for in one sentence: "Best now:
+// Marseilles, Silk by Caravan to Moscow: 378 gold in 7 turns" ("cannot get
+// there" in place of the turns where it cannot, the gold per turn added
+// when ranked by it); where there is none, "No delivery: " and why.
+std::string bestNowText(const Empire& empire, const PlanQuery& query);
+// The same over the whole empire: what a window shows above its plan.
+std::string bestNowText(const Empire& empire, PlanRanking rank);
 
 // A good as the game names it; "(Silk)" for a demand already met.
 std::string demandText(const PlanRow& row);
