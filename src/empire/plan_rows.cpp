@@ -158,9 +158,17 @@ void forEachRowBestFirst(const Empire& empire, const PlanQuery& query, const Pla
   };
   std::vector<std::uint32_t> chosen;
   std::vector<Run> runs;
+  std::size_t asked = 0;
+  for (const Shipment& shipment : plan.shipments) {
+    if (wanted(query, shipment)) asked += query.to ? 1 : std::min<std::size_t>(shipment.count, static_cast<std::size_t>(std::max(query.top, 0)));
+  }
+  chosen.reserve(asked);
   for (std::uint32_t s = 0; s < plan.shipments.size(); ++s) {
     if (!wanted(query, plan.shipments[s])) continue;
     const std::size_t start = chosen.size();
+    // Units on their way are ranked among the rest: their figures count
+    // from where they stand, and where to send one is as much the
+    // player's choice as where to send a unit still to build.
     choose(plan, query, plan.shipments[s], chosen);
     if (chosen.size() == start) continue;
     // A home ranks its own deliveries as the empire does, save that its

@@ -54,10 +54,10 @@ struct PlanPlayer {
   // The moves per turn, in thirds, of the player's fastest ship that can
   // carry a unit, with the advances and wonders that speed it; 0 for none.
   int shipThirds = 0;
+  Estimates estimated;       // Advances, ResearchCost
   // The civilization played, by its place in kCivNames; nothing where the
   // game names none.
-  std::optional<int> civ;
-  Estimates estimated;       // Advances, ResearchCost
+  std::optional<int> civ{};
 
   bool has(PlanAdvance a) const { return knows[static_cast<std::size_t>(a)]; }
 };
