@@ -158,11 +158,16 @@ void forEachRowBestFirst(const Empire& empire, const PlanQuery& query, const Pla
   };
   std::vector<std::uint32_t> chosen;
   std::vector<Run> runs;
+  // Room for every row asked for at once, and for the one shipment whose
+  // deliveries the gold per turn ranks in place before keeping its best.
   std::size_t asked = 0;
+  std::size_t largest = 0;
   for (const Shipment& shipment : plan.shipments) {
-    if (wanted(query, shipment)) asked += query.to ? 1 : std::min<std::size_t>(shipment.count, static_cast<std::size_t>(std::max(query.top, 0)));
+    if (!wanted(query, shipment)) continue;
+    asked += query.to ? 1 : std::min<std::size_t>(shipment.count, static_cast<std::size_t>(std::max(query.top, 0)));
+    largest = std::max(largest, shipment.count);
   }
-  chosen.reserve(asked);
+  chosen.reserve(asked + largest);
   for (std::uint32_t s = 0; s < plan.shipments.size(); ++s) {
     if (!wanted(query, plan.shipments[s])) continue;
     const std::size_t start = chosen.size();
