@@ -1,11 +1,13 @@
 // The caravan plan: a player's 256 cities against 256 destinations with
 // every good each city supplies, on a large map whose roads the road check
 // walks (as from a saved game) and without a map (as from a city list);
-// and 256 cities against 512 destinations, half of them foreign.
+// and 256 cities against 512 destinations, half of them foreign; and that
+// plan's rows as ledgerwick-cli plan --top 9999 writes them.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
 
+#include "empire/plan_rows.h"
 #include "plan/caravan_plan.h"
 
 namespace {
@@ -108,5 +110,35 @@ void BM_SendersToOneCity(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(sendersTo(plan, 100));
 }
 BENCHMARK(BM_SendersToOneCity)->Unit(benchmark::kMicrosecond);
+
+// Every destination of every home and good (391,680 rows), grouped by
+// home or ranked best first across the empire, by the payment on arrival
+// or by the gold per turn.
+void BM_PlanRowsEveryDestination(benchmark::State& state) {
+  Empire empire;
+  empire.savedGame = true;
+  empire.player = kPlayer;
+  empire.world = benchWorld(256, 256, true);
+  empire.plan = planCaravans(empire.world, kPlayer);
+  const PlanQuery query{.top = 9999,
+                        .rank = state.range(1) ? PlanRanking::PerTurn : PlanRanking::Payment,
+                        .order = state.range(0) ? PlanOrder::BestFirst : PlanOrder::ByHome};
+  std::size_t rows = 0;
+  for (auto _ : state) {
+    rows = 0;
+    forEachPlanRow(empire, query, [&](const PlanRow& row) {
+      benchmark::DoNotOptimize(row);
+      ++rows;
+    });
+  }
+  state.counters["rows"] = static_cast<double>(rows);
+}
+BENCHMARK(BM_PlanRowsEveryDestination)
+    ->ArgNames({"bestFirst", "perTurn"})
+    ->Args({0, 0})
+    ->Args({1, 0})
+    ->Args({0, 1})
+    ->Args({1, 1})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "core/utf8_text.h"
 #include "command_file.h"
 #include "empire/plan_formats.h"
+#include "empire/plan_summary.h"
 #include "help_option.h"
 
 namespace ledgerwick {
@@ -18,13 +19,15 @@ namespace {
 
 const char* const kPlanUsage = R"usage(Usage: ledgerwick-cli plan FILE [--saved-game] [--player N] [--from CITY] [--to CITY]
                            [--good NAME] [--top K] [--rank payment|per-turn]
-                           [--format table|csv|json]
+                           [--by-home] [--format table|csv|json]
 
 For every city of the player and every good it supplies, every city the
 player knows as a destination, ranked by what the game would pay for a
 Caravan (Freight once the player knows The Corporation) when it gets
 there, of equal payments the fewer turns, with the trade routes the
-delivery would create.  The turns come from a search of the saved game's
+delivery would create.  The deliveries come best first across the whole
+empire (units already on their way among them, where their figures put
+them), and the table begins with the best one in a sentence.  The turns come from a search of the saved game's
 map as the game moves the unit; a sea leg by the player's fastest ship,
 an airlift and every time from a city list are estimates.  FILE is a
 saved game or a city-list file, told apart by its content.  A saved game
@@ -42,7 +45,13 @@ versions 40 to 44, more than 512 city or 2,048 unit records) is an error.
   --good NAME    only this good (Hides, Wool, ... Uranium)
   --top K        destinations per home city and good (default 5)
   --rank R       payment (default): the payment on arrival; per-turn: the
-                 gold per turn of travel
+                 gold per turn of travel, then the payment on arrival.
+                 Either way of equal figures the fewer turns, the better
+                 route, the lower home number, destination number, good
+  --by-home      group the deliveries by home city and good instead, in the
+                 plan's order of homes, each good's best first (with --to:
+                 the best payment on arrival first, whatever --rank says),
+                 exactly as versions before best first wrote them
   --format F     table (default), csv, or json:
                  {"map":{"width":W,"height":H,"flat":bool},
                   "cities":[{"cityNumber":N,"name":S,"owner":N|null,"civ":N,
@@ -99,6 +108,7 @@ struct PlanOptions {
   std::optional<int> good;
   int top = 5;
   PlanRanking rank = PlanRanking::Payment;
+  PlanOrder order = PlanOrder::BestFirst;
   std::string format = "table";
 };
 
@@ -144,6 +154,8 @@ std::optional<PlanOptions> parseOptions(int argc, char** argv) {
       const std::string_view rank = argv[++i];
       if (rank != "payment" && rank != "per-turn") return fail("--rank takes payment or per-turn");
       options.rank = rank == "payment" ? PlanRanking::Payment : PlanRanking::PerTurn;
+    } else if (arg == "--by-home") {
+      options.order = PlanOrder::ByHome;
     } else if (arg == "--format" && hasValue) {
       options.format = argv[++i];
       if (options.format != "table" && options.format != "csv" && options.format != "json") {
@@ -225,14 +237,17 @@ int runPlanCommand(int argc, char** argv) {
     query.good = options->good;
     query.top = options->top;
     query.rank = options->rank;
+    query.order = options->order;
     // Written as the rows come: a plan of every destination is never held whole.
     const PlanRowSource rows = [&](const PlanRowVisitor& visit) { forEachPlanRow(empire, query, visit); };
     if (options->format == "json") {
       writePlanJson(std::cout, empire, rows);
     } else if (options->format == "csv") {
       writePlanCsv(std::cout, empire, rows);
-    } else {
+    } else if (query.order == PlanOrder::ByHome) {
       writePlanTable(std::cout, empire, rows);
+    } else {
+      writeBestFirstPlanTable(std::cout, empire, bestNowText(empire, query), rows);
     }
     return 0;
   } catch (const LedgerwickError& e) {

@@ -360,4 +360,49 @@ TEST_F(Cli, PlanQuestionsThatDoNotFitFail) {
   }
 }
 
+// The plan comes best first unless --by-home asks for the grouping by home
+// and good: the same deliveries either way, in every format.
+TEST_F(Cli, PlanBestFirstUnlessByHome) {
+  const std::string game = "\"" + utf8Of(write("three.sav", threePlayersGame())) + "\"";
+  const auto sortedLines = [](const std::string& output) {
+    std::vector<std::string> lines = linesOf(output);
+    std::sort(lines.begin(), lines.end());
+    return lines;
+  };
+  const CliRun csv = run("plan " + game + " --format csv");
+  const CliRun csvByHome = run("plan " + game + " --format csv --by-home");
+  ASSERT_EQ(csv.status, 0) << csv.errors;
+  ASSERT_EQ(csvByHome.status, 0) << csvByHome.errors;
+  EXPECT_EQ(sortedLines(csv.output), sortedLines(csvByHome.output));
+  // Payment On Arrival and Turns, the 27th and 20th cells: no name here holds a comma.
+  std::vector<std::pair<int, int>> ranked;
+  for (const std::string& line : linesOf(csv.output)) {
+    std::vector<std::string> cells;
+    std::istringstream row(line);
+    for (std::string cell; std::getline(row, cell, ',');) cells.push_back(cell);
+    ASSERT_EQ(cells.size(), 29u) << line;
+    // A unit that cannot get there has no turns, and comes last.
+    if (cells[0] != "From") ranked.emplace_back(-std::stoi(cells[26]), cells[19].empty() ? 9999 : std::stoi(cells[19]));
+  }
+  ASSERT_GT(ranked.size(), 1u);
+  EXPECT_TRUE(std::is_sorted(ranked.begin(), ranked.end()));
+
+  const CliRun json = run("plan " + game + " --format json");
+  const CliRun jsonByHome = run("plan " + game + " --format json --by-home");
+  EXPECT_EQ(json.output.size(), jsonByHome.output.size());
+
+  const std::vector<std::string> table = linesOf(run("plan " + game).output);
+  ASSERT_GT(table.size(), 3u);
+  EXPECT_EQ(table[0].rfind("Plan of player 1 (", 0), 0u) << table[0];
+  EXPECT_EQ(table[1].rfind("Best now: Home, ", 0), 0u) << table[1];
+  EXPECT_EQ(table[2], "");
+  for (std::size_t k = 3; k < table.size(); ++k) EXPECT_NE(table[k].find(" gold: Home → "), std::string::npos) << table[k];
+  const std::vector<std::string> byHome = linesOf(run("plan " + game + " --by-home").output);
+  ASSERT_GT(byHome.size(), 3u);
+  EXPECT_EQ(byHome[0].rfind("Plan of player 1, Caravans", 0), 0u) << byHome[0];
+  EXPECT_EQ(byHome[1], "");
+  EXPECT_EQ(byHome[2].rfind("Home: ", 0), 0u) << byHome[2];
+  EXPECT_NE(run("plan --help").output.find("--by-home"), std::string::npos);
+}
+
 }  // namespace

@@ -1,5 +1,6 @@
 #include "empire/plan_formats.h"
 
+#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -190,11 +191,58 @@ void writePlanCsv(std::ostream& out, const Empire& empire, const PlanRowSource& 
   });
 }
 
-void writePlanTable(std::ostream& out, const Empire& empire, const PlanRowSource& rows) {
+namespace {
+
+// "player 5 (Greeks)"; the number alone where the file names no civilization.
+std::string plannerWithCivText(const Empire& empire) {
   const PlanPlayer* player = empire.world.player(empire.player);
-  out << "Plan of " << (empire.savedGame ? "player " : "civilization ") << empire.player << ", "
-      << unitName(empire.plan.unit) << "s; research cost " << empire.plan.researchCost << ", payment cap "
-      << empire.plan.cap.lowest << (player && player->estimated.any() ? " (estimates)" : "") << "\n";
+  const std::string planner = plannerText(empire);
+  if (!player || !player->civ) return planner;
+  return planner + " (" + std::string(kCivNames[static_cast<std::size_t>(*player->civ)]) + ")";
+}
+
+void writeHeading(std::ostream& out, const Empire& empire, const std::string& planner) {
+  const PlanPlayer* player = empire.world.player(empire.player);
+  out << "Plan of " << planner << ", " << unitName(empire.plan.unit) << "s; research cost "
+      << empire.plan.researchCost << ", payment cap " << empire.plan.cap.lowest
+      << (player && player->estimated.any() ? " (estimates)" : "") << "\n";
+}
+
+// Everything a table line says of a delivery after its travel.
+void writeFigures(std::ostream& out, const Empire& empire, const PlanRow& row) {
+  if (row.paymentPerTurn) out << " (" << *row.paymentPerTurn << "/turn)";
+  if (row.paymentOnArrival != row.payment || row.atLeastOnArrival != row.atLeast) {
+    out << ", " << paymentText(row) << " were it there now";
+  }
+  if (row.forecastOnArrival) out << ", arrives after its lists change (forecast)";
+  if (row.homeStillSupplies == false) out << ", home's next lists drop " << goodName(row.good);
+  out << "; distance " << row.distance
+      << (row.otherContinent ? ", other continent" : "") << (row.ownCity ? ", own city" : ", foreign")
+      << ", " << connectionName(row.connection);
+  if (row.demanded) out << ", demands " << demandText(row);
+  if (row.demanded && !row.demandMet && !row.demandedOnArrival) out << " (not on arrival)";
+  if (!row.demanded && row.demandedOnArrival) out << ", demands " << goodName(row.good) << " on arrival";
+  out << "; route " << row.routeValue << "/turn";
+  if (row.reverseRouteValue) out << ", back " << *row.reverseRouteValue << "/turn";
+  if (row.replaces) out << ", " << cityName(empire, row.to) << " drops its route to " << cityName(empire, *row.replaces);
+  if (row.homeReplaces) out << ", home drops its route to " << cityName(empire, *row.homeReplaces);
+  if (row.estimates.any()) out << " [estimate: " << estimateText(row.estimates) << "]";
+  out << "\n";
+}
+
+}  // namespace
+
+std::string plannerText(const Empire& empire) {
+  return (empire.savedGame ? "player " : "civilization ") + std::to_string(empire.player);
+}
+
+// "Silk by Caravan", "Silk by Caravan (on its way)".
+std::string cargoText(const PlanRow& row) {
+  return goodName(row.good) + " by " + std::string(unitName(row.unit)) + (row.onItsWay ? " (on its way)" : "");
+}
+
+void writePlanTable(std::ostream& out, const Empire& empire, const PlanRowSource& rows) {
+  writeHeading(out, empire, plannerText(empire));
   std::optional<std::pair<int, std::int8_t>> previous;  // home and good
   rows([&](const PlanRow& row) {
     if (previous != std::pair(row.from, row.good)) {
@@ -202,27 +250,24 @@ void writePlanTable(std::ostream& out, const Empire& empire, const PlanRowSource
           << (row.onItsWay ? " already on its way" : "") << "\n";
     }
     out << "  " << paymentOnArrivalText(row) << " gold to " << cityName(empire, row.to) << " in " << travelText(row);
-    if (row.paymentPerTurn) out << " (" << *row.paymentPerTurn << "/turn)";
-    if (row.paymentOnArrival != row.payment || row.atLeastOnArrival != row.atLeast) {
-      out << ", " << paymentText(row) << " were it there now";
-    }
-    if (row.forecastOnArrival) out << ", arrives after its lists change (forecast)";
-    if (row.homeStillSupplies == false) out << ", home's next lists drop " << goodName(row.good);
-    out << "; distance " << row.distance
-        << (row.otherContinent ? ", other continent" : "") << (row.ownCity ? ", own city" : ", foreign")
-        << ", " << connectionName(row.connection);
-    if (row.demanded) out << ", demands " << demandText(row);
-    if (row.demanded && !row.demandMet && !row.demandedOnArrival) out << " (not on arrival)";
-    if (!row.demanded && row.demandedOnArrival) out << ", demands " << goodName(row.good) << " on arrival";
-    out << "; route " << row.routeValue << "/turn";
-    if (row.reverseRouteValue) out << ", back " << *row.reverseRouteValue << "/turn";
-    if (row.replaces) out << ", " << cityName(empire, row.to) << " drops its route to " << cityName(empire, *row.replaces);
-    if (row.homeReplaces) out << ", home drops its route to " << cityName(empire, *row.homeReplaces);
-    if (row.estimates.any()) out << " [estimate: " << estimateText(row.estimates) << "]";
-    out << "\n";
+    writeFigures(out, empire, row);
     previous = std::pair(row.from, row.good);
   });
 }
+
+void writeBestFirstPlanTable(std::ostream& out, const Empire& empire, const std::string& bestNow,
+                             const PlanRowSource& rows) {
+  writeHeading(out, empire, plannerWithCivText(empire));
+  out << bestNow << "\n";
+  bool first = true;
+  rows([&](const PlanRow& row) {
+    out << (first ? "\n" : "") << paymentOnArrivalText(row) << " gold: " << cityName(empire, row.from) << " → "
+        << cityName(empire, row.to) << ", " << cargoText(row) << (row.travel ? " in " : ", ") << travelText(row);
+    writeFigures(out, empire, row);
+    first = false;
+  });
+}
+
 
 namespace {
 

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <queue>
 
 #include "form/name_matching.h"
 
@@ -12,6 +16,12 @@ std::optional<int> replacedPartner(const Empire& empire, int holder, const Route
   const PlanCity* city = empire.world.city(holder);
   if (addition.change != RouteChange::Replaces || !city) return std::nullopt;
   return city->routes.at(static_cast<std::size_t>(addition.slot)).partner;
+}
+
+// Gold per turn of travel; nothing where the unit cannot get there.
+std::optional<int> perTurnOf(int paymentOnArrival, const std::optional<TravelTime>& travel) {
+  if (!travel) return std::nullopt;
+  return paymentOnArrival / std::max<int>(travel->turns, 1);
 }
 
 PlanRow rowOf(const Empire& empire, const Shipment& shipment, const Delivery& delivery) {
@@ -38,7 +48,7 @@ PlanRow rowOf(const Empire& empire, const Shipment& shipment, const Delivery& de
   row.demandedOnArrival = delivery.demandedOnArrival;
   row.paymentOnArrival = delivery.paymentOnArrival;
   row.atLeastOnArrival = delivery.atLeastOnArrival;
-  if (row.travel) row.paymentPerTurn = row.paymentOnArrival / std::max<int>(row.travel->turns, 1);
+  row.paymentPerTurn = perTurnOf(row.paymentOnArrival, row.travel);
   row.homeStillSupplies = delivery.homeStillSupplies;
   row.estimates = paymentEstimates(plan, shipment, delivery);
   row.routeValue = trip.routeValue;
@@ -53,9 +63,72 @@ bool wanted(const PlanQuery& query, const Shipment& shipment) {
   return (!query.from || shipment.home == *query.from) && (!query.good || shipment.commodity == *query.good);
 }
 
-}  // namespace
+// A delivery's place in the ranking of the whole empire, the smallest
+// first: every figure that ranks higher when larger is held negated.
+struct RankPlace {
+  std::int32_t figure = 0;   // the payment on arrival, or the gold per turn (-1 where there is none)
+  std::int32_t payment = 0;  // ranked by the gold per turn: then the payment on arrival
+  std::int32_t turns = 0;    // the largest where the unit cannot get there
+  std::int32_t route = 0;
+  int home = 0;
+  int destination = 0;
+  std::int8_t good = 0;
+  // Of a home's units of one good to one destination, the one to build
+  // first, then those on their way in unit order.
+  std::uint32_t shipment = 0;
 
-void forEachPlanRow(const Empire& empire, const PlanQuery& query, const PlanRowVisitor& visit) {
+  auto operator<=>(const RankPlace&) const = default;
+};
+
+RankPlace placeOf(const CaravanPlan& plan, PlanRanking rank, std::uint32_t shipmentIndex, std::uint32_t deliveryIndex) {
+  const Shipment& shipment = plan.shipments[shipmentIndex];
+  const Delivery& delivery = plan.deliveries[deliveryIndex];
+  const Trip& trip = plan.trips[static_cast<std::size_t>(delivery.trip)];
+  const std::optional<TravelTime> travel = travelOf(plan, shipment, delivery);
+  const bool perTurn = rank == PlanRanking::PerTurn;
+  return {.figure = -(perTurn ? perTurnOf(delivery.paymentOnArrival, travel).value_or(-1) : delivery.paymentOnArrival),
+          .payment = perTurn ? -delivery.paymentOnArrival : 0,
+          .turns = travel ? travel->turns : std::numeric_limits<std::int32_t>::max(),
+          .route = -trip.routeValue,
+          .home = shipment.home,
+          .destination = trip.destination,
+          .good = shipment.commodity,
+          .shipment = shipmentIndex};
+}
+
+// The deliveries of one shipment the query takes, as indices into
+// CaravanPlan::deliveries appended to `chosen`, in the order of the
+// home's own ranking: its best `top`, or the one to `to`.
+void choose(const CaravanPlan& plan, const PlanQuery& query, const Shipment& shipment, std::vector<std::uint32_t>& chosen) {
+  const auto first = static_cast<std::uint32_t>(shipment.first);
+  const auto count = static_cast<std::uint32_t>(shipment.count);
+  if (query.to) {
+    for (std::uint32_t d = first; d < first + count; ++d) {
+      if (plan.trips[static_cast<std::size_t>(plan.deliveries[d].trip)].destination == *query.to) chosen.push_back(d);
+    }
+    return;
+  }
+  const auto shown = std::min<std::uint32_t>(count, static_cast<std::uint32_t>(std::max(query.top, 0)));
+  if (query.rank == PlanRanking::Payment) {
+    for (std::uint32_t d = first; d < first + shown; ++d) chosen.push_back(d);
+    return;
+  }
+  const std::size_t start = chosen.size();
+  for (std::uint32_t d = first; d < first + count; ++d) chosen.push_back(d);
+  const auto perTurn = [&](std::uint32_t d) {
+    const Delivery& delivery = plan.deliveries[d];
+    return perTurnOf(delivery.paymentOnArrival, travelOf(plan, shipment, delivery)).value_or(-1);
+  };
+  std::stable_sort(chosen.begin() + static_cast<std::ptrdiff_t>(start), chosen.end(), [&](std::uint32_t a, std::uint32_t b) {
+    const int perTurnA = perTurn(a);
+    const int perTurnB = perTurn(b);
+    return perTurnA != perTurnB ? perTurnA > perTurnB
+                                : plan.deliveries[a].paymentOnArrival > plan.deliveries[b].paymentOnArrival;
+  });
+  chosen.resize(start + shown);
+}
+
+void forEachRowByHome(const Empire& empire, const PlanQuery& query, const PlanRowVisitor& visit) {
   const CaravanPlan& plan = empire.plan;
   if (query.to) {
     for (const Sending& sending : sendersTo(plan, *query.to)) {
@@ -64,23 +137,82 @@ void forEachPlanRow(const Empire& empire, const PlanQuery& query, const PlanRowV
     }
     return;
   }
-  std::vector<PlanRow> ranked;
+  std::vector<std::uint32_t> chosen;
   for (const Shipment& shipment : plan.shipments) {
     if (!wanted(query, shipment)) continue;
-    const auto deliveries = deliveriesOf(plan, shipment);
-    const auto shown = std::min<std::size_t>(deliveries.size(), static_cast<std::size_t>(std::max(query.top, 0)));
-    if (query.rank == PlanRanking::Payment) {
-      for (std::size_t i = 0; i < shown; ++i) visit(rowOf(empire, shipment, deliveries[i]));
-      continue;
-    }
-    ranked.clear();
-    for (const Delivery& delivery : deliveries) ranked.push_back(rowOf(empire, shipment, delivery));
-    std::stable_sort(ranked.begin(), ranked.end(), [](const PlanRow& a, const PlanRow& b) {
-      const int perTurnA = a.paymentPerTurn.value_or(-1);
-      const int perTurnB = b.paymentPerTurn.value_or(-1);
-      return perTurnA != perTurnB ? perTurnA > perTurnB : a.paymentOnArrival > b.paymentOnArrival;
-    });
-    for (std::size_t i = 0; i < shown; ++i) visit(ranked[i]);
+    chosen.clear();
+    choose(plan, query, shipment, chosen);
+    for (const std::uint32_t d : chosen) visit(rowOf(empire, shipment, plan.deliveries[d]));
+  }
+}
+
+// Each shipment's chosen deliveries, best first, merged across the empire:
+// a delivery index per row is all that is kept, so that a plan of every
+// destination (hundreds of thousands of rows) costs a few megabytes.
+void forEachRowBestFirst(const Empire& empire, const PlanQuery& query, const PlanRowVisitor& visit) {
+  const CaravanPlan& plan = empire.plan;
+  struct Run {
+    std::uint32_t shipment = 0;
+    std::size_t next = 0;  // into `chosen`
+    std::size_t end = 0;
+  };
+  std::vector<std::uint32_t> chosen;
+  std::vector<Run> runs;
+  // Room for every row asked for at once, and for the one shipment whose
+  // deliveries the gold per turn ranks in place before keeping its best.
+  std::size_t asked = 0;
+  std::size_t largest = 0;
+  for (const Shipment& shipment : plan.shipments) {
+    if (!wanted(query, shipment)) continue;
+    asked += query.to ? 1 : std::min<std::size_t>(shipment.count, static_cast<std::size_t>(std::max(query.top, 0)));
+    largest = std::max(largest, shipment.count);
+  }
+  chosen.reserve(asked + largest);
+  for (std::uint32_t s = 0; s < plan.shipments.size(); ++s) {
+    if (!wanted(query, plan.shipments[s])) continue;
+    const std::size_t start = chosen.size();
+    // Units on their way are ranked among the rest: their figures count
+    // from where they stand, and where to send one is as much the
+    // player's choice as where to send a unit still to build.
+    choose(plan, query, plan.shipments[s], chosen);
+    if (chosen.size() == start) continue;
+    // A home ranks its own deliveries as the empire does, save that its
+    // figures are held to what its ranking keys have room for: only then
+    // is there anything to sort here.
+    const auto before = [&](std::uint32_t a, std::uint32_t b) {
+      return placeOf(plan, query.rank, s, a) < placeOf(plan, query.rank, s, b);
+    };
+    const auto begin = chosen.begin() + static_cast<std::ptrdiff_t>(start);
+    if (!std::is_sorted(begin, chosen.end(), before)) std::sort(begin, chosen.end(), before);
+    runs.push_back({s, start, chosen.size()});
+  }
+  struct Head {
+    RankPlace place;
+    std::size_t run = 0;
+    bool operator>(const Head& other) const { return place > other.place; }
+  };
+  const auto headOf = [&](std::size_t r) {
+    const Run& run = runs[r];
+    return Head{placeOf(plan, query.rank, run.shipment, chosen[run.next]), r};
+  };
+  std::priority_queue<Head, std::vector<Head>, std::greater<>> heads;
+  for (std::size_t r = 0; r < runs.size(); ++r) heads.push(headOf(r));
+  while (!heads.empty()) {
+    const std::size_t r = heads.top().run;
+    heads.pop();
+    Run& run = runs[r];
+    visit(rowOf(empire, plan.shipments[run.shipment], plan.deliveries[chosen[run.next]]));
+    if (++run.next < run.end) heads.push(headOf(r));
+  }
+}
+
+}  // namespace
+
+void forEachPlanRow(const Empire& empire, const PlanQuery& query, const PlanRowVisitor& visit) {
+  if (query.order == PlanOrder::ByHome) {
+    forEachRowByHome(empire, query, visit);
+  } else {
+    forEachRowBestFirst(empire, query, visit);
   }
 }
 
@@ -88,6 +220,30 @@ std::vector<PlanRow> planRows(const Empire& empire, const PlanQuery& query) {
   std::vector<PlanRow> rows;
   forEachPlanRow(empire, query, [&](const PlanRow& row) { rows.push_back(row); });
   return rows;
+}
+
+std::optional<PlanRow> bestRow(const Empire& empire, const PlanQuery& query) {
+  const CaravanPlan& plan = empire.plan;
+  // Every delivery of a shipment, in any order: the best is the same.
+  PlanQuery every = query;
+  every.top = std::numeric_limits<int>::max();
+  every.rank = PlanRanking::Payment;
+  std::optional<RankPlace> best;
+  std::optional<std::uint32_t> bestDelivery;
+  std::vector<std::uint32_t> chosen;
+  for (std::uint32_t s = 0; s < plan.shipments.size(); ++s) {
+    if (!wanted(query, plan.shipments[s])) continue;
+    chosen.clear();
+    choose(plan, every, plan.shipments[s], chosen);
+    for (const std::uint32_t d : chosen) {
+      const RankPlace place = placeOf(plan, query.rank, s, d);
+      if (best && !(place < *best)) continue;
+      best = place;
+      bestDelivery = d;
+    }
+  }
+  if (!best) return std::nullopt;
+  return rowOf(empire, plan.shipments[best->shipment], plan.deliveries[*bestDelivery]);
 }
 
 std::optional<int> findCity(const Empire& empire, std::string_view nameOrNumber) {

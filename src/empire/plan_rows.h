@@ -54,24 +54,42 @@ enum class PlanRanking {
   PerTurn,  // the gold per turn of travel, of equal ones the higher payment
 };
 
+// In what order the rows come.
+enum class PlanOrder {
+  // Every row asked for ranked across the whole empire: by the ranking's
+  // figure (the payment on arrival, or the gold per turn and then the
+  // payment on arrival), then the fewer turns (those that cannot get there
+  // last), the better route, and the lower home number, destination
+  // number and good.
+  BestFirst,
+  // Homes in the plan's order, each good's best destinations first; with
+  // `to`, every sender to it, the best payment on arrival first.
+  ByHome,
+};
+
 struct PlanQuery {
   std::optional<int> from{};  // a home's city number
   std::optional<int> to{};    // a destination's city number: who should send what there
   std::optional<int> good{};  // a commodity
   int top = 5;              // destinations per home and good (ignored with `to`)
   PlanRanking rank = PlanRanking::Payment;
+  PlanOrder order = PlanOrder::BestFirst;
 };
 
-// Homes in the plan's order, each good's best destinations first; with
-// `to`, every sender to it, the best first.
+// The rows the query asks for, in its order.
 std::vector<PlanRow> planRows(const Empire& empire, const PlanQuery& query);
 
 // The same rows one at a time, none kept: what a plan of every destination
-// needs to be written out.
+// needs to be written out.  Best first keeps a few bytes per row asked
+// for, never the rows themselves.
 using PlanRowVisitor = std::function<void(const PlanRow&)>;
 void forEachPlanRow(const Empire& empire, const PlanQuery& query, const PlanRowVisitor& visit);
 // Where writers take their rows from: calls its visitor once per row, in order.
 using PlanRowSource = std::function<void(const PlanRowVisitor&)>;
+
+// The first row of the query's rows best first (whatever its order and
+// top): nothing when it asks for none.
+std::optional<PlanRow> bestRow(const Empire& empire, const PlanQuery& query);
 
 // A city named by its number or by its name (ignoring case); nothing when
 // none is.

@@ -38,7 +38,8 @@ PlanWorld planWorldFromCityList(const CityListSource& source) {
     PlanPlayer& player = world.players[civ];
     if (civ < source.civAdvances.size()) player.advances = std::max(0, int{source.civAdvances[civ].techCount});
     player.human = static_cast<int>(civ) == source.player;
-    if (civ < kCivCount) player.civ = static_cast<int>(civ);
+    // A city list's players are its civilizations.
+    if (civ < static_cast<std::size_t>(kCivCount)) player.civ = static_cast<int>(civ);
     player.estimated = {Estimate::Advances};
   }
 

@@ -117,14 +117,12 @@ std::vector<PlanPlayer> readPlayers(const SavedGame& saved) {
       if (civ.treaties[static_cast<std::size_t>(q)] & kAlliance) player.allies |= 1u << q;
     }
     player.shipThirds = fastestShipThirds(saved, p);
-    // The barbarians know nothing.
-    if (p == 0) {
-      player.civ = index(Civ::Barbarians);
-      continue;
-    }
-    // The tribe's low byte names the civilization of a used slot.
-    const int tribe = civ.tribe & 0xFF;
+    // The tribe's low byte names the civilization, as the import reads it;
+    // player 0 is always the Barbarians.
+    const int tribe = p == 0 ? index(Civ::Barbarians) : static_cast<std::uint8_t>(civ.tribe);
     if (tribe <= index(Civ::Barbarians)) player.civ = tribe;
+    // The barbarians know nothing.
+    if (p == 0) continue;
     for (std::size_t a = 0; a < kPlanAdvanceNumbers.size(); ++a) {
       player.knows[a] = hasGameBit(civ.advanceBits, kPlanAdvanceNumbers[a]);
     }

@@ -164,7 +164,9 @@ PlanQuery planQueryOf(const PlanQuestion& question) {
           .to = asked(question.to),
           .good = asked(question.good),
           .top = question.top > 0 ? question.top : PlanQuery{}.top,
-          .rank = question.rank == 1 ? PlanRanking::PerTurn : PlanRanking::Payment};
+          .rank = question.rank == 1 ? PlanRanking::PerTurn : PlanRanking::Payment,
+          // The page shows the rows grouped by home, as it always has.
+          .order = PlanOrder::ByHome};
 }
 
 std::string WebSession::planJson(const PlanQuestion& question) const {

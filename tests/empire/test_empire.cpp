@@ -314,7 +314,7 @@ TEST(Empire, TheBestMoveLeadsAndAnEmptyPlanSaysWhy) {
   } cases[] = {
       {{.from = home, .good = unsupplied},
        "No delivery: " + homeName + " supplies no " + std::string(kCommodityNames[static_cast<std::size_t>(unsupplied)])},
-      {{.from = foreign}, "No delivery: Rome (Romans) is not a city of the Americans"},
+      {{.from = foreign}, "No delivery: Rome (Romans) is not a city of player 5"},
   };
   for (const auto& c : cases) {
     EXPECT_TRUE(planRows(empire, c.query).empty());

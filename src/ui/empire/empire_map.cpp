@@ -32,7 +32,7 @@ QColor ownerColour(const EmpireCity& city) {
 // Each of the player's cities' best delivery: one line per home.
 std::vector<PlanRow> bestRoutesOf(const Empire& empire) {
   std::map<int, PlanRow> best;
-  for (const PlanRow& row : planRows(empire, {.top = 1})) {
+  for (const PlanRow& row : planRows(empire, {.top = 1, .order = PlanOrder::ByHome})) {
     if (row.onItsWay) continue;
     auto [it, added] = best.emplace(row.from, row);
     if (!added && row.paymentOnArrival > it->second.paymentOnArrival) it->second = row;

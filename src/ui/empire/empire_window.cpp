@@ -248,6 +248,8 @@ void EmpireWindow::showPlan() {
   query.to = chosen(to_);
   query.top = top_->value();
   query.rank = static_cast<PlanRanking>(rank_->currentData().toInt());
+  // Unsorted, the table keeps the plan's homes; a header click sorts it.
+  query.order = PlanOrder::ByHome;
   // Every sender is shown for a destination, the highest payment first.
   top_->setEnabled(!query.to);
   rank_->setEnabled(!query.to);
