@@ -67,6 +67,7 @@ std::string bestNowText(const Empire& empire, const PlanQuery& query) {
                      cityName(empire, best->to) + ": " + paymentOnArrivalText(*best) + " gold";
   if (!best->travel) return text + ", cannot get there";
   text += " in " + std::to_string(best->travel->turns) + (best->travel->turns == 1 ? " turn" : " turns");
+  if (best->travel->estimate) text += " (estimate)";
   if (query.rank == PlanRanking::PerTurn && best->paymentPerTurn) {
     text += " (" + std::to_string(*best->paymentPerTurn) + "/turn)";
   }

@@ -19,8 +19,8 @@ bool rankedBefore(const PlanRow& a, const PlanRow& b, PlanRanking rank);
 
 // "Best now: Marseilles, Silk by Caravan to Moscow: 378 gold in 7 turns"
 // for the best delivery the question allows (bestRow), "cannot get there"
-// in place of the turns where it cannot, the gold per turn added when
-// ranked by it; where there is none, emptyPlanReason.
+// in place of the turns where it cannot, "(estimate)" after turns by sea,
+// by air or without a map, the gold per turn added when ranked by it; where there is none, emptyPlanReason.
 std::string bestNowText(const Empire& empire, const PlanQuery& query);
 
 // Why the question finds no delivery, from what the plan holds:

@@ -156,7 +156,7 @@ TEST(PlanOrder, TheBestNowSentence) {
   ASSERT_TRUE(best.travel);
   EXPECT_EQ(bestNowText(twins, {.rank = PlanRanking::Payment}),
             "Best now: Antium, Silk by Caravan to Capua (Carthaginians): " + std::to_string(best.paymentOnArrival) + " gold in " +
-                std::to_string(best.travel->turns) + " turns");
+                std::to_string(best.travel->turns) + " turns (estimate)");
   const PlanRow bestPerTurn = *bestRow(twins, {.rank = PlanRanking::PerTurn});
   EXPECT_EQ(bestNowText(twins, {.rank = PlanRanking::PerTurn}).substr(bestNowText(twins, {.rank = PlanRanking::PerTurn}).rfind(" (")),
             " (" + std::to_string(*bestPerTurn.paymentPerTurn) + "/turn)");
