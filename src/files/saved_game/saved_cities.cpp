@@ -12,15 +12,6 @@
 namespace ledgerwick {
 namespace {
 
-// The name ends at its first NUL; the game leaves old bytes after it.  The
-// game offers no way to type a control character, so one comes from a
-// damaged file and is left out.
-std::string cityName(std::span<const std::uint8_t> bytes) {
-  const auto end = std::find(bytes.begin(), bytes.end(), std::uint8_t{0});
-  return withoutControlCharacters(cp1252ToUtf8(std::string_view(
-      reinterpret_cast<const char*>(bytes.data()), static_cast<std::size_t>(end - bytes.begin()))));
-}
-
 // A city stands on a tile of the map, and in the game's doubled coordinates
 // a tile has x + y even; anything else comes from a damaged file.
 void checkPosition(int number, const City& city, const SavedGameMap& map) {
@@ -55,6 +46,16 @@ void readImprovements(const SavedCity& record, const SavedPlayers& players, City
 
 }  // namespace
 
+// The name ends at its first NUL; the game leaves old bytes after it.  The
+// game offers no way to type a control character, so one comes from a
+// damaged file and is left out.
+std::string savedCityName(const SavedCity& city) {
+  const std::span<const std::uint8_t> bytes = city.name;
+  const auto end = std::find(bytes.begin(), bytes.end(), std::uint8_t{0});
+  return withoutControlCharacters(cp1252ToUtf8(std::string_view(
+      reinterpret_cast<const char*>(bytes.data()), static_cast<std::size_t>(end - bytes.begin()))));
+}
+
 void readSavedCities(const SavedGame& game, const SavedPlayers& players, const SavedMap& map, TradeStore& store) {
   const int human = players.human();
   for (int number = 0; number < static_cast<int>(game.cities.size()); ++number) {
@@ -82,7 +83,7 @@ void readSavedCities(const SavedGame& game, const SavedPlayers& players, const S
     // Foreign cities show no improvements: the human player cannot see them.
     if (owner == human) readImprovements(record, players, city);
     map.countCityRadius(city);
-    city.name = cityName(record.name);
+    city.name = savedCityName(record);
   }
 }
 
