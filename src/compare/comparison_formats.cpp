@@ -9,7 +9,8 @@
 namespace ledgerwick {
 namespace {
 
-using nlohmann::json;
+// Keys in the documented order.
+using json = nlohmann::ordered_json;
 
 std::string kindName(CityEventKind kind) { return std::string(kCityEventKindNames[static_cast<std::size_t>(kind)]); }
 
@@ -100,10 +101,8 @@ void writeComparisonJson(std::ostream& out, const SavedGameComparison& compariso
                          {"researchingAfter", orNull(p.researchingAfter)}}},
                        {"tradeUnits", {{"delivered", p.tradeUnitsDelivered}, {"lost", p.tradeUnitsLost}}}});
   }
-  // The keys in the documented order, not json's alphabetical one.
-  out << "{\"sameGame\":" << json(comparison.sameGame).dump() << ",\"turns\":" << comparison.turns
-      << ",\"cities\":" << cities.dump(-1, ' ', false, json::error_handler_t::replace)
-      << ",\"players\":" << players.dump(-1, ' ', false, json::error_handler_t::replace) << "}\n";
+  const json document = {{"sameGame", comparison.sameGame}, {"turns", comparison.turns}, {"cities", cities}, {"players", players}};
+  out << document.dump(-1, ' ', false, json::error_handler_t::replace) << "\n";
 }
 
 std::string eventText(const CityEvent& event) {

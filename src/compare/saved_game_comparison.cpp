@@ -38,9 +38,9 @@ bool ownsACity(const SavedGame& game, int player) {
 std::string whyDifferentGames(const SavedGame& earlier, const SavedGame& later) {
   const SavedGameMap& a = earlier.map;
   const SavedGameMap& b = later.map;
-  if (a.halfWidth != b.halfWidth || a.height != b.height) {
-    return "the maps differ: " + std::to_string(a.halfWidth) + " x " + std::to_string(a.height) + " against " +
-           std::to_string(b.halfWidth) + " x " + std::to_string(b.height);
+  if (a.doubledWidth != b.doubledWidth || a.height != b.height) {
+    return "the maps differ: " + std::to_string(a.doubledWidth) + " x " + std::to_string(a.height) + " against " +
+           std::to_string(b.doubledWidth) + " x " + std::to_string(b.height);
   }
   if (a.resourceSeed != b.resourceSeed) return "the maps were made from different seeds";
   // A civilization destroyed and born again may take another tribe: only
