@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "empire/best_delivery.h"
 #include "empire/plan_formats.h"
 #include "open/open_file.h"
 #include "real_games.h"
@@ -98,6 +99,32 @@ TEST(Empire, RowsFollowTheQuestion) {
   EXPECT_FALSE(findCity(empire, "4"));
   EXPECT_EQ(findGood("uranium"), index(Commodity::Uranium));
   EXPECT_FALSE(findGood("Tea"));
+}
+
+// The best delivery is the top of the whole plan by the payment on
+// arrival, of equal payments the fewer turns, whatever home and good.
+TEST(Empire, TheBestDeliveryTopsTheWholePlan) {
+  const Empire empire = buildEmpire(romanList(), nullptr);
+  const auto best = bestDelivery(empire);
+  ASSERT_TRUE(best);
+  ASSERT_TRUE(best->travel);
+  for (const PlanRow& row : planRows(empire, {.top = 100})) {
+    if (!row.travel) continue;
+    EXPECT_GE(best->paymentOnArrival, row.paymentOnArrival);
+    if (row.paymentOnArrival == best->paymentOnArrival) {
+      EXPECT_LE(best->travel->turns, row.travel->turns);
+    }
+  }
+  const std::string text = deliveryText(empire, *best);
+  const std::string expected = empire.cityNumbered(best->from)->name + ", " +
+                               std::string(kCommodityNames[static_cast<std::size_t>(best->good)]) + " by Caravan to " +
+                               empire.cityNumbered(best->to)->name + ": ";
+  EXPECT_EQ(text.rfind(expected, 0), 0u) << text;
+  EXPECT_NE(text.find(std::to_string(best->paymentOnArrival) + " gold in " + std::to_string(best->travel->turns) + " turn"),
+            std::string::npos)
+      << text;
+
+  EXPECT_FALSE(bestDelivery(buildEmpire(TradeStore{}, nullptr)));
 }
 
 TEST(Empire, ThePlanJsonHasItsShape) {
