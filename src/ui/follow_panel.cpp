@@ -44,6 +44,8 @@ FollowPanel::FollowPanel(QWidget* parent) : QDockWidget(QStringLiteral("Since th
   layout->addWidget(folder_);
   layout->addWidget(entries_, 1);
   layout->addWidget(stop_);
+  // Wide enough for a recomputed city's lists on two lines.
+  body->setMinimumWidth(380);
   setWidget(body);
   setFolder({});
 }
