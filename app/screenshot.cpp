@@ -6,7 +6,15 @@
 // draws each tab of the Empire window to OUTPUT-cities.png, -caravans.png
 // and -map.png (OUTPUT without its .png), the best delivery of one good
 // chosen in the Caravans tab, so that the map draws its way.
+//
+// With --follow GAME..., it follows a temporary folder and copies the saved
+// games into it one after another, as the game writes its saves, and draws
+// the window with its "Since the last save" panel.
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -17,6 +25,7 @@
 #include <cstdio>
 
 #include "ui/empire/empire_window.h"
+#include "ui/follow_panel.h"
 #include "ui/main_window.h"
 
 namespace {
@@ -69,6 +78,40 @@ int drawEmpireTabs(ledgerwick::ui::MainWindow& window, const QString& game, QStr
   return 0;
 }
 
+// Waits until the window shows `title`, at most ten seconds.
+bool waitUntilShown(ledgerwick::ui::MainWindow& window, const QString& title) {
+  QElapsedTimer waited;
+  waited.start();
+  while (QString::fromStdString(window.form().fileName()) != title) {
+    if (waited.hasExpired(10000)) return false;
+    QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+  }
+  return true;
+}
+
+int drawFollowing(ledgerwick::ui::MainWindow& window, const QStringList& games, const QString& output) {
+  QTemporaryDir folder;
+  window.resize(1500, 900);
+  for (qsizetype g = 0; g < games.size(); ++g) {
+    const QString name = QFileInfo(games[g]).fileName();
+    if (!QFile::copy(games[g], folder.filePath(name))) {
+      std::fprintf(stderr, "cannot copy %s\n", qPrintable(games[g]));
+      return 1;
+    }
+    if (g == 0) window.followSavedGames(folder.path());
+    if (!waitUntilShown(window, name)) {
+      std::fprintf(stderr, "%s was never shown\n", qPrintable(name));
+      return 1;
+    }
+  }
+  QApplication::processEvents();
+  if (!window.grab().save(output)) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(output));
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -76,7 +119,7 @@ int main(int argc, char* argv[]) {
   ledgerwick::ui::useWindowStyle();
   const QStringList args = QApplication::arguments();
   if (args.size() < 2) {
-    std::fputs("usage: ledgerwick-screenshot OUTPUT.png [--custom | --empire GAME]\n", stderr);
+    std::fputs("usage: ledgerwick-screenshot OUTPUT.png [--custom | --empire GAME | --follow GAME...]\n", stderr);
     return 2;
   }
   ledgerwick::ui::MainWindow window;
@@ -84,6 +127,9 @@ int main(int argc, char* argv[]) {
   QApplication::processEvents();
   if (const auto at = args.indexOf(QStringLiteral("--empire")); at > 0 && at + 1 < args.size()) {
     return drawEmpireTabs(window, args[at + 1], args[1]);
+  }
+  if (const auto at = args.indexOf(QStringLiteral("--follow")); at > 0 && at + 1 < args.size()) {
+    return drawFollowing(window, args.mid(at + 1), args[1]);
   }
 
   typeInto(child<QComboBox>(window, "cboName"), "Rome");

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include "ui/empire/empire_window.h"
 #include "ui/file_commands.h"
 #include "ui/main_window.h"
+#include "ui/save_follower.h"
 
 namespace {
 
@@ -233,6 +235,45 @@ void BM_OpenEmpire(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_OpenEmpire)->Unit(benchmark::kMillisecond);
+
+// File > Follow Saved Games: from the last byte the game writes into a
+// save of the large game to the window showing it with what changed since
+// the save before.  The two saves the game alternates between are written
+// in place, as the game writes them; each is two turns later than the last.
+void BM_FollowedSaveShown(benchmark::State& state) {
+  QTemporaryDir folder;
+  MainWindow window;
+  window.show();
+  window.followSavedGames(folder.path());
+  std::vector<std::uint8_t> game = ledgerwick::bench::largeSavedGame();
+  int save = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const QString name = save % 2 ? QStringLiteral("GAME2.SAV") : QStringLiteral("GAME.SAV");
+    game[28] = static_cast<std::uint8_t>(game[28] + 2);  // the turn
+    QFile file(folder.filePath(name));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(reinterpret_cast<const char*>(game.data()), static_cast<qint64>(game.size())) !=
+            static_cast<qint64>(game.size())) {
+      state.SkipWithError("cannot write the save");
+      return;
+    }
+    file.close();
+    ++save;
+    state.ResumeTiming();
+    QElapsedTimer waited;
+    waited.start();
+    while (QString::fromStdString(window.form().fileName()) != name) {
+      if (waited.hasExpired(10000)) {
+        state.SkipWithError("the save was never shown");
+        return;
+      }
+      QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
+  }
+  state.counters["stableCheck_ms"] = ledgerwick::ui::kStableCheckMs;
+}
+BENCHMARK(BM_FollowedSaveShown)->Iterations(6)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "batch/batch_calculator.h"
 #include "core/ledgerwick_error.h"
 #include "core/utf8_text.h"
+#include "diff_command.h"
 #include "help_option.h"
 #include "plan_command.h"
 #include "report_command.h"
@@ -23,6 +24,7 @@ Commands:
   calc    score cities read as JSON Lines from standard input
   report  print every city of a city-list file or a saved game
   plan    where each city's goods pay most as Caravan or Freight
+  diff    what changed between two saved games of one game
 
 Run "ledgerwick-cli COMMAND --help" for the details of a command.
 )";
@@ -101,6 +103,7 @@ int runCommand(int argc, char** argv) {
   if (command == "calc") return runCalc(argc, argv);
   if (command == "report") return ledgerwick::runReportCommand(argc - 1, argv + 1);
   if (command == "plan") return ledgerwick::runPlanCommand(argc - 1, argv + 1);
+  if (command == "diff") return ledgerwick::runDiffCommand(argc - 1, argv + 1);
   std::cerr << "ledgerwick-cli: unknown command " << ledgerwick::quotedForMessage(command) << "\n" << kUsage;
   return 2;
 }

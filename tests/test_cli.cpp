@@ -406,3 +406,77 @@ TEST_F(Cli, PlanBestFirstUnlessByHome) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two saves of one small game, two turns apart: Rival grew from 3 to 4 as
+// player 1 saw it, and player 1's treasury went from 100 to 130.
+std::string twoCitiesSave(std::int16_t turn, std::uint8_t rivalSize, std::int32_t treasury) {
+  test::SavedGameBuilder game;
+  game.unitCount = 0;
+  game.turn = turn;
+  test::SavedCity home;
+  home.name = "Home";
+  home.x = 4;
+  home.storedLists = {1, 2, 3, 4, 5, 6};
+  test::SavedCity rival = home;
+  rival.name = "Rival";
+  rival.owner = 2;
+  rival.x = 10;
+  rival.knownBy = 0x06;
+  rival.sizeKnownBy[1] = rivalSize;
+  game.cities = {home, rival};
+  std::vector<std::uint8_t> bytes = game.bytes();
+  const std::int64_t civ1 = game.layout().wonderTable + 2012 + game.layout().civRecordSize;
+  for (int b = 0; b < 4; ++b) bytes[static_cast<std::size_t>(civ1 + 2 + b)] = static_cast<std::uint8_t>(treasury >> (8 * b));
+  return {bytes.begin(), bytes.end()};
+}
+
+}  // namespace
+
+TEST_F(Cli, DiffWritesWhatChangedBetweenTwoSaves) {
+  const std::string older = "\"" + utf8Of(write("older.sav", twoCitiesSave(10, 3, 100))) + "\"";
+  const std::string newer = "\"" + utf8Of(write("newer.sav", twoCitiesSave(12, 4, 130))) + "\"";
+  const CliRun json = run("diff " + older + " " + newer + " --format json");
+  EXPECT_EQ(json.status, 0) << json.errors;
+  EXPECT_EQ(json.output.rfind(
+                R"({"sameGame":true,"turns":2,"cities":[{"cityNumber":0,"name":"Home","owner":1,"events":[]},)"
+                R"({"cityNumber":1,"name":"Rival","owner":2,"events":[{"kind":"size","before":3,"after":4}]}],)"
+                R"("players":[{"player":1,"tribe":"Babylonians","treasury":{"before":100,"after":130},"research":{)",
+                0),
+            0u)
+      << json.output;
+
+  const CliRun table = run("diff " + older + " " + newer);
+  EXPECT_EQ(table.status, 0) << table.errors;
+  EXPECT_NE(table.output.find("Turn 10 -> 12 (2 turns)\n\nRival (city 1, player 2)\n  size 3 -> 4\n"), std::string::npos)
+      << table.output;
+  EXPECT_NE(table.output.find("player 1 (Babylonians): treasury 100 -> 130 gold"), std::string::npos) << table.output;
+}
+
+TEST_F(Cli, DiffFailsInOneMessage) {
+  const std::string save = "\"" + utf8Of(write("game.sav", twoCitiesSave(10, 3, 100))) + "\"";
+  const std::string list = "\"" + utf8Of(write("rome.kvt", "CityName:Rome\r\nX:10\r\nY:6\r\n")) + "\"";
+  const std::string missing = "\"" + utf8Of(dir_ / "missing.sav") + "\"";
+  const struct {
+    std::string arguments;
+    int status;
+    std::string message;  // the start of the one line on standard error
+  } cases[] = {
+      {"diff " + save + " " + list, 1, "ledgerwick-cli diff: \"" + utf8Of(dir_ / "rome.kvt") + "\" is not a saved game\n"},
+      {"diff " + missing + " " + save, 1, "ledgerwick-cli diff: "},
+      {"diff " + save, 2, "ledgerwick-cli diff: which two saved games?\n"},
+      {"diff " + save + " " + save + " --player 8", 2, "ledgerwick-cli diff: --player takes a player 0-7\n"},
+      {"diff " + save + " " + save + " --format csv", 2, "ledgerwick-cli diff: --format takes table or json\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.arguments);
+    const CliRun diff = run(c.arguments);
+    EXPECT_EQ(diff.status, c.status);
+    EXPECT_EQ(diff.output, "");
+    EXPECT_EQ(diff.errors.rfind(c.message, 0), 0u) << diff.errors;
+    if (c.status == 1) {
+      EXPECT_EQ(std::count(diff.errors.begin(), diff.errors.end(), '\n'), 1) << diff.errors;
+    }
+  }
+}

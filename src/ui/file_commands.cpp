@@ -179,11 +179,10 @@ void FileCommands::load() {
   }
 }
 
-void FileCommands::open(const QString& path) {
-  if (allowReplacingList()) openChosenFile(path);
-}
+bool FileCommands::open(const QString& path) { return allowReplacingList() && openChosenFile(path); }
 
-void FileCommands::openChosenFile(const QString& path) {
+bool FileCommands::openChosenFile(const QString& path) {
+  bool done = false;
   try {
     const std::string bytes = readRegularFile(QFileInfo(path).filesystemFilePath());
     // The content, not the name or the filter chosen, says what the file is.
@@ -197,11 +196,13 @@ void FileCommands::openChosenFile(const QString& path) {
       form_.adoptCityListFile(std::move(opened.store), opened.title);
     }
     remember(path);
+    done = true;
   } catch (const std::exception& e) {
     if (!QFileInfo::exists(path)) recent_->remove(path);
     fail(QStringLiteral("loaded"), path, e.what());
   }
   formChanged_();
+  return done;
 }
 
 bool FileCommands::save() {

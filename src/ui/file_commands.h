@@ -61,7 +61,9 @@ class FileCommands : public QObject {
   ~FileCommands() override;
 
   void load();
-  void open(const QString& path);
+  // Whether the file replaced the list: not when the user kept unsaved
+  // changes, or the file could not be opened.
+  bool open(const QString& path);
   // Whether the list was written.
   bool save();
   // Asks about unsaved changes (saving them when the user says so); false
@@ -83,7 +85,7 @@ class FileCommands : public QObject {
   std::optional<QString> chooseWithDialog(const FileRequest& request);
   // Asks until the user names a file or cancels.
   std::optional<QString> chooseFile(const FileRequest& request);
-  void openChosenFile(const QString& path);
+  bool openChosenFile(const QString& path);
   void remember(const QString& path);
   void fail(const QString& doing, const QString& path, const char* reason);
 

@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "files/saved_game/saved_game.h"
 #include "form/trade_form.h"
 #include "ui/window_layout.h"
 
@@ -20,6 +21,9 @@ namespace ledgerwick::ui {
 class EmpirePlanner;
 class EmpireWindow;
 class FileCommands;
+class FollowPanel;
+class SaveFollower;
+struct FollowedSave;
 
 inline constexpr const char* kWindowCaption = "Zentrop's Ledgerwick v1.012";
 inline constexpr const char* kGeometryKey = "windowGeometry";
@@ -40,6 +44,14 @@ class MainWindow : public QMainWindow {
   // The Empire window shows the list as it is: no edit waits to reach it and
   // no plan is being made for it.
   bool empireReady() const;
+
+  // File > Follow Saved Games: opens each saved game written into the
+  // folder, as File > Open would, and says in the "Since the last save"
+  // panel what changed.
+  void followSavedGames(const QString& folder);
+  void stopFollowing();
+  bool following() const;
+  FollowPanel& followPanel();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -64,6 +76,9 @@ class MainWindow : public QMainWindow {
   void fitToScreen();
   void render();
   void refreshEmpire();
+  void chooseFolderToFollow();
+  void showFollowedSave(const FollowedSave& save);
+  QString bestDeliveryNow() const;
 
   TradeForm form_;
   WindowControls controls_;
@@ -77,6 +92,12 @@ class MainWindow : public QMainWindow {
   TradeStore empireStore_;                  // the list the Empire window shows
   std::shared_ptr<const PlanWorld> empireWorld_;
   QAction* redo_ = nullptr;
+  QAction* follow_ = nullptr;
+  SaveFollower* follower_ = nullptr;
+  FollowPanel* followPanel_ = nullptr;
+  // The save shown last while following, which the next is compared with.
+  std::shared_ptr<const SavedGame> followedGame_;
+  std::shared_ptr<const PlanWorld> followedWorld_;
 };
 
 // Qt's Fusion style everywhere, so the window's colours look the same on

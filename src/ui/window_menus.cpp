@@ -50,12 +50,14 @@ void MainWindow::buildMenus() {
                             {QKeySequence(Qt::CTRL | Qt::Key_L), QKeySequence(Qt::CTRL | Qt::Key_O)});
   recentMenu_ = file->addMenu(QStringLiteral("Open &Recent"));
   recentMenu_->setObjectName(QStringLiteral("mnuRecent"));
+  follow_ = menuEntry(file, "mnuFollow", QStringLiteral("&Follow Saved Games..."), {});
   QAction* save = menuEntry(file, "mnuSave", QStringLiteral("&Save"), {QKeySequence(Qt::CTRL | Qt::Key_S)});
   file->addSeparator();
   QAction* quit = menuEntry(file, "mnuQuit", QStringLiteral("&Quit"), {QKeySequence(Qt::CTRL | Qt::Key_Q)});
   connect(load, &QAction::triggered, files_, [this] { files_->load(); });
   connect(save, &QAction::triggered, files_, [this] { files_->save(); });
   connect(quit, &QAction::triggered, this, &QWidget::close);
+  connect(follow_, &QAction::triggered, this, [this] { following() ? stopFollowing() : chooseFolderToFollow(); });
   connect(recentMenu_, &QMenu::aboutToShow, this, [this] { fillRecentMenu(); });
   fillRecentMenu();  // so that its shortcuts work before it was first opened
 

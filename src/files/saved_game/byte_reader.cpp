@@ -21,6 +21,13 @@ std::int16_t ByteReader::word(std::int64_t position, std::string_view what) cons
   return static_cast<std::int16_t>(b[0] | (b[1] << 8));
 }
 
+std::int32_t ByteReader::longWord(std::int64_t position, std::string_view what) const {
+  const auto b = bytes(position, 4, what);
+  const std::uint32_t value = std::uint32_t{b[0]} | (std::uint32_t{b[1]} << 8) | (std::uint32_t{b[2]} << 16) |
+                              (std::uint32_t{b[3]} << 24);
+  return static_cast<std::int32_t>(value);
+}
+
 std::int32_t ByteReader::bigEndianLong(std::int64_t position, std::string_view what) const {
   const auto b = bytes(position, 4, what);
   const std::uint32_t value = (std::uint32_t{b[0]} << 24) | (std::uint32_t{b[1]} << 16) |

@@ -29,6 +29,9 @@ class ByteReader {
   // The game's 16-bit fields: signed, low byte first.
   std::int16_t word(std::int64_t position, std::string_view what) const;
 
+  // A signed 32-bit field stored low byte first, as the treasury is.
+  std::int32_t longWord(std::int64_t position, std::string_view what) const;
+
   // A 32-bit value stored high byte first.
   std::int32_t bigEndianLong(std::int64_t position, std::string_view what) const;
 

@@ -56,8 +56,14 @@ struct SavedGameMap {
   int area() const { return halfWidth * height; }
 };
 
+// The advance a civilization researches when it researches none.
+inline constexpr std::uint8_t kNoResearch = 0xFF;
+
 struct SavedCiv {
+  std::int32_t treasury = 0;  // gold
   std::int16_t tribe = 0;  // the civilization's position in the game's list
+  std::uint16_t beakers = 0;             // research gathered toward the advance researched
+  std::uint8_t researching = kNoResearch;  // the game's advance number
   std::uint8_t advanceCount = 0;
   std::uint8_t futureAdvances = 0;
   // visibility[q] bit 7: player q sees this civilization's advances.
@@ -95,6 +101,7 @@ struct SavedUnit {
   std::uint8_t owner = 0;
   std::int8_t cargo = 0;  // negative: food
   std::uint8_t home = 0;  // the home city's slot, 255 for none
+  std::uint16_t id = 0;   // the game numbers every unit it makes and never reuses a number
   bool inUse = false;
 };
 

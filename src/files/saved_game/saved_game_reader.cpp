@@ -22,7 +22,10 @@ constexpr std::int64_t kAdvanceKnownBy = 166;  // + advance
 constexpr std::int64_t kResearchReference = 324;
 
 // Civilization record.
+constexpr int kTreasury = 2;
 constexpr int kTribe = 6;
+constexpr int kBeakers = 8;
+constexpr int kResearching = 10;
 constexpr int kAdvanceCount = 16;
 constexpr int kFutureAdvances = 18;
 constexpr int kVisibilityOf = 30;  // + 4 x player
@@ -54,7 +57,8 @@ constexpr int kUnitType = 6;
 constexpr int kUnitOwner = 7;
 constexpr int kUnitCargo = 13;
 constexpr int kUnitHome = 16;
-constexpr int kUnitInUse = 26;
+constexpr int kUnitId = 26;
+constexpr int kUnitInUse = 26;  // the number and the bytes after it, all 0 once the unit is gone
 
 // The continent table: an entry of 16 bytes per body, its first word the
 // body's land tiles.
@@ -108,7 +112,10 @@ SavedGameMap readMap(const ByteReader& bytes, const SavedGameFormat& format) {
 SavedCiv readCiv(const ByteReader& bytes, std::int64_t record) {
   constexpr std::string_view kWhat = "civilization records";
   SavedCiv civ;
+  civ.treasury = bytes.longWord(record + kTreasury, kWhat);
   civ.tribe = bytes.word(record + kTribe, kWhat);
+  civ.beakers = static_cast<std::uint16_t>(bytes.word(record + kBeakers, kWhat));
+  civ.researching = bytes.byte(record + kResearching, kWhat);
   civ.advanceCount = bytes.byte(record + kAdvanceCount, kWhat);
   civ.futureAdvances = bytes.byte(record + kFutureAdvances, kWhat);
   for (int q = 0; q < kPlayerCount; ++q) {
@@ -157,6 +164,7 @@ SavedUnit readUnit(const ByteReader& bytes, std::int64_t record) {
           .owner = bytes.byte(record + kUnitOwner, kWhat),
           .cargo = static_cast<std::int8_t>(bytes.byte(record + kUnitCargo, kWhat)),
           .home = bytes.byte(record + kUnitHome, kWhat),
+          .id = static_cast<std::uint16_t>(bytes.word(record + kUnitId, kWhat)),
           .inUse = anyNonZero(bytes.bytes(record + kUnitInUse, 4, kWhat))};
 }
 
