@@ -405,6 +405,28 @@ class EmpireWindowTest : public QObject {
     }
   }
 
+  // The main window's list keeps the names its file keeps, and tells the
+  // cities apart by their tooltips and the player's own by bold type.
+  void theMainWindowsListMarksTheCities() {
+    QFile file(dir_->filePath("twins.sav"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(smallGame("Alpha"));
+    file.close();
+    window_->openFile(file.fileName());
+    auto* names = window_->findChild<QComboBox*>("cboName");
+    QStringList texts;
+    QStringList tips;
+    QList<bool> bold;
+    for (int k = 0; k < names->count(); ++k) {
+      texts << names->itemText(k);
+      tips << names->itemData(k, Qt::ToolTipRole).toString();
+      bold << names->itemData(k, Qt::FontRole).value<QFont>().bold();
+    }
+    QCOMPARE(texts, (QStringList{"Alpha", "Alpha", "Gamma", "Foreign"}));
+    QCOMPARE(tips, (QStringList{"Alpha (0) - yours", "Alpha (1) - yours", "Gamma - yours", "Foreign (Germans)"}));
+    QCOMPARE(bold, (QList<bool>{true, true, true, false}));
+  }
+
   // The window opens within the screen, on a small one too.
   void theWindowFitsTheScreen() {
     const QRect room = empire_->screen()->availableGeometry();
