@@ -223,10 +223,12 @@ QWidget* EmpireWindow::buildCaravansTab() {
   tradersCaption_->setWordWrap(true);
   suppliers_ = new QStringListModel(this);
   demanders_ = new QStringListModel(this);
-  auto* traders = new QHBoxLayout;
+  traders_ = new QWidget(tab);  // shown with a good chosen, so the plan has the room otherwise
+  auto* traders = new QHBoxLayout(traders_);
+  traders->setContentsMargins(0, 0, 0, 0);
   for (const auto& [name, model] : {std::pair<const char*, QStringListModel*>{"suppliers", suppliers_},
                                     {"demanders", demanders_}}) {
-    auto* view = new QListView(tab);
+    auto* view = new QListView(traders_);
     view->setObjectName(QString::fromLatin1(name));
     view->setModel(model);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -244,7 +246,7 @@ QWidget* EmpireWindow::buildCaravansTab() {
   layout->addLayout(ranking);
   layout->addWidget(planPlace_, 1);
   layout->addWidget(tradersCaption_);
-  layout->addLayout(traders);
+  layout->addWidget(traders_);
   return tab;
 }
 
@@ -355,6 +357,7 @@ void EmpireWindow::showTradersOf(int good) {
                                               .arg(qs(kCommodityNames[static_cast<std::size_t>(good)])));
   suppliers_->setStringList(supplying);
   demanders_->setStringList(demanding);
+  traders_->setVisible(good != kAll);
 }
 
 }  // namespace ledgerwick::ui

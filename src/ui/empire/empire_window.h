@@ -77,6 +77,7 @@ class EmpireWindow : public QWidget {
   QTableView* planView_;
   QLabel* emptyPlan_;
   QLabel* tradersCaption_;
+  QWidget* traders_;
   QStringListModel* suppliers_;
   QStringListModel* demanders_;
   EmpireMap* map_;
