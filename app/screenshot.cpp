@@ -57,10 +57,7 @@ int drawEmpireTabs(ledgerwick::ui::MainWindow& window, const QString& game, QStr
   window.openFile(game);
   ledgerwick::ui::EmpireWindow& empire = window.showEmpire();
   while (!window.empireReady()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
-  empire.resize(1100, 640);
-  // The caravans of one good, so that its suppliers and demanders show too.
-  auto* good = child<QComboBox>(empire, "planGood");
-  good->setCurrentIndex(good->findText(QStringLiteral("Silk")));
+  // At the size it opens at, every delivery ranked, the best chosen.
   if (auto* plan = child<QTableView>(empire, "planTable"); plan && plan->model()->rowCount() > 0) {
     plan->setCurrentIndex(plan->model()->index(0, 0));
   }

@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSaveFile>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -26,6 +28,7 @@
 
 namespace {
 
+using ledgerwick::ui::EmpireWindow;
 using ledgerwick::ui::MainWindow;
 
 void type(QWidget* widget, const QString& text) {
@@ -213,9 +216,10 @@ void BM_UndoInFullList(benchmark::State& state) {
 }
 BENCHMARK(BM_UndoInFullList)->Unit(benchmark::kMicrosecond);
 
-// View > Empire on a 150 x 120 saved game with 256 cities: the window
-// created, every city reported, the plan made on its thread and waited for,
-// the tables filled, shown and drawn.
+// View > Empire on a 150 x 120 saved game with 256 cities, onto its
+// Caravans view: the window created, every city reported, the plan made on
+// its thread and waited for, every delivery ranked best first with the best
+// named above, the tables filled, fitted, shown and drawn.
 void BM_OpenEmpire(benchmark::State& state) {
   const SampleFiles files;
   for (auto _ : state) {
@@ -225,10 +229,17 @@ void BM_OpenEmpire(benchmark::State& state) {
     window->show();
     QApplication::processEvents();
     state.ResumeTiming();
-    window->showEmpire();
+    EmpireWindow& empire = window->showEmpire();
+    empire.tabs().setCurrentIndex(1);  // Caravans
     while (!window->empireReady()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QApplication::processEvents();
     state.PauseTiming();
+    const auto* plan = empire.findChild<QTableView*>(QStringLiteral("planTable"));
+    const auto* best = empire.findChild<QLabel*>(QStringLiteral("bestNow"));
+    if (!plan || plan->model()->rowCount() == 0 || !best || !best->text().startsWith(QStringLiteral("Best now"))) {
+      state.SkipWithError("the Caravans view shows no ranked plan");
+      break;
+    }
     window.reset();
     QApplication::processEvents();
     state.ResumeTiming();
@@ -274,6 +285,32 @@ void BM_FollowedSaveShown(benchmark::State& state) {
   state.counters["stableCheck_ms"] = ledgerwick::ui::kStableCheckMs;
 }
 BENCHMARK(BM_FollowedSaveShown)->Iterations(6)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// The Caravans view of the same game, its plan made, answering a new
+// question: every delivery ranked best first by the other ranking, the
+// best named above the table, and the view drawn.
+void BM_RankCaravans(benchmark::State& state) {
+  const SampleFiles files;
+  MainWindow window;
+  window.openFile(files.path(SampleFiles::kSavedGame));
+  window.show();
+  EmpireWindow& empire = window.showEmpire();
+  empire.tabs().setCurrentIndex(1);  // Caravans
+  while (!window.empireReady()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  QApplication::processEvents();
+  auto* rank = empire.findChild<QComboBox*>(QStringLiteral("planRank"));
+  const auto* plan = empire.findChild<QTableView*>(QStringLiteral("planTable"));
+  if (!rank || !plan || plan->model()->rowCount() == 0) {
+    state.SkipWithError("the Caravans view shows no plan");
+    return;
+  }
+  for (auto _ : state) {
+    rank->setCurrentIndex(1 - rank->currentIndex());
+    QApplication::processEvents();
+  }
+  state.counters["deliveries"] = plan->model()->rowCount();
+}
+BENCHMARK(BM_RankCaravans)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

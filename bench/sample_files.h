@@ -43,7 +43,8 @@ inline TradeStore fullCityList() {
 // A version-44 saved game: map header at 13702, 32-byte unit records,
 // 88-byte city records, a 1024-byte block 4.
 // A 150 x 120 map, every tile seen, 256 cities of the human player, each
-// with a trade route to the next and a caravan on its way.
+// with its base trade and lists, a trade route to the next and a caravan
+// on its way: a plan of some four thousand deliveries.
 inline std::vector<std::uint8_t> largeSavedGame() {
   constexpr int kDoubledWidth = 150;
   constexpr int kHeight = 120;
@@ -99,9 +100,15 @@ inline std::vector<std::uint8_t> largeSavedGame() {
     bytes[record + 9] = static_cast<std::uint8_t>(1 + c % 20);
     bytes[record + 32] = 'C';
     bytes[record + 53] = 0xAE;
+    put16(record + 30, 4 + c % 30);  // base trade
     bytes[record + 58] = 1;
+    for (int k = 0; k < 3; ++k) {  // the stored lists: three supplies, three demands
+      bytes[record + 59 + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>((c + 5 * k) % 16);
+      bytes[record + 62 + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>((c + 2 + 5 * k) % 16);
+    }
     bytes[record + 65] = static_cast<std::uint8_t>((c + 3) % 16);
     put16(record + 68, (c + 1) % kCities);
+    bytes[record + 84] = 1;  // in use: the city is there
   }
   return bytes;
 }

@@ -42,6 +42,7 @@ EmpireCity empireCity(const City& city, const CityReport& report, int position) 
   e.stored = report.game.stored;
   if (report.game.schedule) e.nextRecomputeIn = report.game.schedule->nextRecomputeIn;
   if (report.game.fromFields) {
+    e.estimated = report.game.fromFields->lists;
     e.lists = report.game.fromFields->lists;
     e.listsFrom = ListsFrom::Rule;
   } else {

@@ -41,6 +41,7 @@ struct EmpireCity {
   GoodsList finalSupply;         // the program's Final lists
   GoodsList finalDemand;
   std::optional<GameLists> stored;        // the lists the saved game stores
+  std::optional<GameLists> estimated;     // the game's rule worked out from the city's fields
   std::optional<int> nextRecomputeIn;     // turns until the game recomputes them
   GameLists lists;                        // the lists the plan works from
   ListsFrom listsFrom = ListsFrom::Game;

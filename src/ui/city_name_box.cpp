@@ -1,12 +1,39 @@
 #include "ui/city_name_box.h"
 
 #include <QFocusEvent>
+#include <QFont>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <unordered_map>
+
+#include "empire/city_labels.h"
 
 namespace ledgerwick::ui {
+
+std::vector<CityEntryMarks> cityEntryMarks(const TradeStore& store, const PlanWorld* savedWorld) {
+  std::vector<CityEntryMarks> marks(store.cities.size());
+  if (savedWorld) {
+    const std::vector<std::string> labels = cityLabels(*savedWorld, store.humanPlayer);
+    for (std::size_t k = 0; k < store.cities.size(); ++k) {
+      const City& city = store.cities[k];
+      const auto number = static_cast<std::size_t>(city.cityNumber);
+      const bool labelled = city.cityNumber >= 0 && number < labels.size() && !labels[number].empty();
+      marks[k] = {labelled ? labels[number] : city.name, city.game && city.game->owner == store.humanPlayer};
+    }
+    return marks;
+  }
+  std::unordered_map<std::string, int> sharing;
+  for (const City& city : store.cities) ++sharing[city.name];
+  for (std::size_t k = 0; k < store.cities.size(); ++k) {
+    const City& city = store.cities[k];
+    std::string label = city.name + " (" + std::string(kCivNames[static_cast<std::size_t>(std::clamp<int>(city.civ, 0, kCivCount - 1))]);
+    if (sharing[city.name] > 1) label += ", " + std::to_string(k + 1);
+    marks[k] = {label + ")", false};
+  }
+  return marks;
+}
 
 CityNameBox::CityNameBox(QWidget* parent) : QComboBox(parent) {
   setObjectName(QStringLiteral("cboName"));
@@ -41,7 +68,8 @@ void CityNameBox::focusOutEvent(QFocusEvent* event) {
   }
 }
 
-void CityNameBox::showCities(const std::vector<City>& cities, int selected, const std::string& text) {
+void CityNameBox::showCities(const std::vector<City>& cities, const std::vector<CityEntryMarks>& marks, int selected,
+                             const std::string& text) {
   const QSignalBlocker blocker(this);
   QLineEdit* edit = lineEdit();
   const int cursor = edit->cursorPosition();
@@ -57,6 +85,17 @@ void CityNameBox::showCities(const std::vector<City>& cities, int selected, cons
       shownNames_.push_back(city.name);
     }
     addItems(items);
+    shownMarks_.clear();
+  }
+  if (marks != shownMarks_ && static_cast<int>(marks.size()) == count()) {
+    QFont own = font();
+    own.setBold(true);
+    for (int k = 0; k < count(); ++k) {
+      const CityEntryMarks& mark = marks[static_cast<std::size_t>(k)];
+      setItemData(k, QString::fromStdString(mark.own ? mark.label + " - yours" : mark.label), Qt::ToolTipRole);
+      setItemData(k, mark.own ? QVariant(own) : QVariant(), Qt::FontRole);
+    }
+    shownMarks_ = marks;
   }
   if (currentIndex() != selected) setCurrentIndex(selected);
   const QString shown = QString::fromStdString(text);

@@ -29,6 +29,10 @@ namespace ledgerwick::ui {
 namespace {
 
 constexpr auto kLastFolderKey = "lastFolder";
+constexpr auto kSavedGameNotice =
+    "The city-list file keeps each city's fields (size, terrain, improvements, advances), but not the saved "
+    "game's own lists, its trade routes or its units: opened again, the cities are scored from their fields. "
+    "The saved game itself stays as it was.";
 
 std::span<const std::uint8_t> bytesOf(const QByteArray& bytes) {
   return {reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())};
@@ -107,7 +111,11 @@ FileCommands::FileCommands(QWidget& window, TradeForm& form, std::function<void(
     QMessageBox box(QMessageBox::Warning, QString::fromLatin1(kErrorTitle), text, QMessageBox::Ok, &window_);
     box.exec();
   };
-  choosePlayer_ = [this](std::uint8_t mask) { return PickCivDialog::choose(&window_, mask); };
+  showNotice_ = [this](const QString& text) {
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Ledgerwick"), text, QMessageBox::Ok, &window_);
+    box.exec();
+  };
+  setPlayerChooser({});
   askAboutUnsaved_ = [this](const QString& name) { return askWithMessageBox(window_, name); };
 }
 
@@ -116,6 +124,13 @@ FileCommands::~FileCommands() { delete recent_; }
 void FileCommands::setFileChooser(FileChooser chooser) {
   if (!chooser) chooser = [this](const FileRequest& request) { return chooseWithDialog(request); };
   chooseFile_ = std::move(chooser);
+}
+
+void FileCommands::setPlayerChooser(PlayerChooser chooser) {
+  if (!chooser) {
+    chooser = [this](std::uint8_t mask) { return PickCivDialog::choose(&window_, mask, civNamesOfOpening()); };
+  }
+  choosePlayer_ = std::move(chooser);
 }
 
 std::optional<QString> FileCommands::chooseWithDialog(const FileRequest& request) {
@@ -181,10 +196,35 @@ void FileCommands::load() {
 
 bool FileCommands::open(const QString& path) { return allowReplacingList() && openChosenFile(path); }
 
+// Read again only when the question is asked, which is seldom.
+QStringList FileCommands::civNamesOfOpening() const {
+  QStringList names;
+  if (!opening_) return names;
+  try {
+    const SavedGame game = readSavedGame(bytesOf(QByteArray::fromRawData(opening_->data(),
+                                                                         static_cast<qsizetype>(opening_->size()))));
+    for (int player = 0; player < kPlayerCount; ++player) {
+      // The tribe's low byte names the civilization of a used slot; player 0
+      // is the barbarians'.
+      const int civ = player == 0 ? index(Civ::Barbarians) : game.civs[static_cast<std::size_t>(player)].tribe & 0xFF;
+      const std::string_view name = civ <= index(Civ::Barbarians) ? kCivNames[static_cast<std::size_t>(civ)] : "";
+      names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    }
+  } catch (const std::exception&) {
+    names.clear();  // the import itself will say what is wrong
+  }
+  return names;
+}
+
 bool FileCommands::openChosenFile(const QString& path) {
   bool done = false;
   try {
     const std::string bytes = readRegularFile(QFileInfo(path).filesystemFilePath());
+    opening_ = &bytes;
+    const struct Forget {
+      const std::string*& opening;
+      ~Forget() { opening = nullptr; }
+    } forget{opening_};
     // The content, not the name or the filter chosen, says what the file is.
     OpenedFile opened = openFile(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
                                  QFileInfo(path).fileName().toStdString(),
@@ -195,6 +235,7 @@ bool FileCommands::openChosenFile(const QString& path) {
     } else {
       form_.adoptCityListFile(std::move(opened.store), opened.title);
     }
+    savedGameNoticeDue_ = opened.savedGame();
     remember(path);
     done = true;
   } catch (const std::exception& e) {
@@ -220,6 +261,11 @@ bool FileCommands::save() {
   }
   form_.markSaved(QFileInfo(*path).fileName().toStdString());
   remember(*path);
+  if (savedGameNoticeDue_) {
+    savedGameNoticeDue_ = false;
+    showNotice_(QStringLiteral("The cities of the saved game were saved as a city list, \"%1\".\n\n%2")
+                    .arg(QFileInfo(*path).fileName(), QString::fromLatin1(kSavedGameNotice)));
+  }
   formChanged_();
   return true;
 }

@@ -7,7 +7,8 @@
 // "Error'd!" with the file's name and the reason, and leaves the form as it
 // was; a cancelled dialog ends the command silently.  Save writes city
 // lists only, asks before replacing a file, and never writes over a saved
-// game.
+// game; the first save of an imported saved game says what a city list
+// does not keep.
 //
 // The dialog, the message box and the two questions are replaceable so
 // that tests can run the commands without a person.
@@ -15,6 +16,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <optional>
 
@@ -45,7 +47,8 @@ struct FileRequest {
 
 // The path chosen, or nothing when the dialog was cancelled.
 using FileChooser = std::function<std::optional<QString>(const FileRequest&)>;
-// Shows a failure: the message box's text (its title is kErrorTitle).
+// Shows a failure: the message box's text (its title is kErrorTitle); also
+// what shows a notice (under the program's name).
 using MessageSink = std::function<void(const QString&)>;
 
 enum class UnsavedChoice { Save, Discard, Cancel };
@@ -75,7 +78,9 @@ class FileCommands : public QObject {
   // An empty chooser brings back the dialog.
   void setFileChooser(FileChooser chooser);
   void setMessageSink(MessageSink sink) { showMessage_ = std::move(sink); }
-  void setPlayerChooser(PlayerChooser chooser) { choosePlayer_ = std::move(chooser); }
+  void setNoticeSink(MessageSink sink) { showNotice_ = std::move(sink); }
+  // An empty chooser brings back the colour dialog.
+  void setPlayerChooser(PlayerChooser chooser);
   void setUnsavedQuestion(UnsavedQuestion question) { askAboutUnsaved_ = std::move(question); }
 
   // The dialog both commands share; it keeps the filter last chosen for each.
@@ -88,6 +93,8 @@ class FileCommands : public QObject {
   bool openChosenFile(const QString& path);
   void remember(const QString& path);
   void fail(const QString& doing, const QString& path, const char* reason);
+  // The civilizations of the saved game being opened, by player.
+  QStringList civNamesOfOpening() const;
 
   QWidget& window_;
   TradeForm& form_;
@@ -100,8 +107,13 @@ class FileCommands : public QObject {
   QString saveFilter_;
   FileChooser chooseFile_;
   MessageSink showMessage_;
+  MessageSink showNotice_;
   PlayerChooser choosePlayer_;
   UnsavedQuestion askAboutUnsaved_;
+  const std::string* opening_ = nullptr;  // the bytes of the file being opened
+  // The list came from a saved game, and saving it has not yet said what
+  // a city list leaves out.
+  bool savedGameNoticeDue_ = false;
 };
 
 // The name the title shows for the form's list: its file's name, or

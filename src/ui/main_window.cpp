@@ -200,7 +200,8 @@ void MainWindow::render() {
       if (part->isHidden() == shown.mapFieldsVisible) part->setVisible(shown.mapFieldsVisible);
     }
   }
-  controls_.cityList->showCities(form_.store().cities, shown.selectedCity, shown.cityNameText);
+  controls_.cityList->showCities(form_.store().cities, cityEntryMarks(form_.store(), form_.savedWorld().get()),
+                                 shown.selectedCity, shown.cityNameText);
   if (empire_ && empire_->isVisible() && (form_.savedWorld() != empireWorld_ || !(form_.store() == empireStore_))) {
     empireRefresh_->start();
   }

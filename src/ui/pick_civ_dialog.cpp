@@ -1,5 +1,7 @@
 #include "ui/pick_civ_dialog.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -7,6 +9,10 @@
 
 namespace ledgerwick::ui {
 namespace {
+
+// Room in a title bar besides the caption, in lines of text: the icon and
+// the buttons a window manager puts there.
+constexpr int kTitleBarControls = 6;
 
 QString colourName(int player) {
   const std::string_view name = kPlayerColourNames[player];
@@ -33,11 +39,17 @@ PickCivDialog::PickCivDialog(QWidget* parent) : QDialog(parent), list_(new Colou
   row->addWidget(label);
   row->addWidget(list_, 1);
   connect(list_, &QComboBox::activated, this, &PickCivDialog::onListClicked);
+  // Wide enough that the title bar shows the whole question.
+  const QFontMetrics metrics(QApplication::font("QMdiSubWindowTitleBar"));
+  setMinimumWidth(metrics.horizontalAdvance(windowTitle()) + kTitleBarControls * metrics.height());
 }
 
-void PickCivDialog::listColoursOf(std::uint8_t mask) {
+void PickCivDialog::listColoursOf(std::uint8_t mask, const QStringList& civNames) {
   list_->clear();
-  for (const int player : playersOfMask(mask)) list_->addItem(colourName(player), player);
+  for (const int player : playersOfMask(mask)) {
+    const QString civ = civNames.value(player);
+    list_->addItem(civ.isEmpty() ? colourName(player) : QStringLiteral("%1 (%2)").arg(colourName(player), civ), player);
+  }
 }
 
 void PickCivDialog::onListClicked(int row) {
@@ -48,9 +60,9 @@ void PickCivDialog::onListClicked(int row) {
   accept();
 }
 
-std::optional<int> PickCivDialog::choose(QWidget* parent, std::uint8_t mask) {
+std::optional<int> PickCivDialog::choose(QWidget* parent, std::uint8_t mask, const QStringList& civNames) {
   PickCivDialog dialog(parent);
-  dialog.listColoursOf(mask);
+  dialog.listColoursOf(mask, civNames);
   dialog.exec();
   return dialog.chosenPlayer();
 }

@@ -1,10 +1,12 @@
 // frmPickCiv: asks which colour the player's own civilization has, when a
-// saved game does not say which player is the human one.  Only a choice
-// made from the opened list counts; closing the window chooses nothing.
+// saved game does not say which player is the human one, naming beside
+// each colour the civilization the game gives it.  Only a choice made from
+// the opened list counts; closing the window chooses nothing.
 #pragma once
 
 #include <QComboBox>
 #include <QDialog>
+#include <QStringList>
 #include <cstdint>
 #include <optional>
 
@@ -29,14 +31,15 @@ class PickCivDialog : public QDialog {
  public:
   explicit PickCivDialog(QWidget* parent = nullptr);
 
-  // Lists the colours of the players whose bits are set, in bit order.
-  void listColoursOf(std::uint8_t mask);
+  // Lists the colours of the players whose bits are set, in bit order, each
+  // with its civilization where `civNames` (by player) names one.
+  void listColoursOf(std::uint8_t mask, const QStringList& civNames = {});
   // The player number chosen, nothing until a choice was made.
   std::optional<int> chosenPlayer() const { return chosen_; }
   ColourList& list() { return *list_; }
 
   // Shows the dialog modally; the player chosen, or nothing when it was closed.
-  static std::optional<int> choose(QWidget* parent, std::uint8_t mask);
+  static std::optional<int> choose(QWidget* parent, std::uint8_t mask, const QStringList& civNames = {});
 
  private:
   void onListClicked(int row);

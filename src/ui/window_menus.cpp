@@ -2,6 +2,7 @@
 // the recent files, undo and redo, About, dropped files, and the question
 // about unsaved changes before the window closes.
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include "ui/empire/empire_planner.h"
 #include "ui/empire/empire_window.h"
 #include "ui/file_commands.h"
+#include "ui/help_page.h"
 #include "ui/main_window.h"
 #include "ui/recent_files.h"
 
@@ -78,6 +80,12 @@ void MainWindow::buildMenus() {
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
+  QAction* lists = menuEntry(help, "mnuListsHelp", QStringLiteral("The &Lists and the Plan"), {QKeySequence::HelpContents});
+  connect(lists, &QAction::triggered, this, [this] {
+    QDialog* page = makeListsHelp(this);
+    page->setAttribute(Qt::WA_DeleteOnClose);
+    page->show();
+  });
   QAction* about = menuEntry(help, "mnuAbout", QStringLiteral("&About Ledgerwick"), {});
   connect(about, &QAction::triggered, this, [this] { showAbout(); });
 }

@@ -1,10 +1,14 @@
 // The Empire window over a small saved game: the cities side by side, own
-// first; the plan from a home, of a good, to a destination, with each
+// first, with names a player tells apart; the plan from a home, of a good,
+// to a destination, the best first and named above it, with each
 // delivery's travel; the map with the chosen delivery's way; and
 // double-clicking a city shows it in the main window.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QListView>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -15,10 +19,12 @@
 #include <cstdlib>
 #include <memory>
 
+#include "empire/plan_summary.h"
 #include "real_games.h"
 #include "saved_game_builder.h"
 #include "ui/empire/empire_map.h"
 #include "ui/empire/empire_window.h"
+#include "ui/empire/table_sorter.h"
 #include "ui/file_commands.h"
 #include "ui/main_window.h"
 
@@ -39,7 +45,9 @@ constexpr std::int8_t kWine = 8;
 // takes as many turns as steps.  In turn 0 the game recomputes city slot s
 // in turn 16 - s: Gamma's lists change before a Caravan from Alpha gets
 // there (15 turns, round the map's edge), Beta's not before one does (11).
-QByteArray smallGame(const char* secondCity = "Beta") {
+// With `unseen`, a fifth city: the foreign one's neighbour, which player 1
+// knows of but has never seen.
+QByteArray smallGame(const char* secondCity = "Beta", bool unseen = false) {
   ledgerwick::test::SavedGameBuilder game;
   game.setMap(40, 24);
   for (auto& tile : game.tiles()) {
@@ -57,6 +65,10 @@ QByteArray smallGame(const char* secondCity = "Beta") {
       {.x = 12, .y = 18, .owner = 2, .size = 6, .knownBy = 0x02, .sizeKnownBy = {0, 6}, .name = "Foreign",
        .storedLists = {13, 12, 11, kSilk, kWine, 1}, .baseTrade = 12},
   };
+  if (unseen) {
+    game.cities.push_back({.x = 14, .y = 18, .owner = 2, .size = 9, .knownBy = 0x02, .name = "Hidden",
+                           .storedLists = {13, 12, 11, kSilk, kWine, 1}, .baseTrade = 7});
+  }
   const std::vector<std::uint8_t> bytes = game.bytes();
   return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
@@ -99,6 +111,33 @@ class EmpireWindowTest : public QObject {
     return -1;
   }
   EmpireMap& map() const { return *static_cast<EmpireMap*>(empire_->findChild<QWidget*>("empireMap")); }
+  // The empire the window shows, built again from the main window's list.
+  ledgerwick::Empire builtEmpire() const {
+    return ledgerwick::buildEmpire(window_->form().store(), window_->form().savedWorld().get());
+  }
+  // A click on a column's header, as the player sorts.
+  void clickHeader(QTableView* view, int column) {
+    QHeaderView* header = view->horizontalHeader();
+    view->scrollTo(view->model()->index(0, column));
+    const QPoint middle(header->sectionViewportPosition(column) + header->sectionSize(column) / 2,
+                        header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, middle);
+  }
+  // Opens one of the real saved games; false (the test skipped) without it.
+  bool openRealGame(const char* name) {
+    const QString game = QString::fromStdString((ledgerwick::test::realGamesFolder() / name).string());
+    if (!QFile::exists(game)) {
+      if (ledgerwick::test::realGamesRequired()) {
+        QTest::qFail(qPrintable("no saved game " + game), __FILE__, __LINE__);
+        return false;
+      }
+      QTest::qSkip(qPrintable("no saved game " + game), __FILE__, __LINE__);
+      return false;
+    }
+    window_->openFile(game);
+    showEmpire(60000);
+    return true;
+  }
   // View > Empire, once its plan is made.
   void showEmpire(int timeoutMs = 5000) {
     empire_ = &window_->showEmpire();
@@ -131,9 +170,14 @@ class EmpireWindowTest : public QObject {
 
   void citiesComeOwnFirstAndFilter() {
     auto* table = child<QTableView>("citiesTable");
-    QCOMPARE(column(table, 0), (QStringList{"Alpha", "Beta", "Gamma", "Foreign"}));
+    QCOMPARE(column(table, 0), (QStringList{"Alpha", "Beta", "Gamma", "Foreign (Germans)"}));
     QCOMPARE(column(table, 4), (QStringList{"10", "8", "6", "12"}));  // the game's base trade
-    QCOMPARE(table->model()->index(0, 7).data().toString(), QStringLiteral("Silk, Wool, Beads"));
+    // The game's lists before the program's own.
+    const int stored = columnNamed(table, "Stored supply");
+    QVERIFY(stored >= 0 && stored < columnNamed(table, "Next supply") &&
+            columnNamed(table, "Next supply") < columnNamed(table, "Final supply"));
+    QCOMPARE(table->model()->index(0, stored).data().toString(), QStringLiteral("Silk, Wool, Beads"));
+    QVERIFY(table->model()->headerData(stored, Qt::Horizontal, Qt::ToolTipRole).toString().contains("plan uses"));
     child<QCheckBox>("ownCitiesOnly")->setChecked(true);
     QCOMPARE(table->model()->rowCount(), 3);
     child<QCheckBox>("ownCitiesOnly")->setChecked(false);
@@ -168,7 +212,7 @@ class EmpireWindowTest : public QObject {
     choose("planGood", "All goods");
     choose("planTo", "Foreign");
     QVERIFY(plan->model()->rowCount() > 0);
-    for (const QString& to : column(plan, 3)) QCOMPARE(to, QStringLiteral("Foreign"));
+    for (const QString& to : column(plan, 3)) QCOMPARE(to, QStringLiteral("Foreign (Germans)"));
     choose("planFrom", "Beta");
     for (const QString& from : column(plan, 0)) QCOMPARE(from, QStringLiteral("Beta"));
   }
@@ -234,17 +278,11 @@ class EmpireWindowTest : public QObject {
   // that differs from the payment now names the latter, and the ranking by
   // gold per turn puts other destinations first.
   void aRealGamesWaysAndPayments() {
-    const QString game = QString::fromStdString((ledgerwick::test::realGamesFolder() / "Lu_Auto2.SAV").string());
-    if (!QFile::exists(game)) {
-      if (ledgerwick::test::realGamesRequired()) QFAIL(qPrintable(game));
-      QSKIP(qPrintable("no saved game " + game));
-    }
-    window_->openFile(game);
-    showEmpire(60000);
+    if (!openRealGame("Lu_Auto2.SAV")) return;
     auto* plan = child<QTableView>("planTable");
     choose("planFrom", "Corinth");
     choose("planGood", "Copper");
-    const int rome = rowOf(plan, "Corinth", "Rome");
+    const int rome = rowOf(plan, "Corinth", "Rome (Romans)");
     QVERIFY(rome >= 0);
     const QModelIndex payment = plan->model()->index(rome, columnNamed(plan, "Payment"));
     QCOMPARE(payment.data().toString(), QStringLiteral("104"));
@@ -263,10 +301,139 @@ class EmpireWindowTest : public QObject {
     choose("planRank", "gold per turn");
     QVERIFY(column(plan, columnNamed(plan, "To")) != byPayment);
     for (int row = 1; row < plan->model()->rowCount(); ++row) {
-      if (plan->model()->index(row, 1).data() != plan->model()->index(row - 1, 1).data()) continue;  // another good
-      QVERIFY(plan->model()->index(row, perTurn).data(Qt::UserRole).toInt() <=
-              plan->model()->index(row - 1, perTurn).data(Qt::UserRole).toInt());
+      QVERIFY(plan->model()->index(row, perTurn).data(ledgerwick::ui::kSortRole).toInt() <=
+              plan->model()->index(row - 1, perTurn).data(ledgerwick::ui::kSortRole).toInt());
     }
+  }
+
+  // Every delivery of the empire, the best first, named above the table;
+  // a header's first click sorts as a player wants, the unreachable last.
+  void theBestComesFirst() {
+    if (!openRealGame("Lu_Auto2.SAV")) return;
+    auto* plan = child<QTableView>("planTable");
+    const int payment = columnNamed(plan, "Payment");
+    const auto paymentsAreNonIncreasing = [&] {
+      for (int row = 1; row < plan->model()->rowCount(); ++row) {
+        if (plan->model()->index(row, payment).data(ledgerwick::ui::kSortRole).toInt() >
+            plan->model()->index(row - 1, payment).data(ledgerwick::ui::kSortRole).toInt()) {
+          return false;
+        }
+      }
+      return true;
+    };
+    const ledgerwick::Empire empire = builtEmpire();
+    const ledgerwick::PlanQuery everything;  // the window's first question: every home and good, best 5
+    const std::optional<ledgerwick::PlanRow> best = ledgerwick::bestRow(empire, everything);
+    QVERIFY(best);
+    QVERIFY(plan->model()->rowCount() > 50);
+    QCOMPARE(plan->model()->index(0, 0).data().toString(), QString::fromStdString(empire.label(best->from)));
+    QCOMPARE(plan->model()->index(0, columnNamed(plan, "To")).data().toString(),
+             QString::fromStdString(empire.label(best->to)));
+    QCOMPARE(plan->model()->index(0, payment).data(ledgerwick::ui::kSortRole).toInt(), best->paymentOnArrival);
+    QVERIFY(paymentsAreNonIncreasing());
+    // Not grouped by home: the first rows come from more than one city.
+    QStringList homes = column(plan, 0).mid(0, 10);
+    homes.removeDuplicates();
+    QVERIFY(homes.size() > 1);
+
+    auto* bestNow = child<QLabel>("bestNow");
+    QCOMPARE(bestNow->text(), QString::fromStdString(ledgerwick::bestNowText(empire, everything)));
+    QVERIFY(bestNow->text().startsWith("Best now: "));
+    QVERIFY(bestNow->font().bold());
+    QVERIFY(bestNow->textInteractionFlags() & Qt::TextSelectableByMouse);
+    const QString header = child<QLabel>("empireSummary")->text();
+    QVERIFY2(header.contains(QString::fromStdString(empire.civName())) &&
+                 header.contains(QStringLiteral("payment cap %1").arg(empire.plan.cap.lowest)),
+             qPrintable(header));
+
+    // The first click on Payment: the most first; on Turns: the fewest
+    // first, and where the unit cannot get there last in both orders.
+    plan->sortByColumn(columnNamed(plan, "Distance"), Qt::AscendingOrder);
+    clickHeader(plan, payment);
+    QCOMPARE(plan->horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
+    QVERIFY(paymentsAreNonIncreasing());
+    child<QSpinBox>("planTop")->setValue(99);  // destinations the unit cannot reach too
+    const int turns = columnNamed(plan, "Turns");
+    clickHeader(plan, turns);
+    QCOMPARE(plan->horizontalHeader()->sortIndicatorOrder(), Qt::AscendingOrder);
+    for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+      plan->sortByColumn(turns, order);
+      const QStringList times = column(plan, turns);
+      const auto firstUnreachable = std::find(times.begin(), times.end(), QStringLiteral("—"));
+      QVERIFY(firstUnreachable != times.end());
+      QVERIFY(std::all_of(firstUnreachable, times.end(), [](const QString& t) { return t == QStringLiteral("—"); }));
+      QCOMPARE(times.front().section(' ', 0, 0).toInt() < times[firstUnreachable - times.begin() - 1].section(' ', 0, 0).toInt(),
+               order == Qt::AscendingOrder);
+    }
+  }
+
+  // A question with no answer says why, above and in the table's place.
+  void anEmptyPlanSaysWhy() {
+    empire_->tabs().setCurrentIndex(1);
+    choose("planFrom", "Gamma");
+    choose("planGood", "Silk");
+    const QString why = QStringLiteral("No delivery: Gamma supplies no Silk");
+    QCOMPARE(child<QLabel>("bestNow")->text(), why);
+    auto* empty = child<QLabel>("emptyPlan");
+    QCOMPARE(empty->text(), why);
+    QVERIFY(empty->isVisible());
+    QVERIFY(!child<QTableView>("planTable")->isVisible());
+    choose("planGood", "All goods");
+    QVERIFY(child<QTableView>("planTable")->isVisible());
+  }
+
+  // A foreign city never seen has no size or continent to show, and sorts
+  // after the seen ones whichever way.
+  void aCityNeverSeen() {
+    QFile file(dir_->filePath("unseen.sav"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(smallGame("Beta", true));
+    file.close();
+    window_->openFile(file.fileName());
+    showEmpire();
+    auto* table = child<QTableView>("citiesTable");
+    const int hidden = static_cast<int>(column(table, 0).indexOf("Hidden (Germans)"));
+    QVERIFY(hidden >= 0);
+    for (const char* heading : {"Size", "Continent"}) {
+      const int at = columnNamed(table, heading);
+      QCOMPARE(table->model()->index(hidden, at).data().toString(), QStringLiteral("not seen"));
+      for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
+        table->sortByColumn(at, order);
+        QCOMPARE(column(table, at).last(), QStringLiteral("not seen"));
+        QCOMPARE(column(table, at).count(QStringLiteral("not seen")), 1);
+      }
+    }
+  }
+
+  // The main window's list keeps the names its file keeps, and tells the
+  // cities apart by their tooltips and the player's own by bold type.
+  void theMainWindowsListMarksTheCities() {
+    QFile file(dir_->filePath("twins.sav"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(smallGame("Alpha"));
+    file.close();
+    window_->openFile(file.fileName());
+    auto* names = window_->findChild<QComboBox*>("cboName");
+    QStringList texts;
+    QStringList tips;
+    QList<bool> bold;
+    for (int k = 0; k < names->count(); ++k) {
+      texts << names->itemText(k);
+      tips << names->itemData(k, Qt::ToolTipRole).toString();
+      bold << names->itemData(k, Qt::FontRole).value<QFont>().bold();
+    }
+    QCOMPARE(texts, (QStringList{"Alpha", "Alpha", "Gamma", "Foreign"}));
+    QCOMPARE(tips, (QStringList{"Alpha (0) - yours", "Alpha (1) - yours", "Gamma - yours", "Foreign (Germans)"}));
+    QCOMPARE(bold, (QList<bool>{true, true, true, false}));
+  }
+
+  // The window opens within the screen, on a small one too.
+  void theWindowFitsTheScreen() {
+    const QRect room = empire_->screen()->availableGeometry();
+    QVERIFY2(room.width() <= 1024, "the offscreen screen is a small one");
+    QVERIFY(empire_->frameGeometry().width() <= room.width() * 9 / 10);
+    QVERIFY(empire_->frameGeometry().height() <= room.height() * 9 / 10);
+    QVERIFY(empire_->minimumSizeHint().width() <= room.width() * 9 / 10);
   }
 
   void theMapDrawsTheWorldAndFollowsEdits() {

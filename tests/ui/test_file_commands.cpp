@@ -93,6 +93,7 @@ class FileCommandsTest : public QObject {
   std::deque<QString> answers_;  // what the "user" picks, in turn; then a cancel
   QList<FileRequest> requests_;
   QStringList messages_;
+  QStringList notices_;
   QList<int> masksAsked_;
   std::deque<UnsavedChoice> unsavedAnswers_;  // then Cancel
   QStringList unsavedAsked_;
@@ -125,6 +126,7 @@ class FileCommandsTest : public QObject {
       return answer;
     });
     files().setMessageSink([this](const QString& text) { messages_ << text; });
+    files().setNoticeSink([this](const QString& text) { notices_ << text; });
     files().setPlayerChooser([this](std::uint8_t mask) -> std::optional<int> {
       masksAsked_ << mask;
       return 2;
@@ -153,6 +155,7 @@ class FileCommandsTest : public QObject {
     answers_.clear();
     requests_.clear();
     messages_.clear();
+    notices_.clear();
     masksAsked_.clear();
     unsavedAnswers_.clear();
     unsavedAsked_.clear();
@@ -406,6 +409,44 @@ class FileCommandsTest : public QObject {
     window_->findChild<QAction*>("mnuUndo")->trigger();
     QCOMPARE(nameBox()->count(), 0);
     QVERIFY(window_->windowTitle().startsWith("Untitled[*]"));
+  }
+
+  // The first save of an imported game says what a city list leaves out;
+  // the next saves do not, until another game is imported.
+  void savingAnImportedGameSaysOnceWhatAListLeavesOut() {
+    writeFile(path("game.sav"), ambiguousSavedGame());
+    scriptChoices({path("game.sav"), path("One.KVT"), path("Two.KVT")});
+    files().load();
+    QVERIFY(files().save());
+    QCOMPARE(requests_.at(1).suggestedName, QStringLiteral("Two.KVT"));
+    QCOMPARE(notices_.size(), 1);
+    for (const char* leftOut : {"lists", "routes", "units"}) {
+      QVERIFY2(notices_[0].contains(QString::fromLatin1(leftOut)), qPrintable(notices_[0]));
+    }
+    QVERIFY(files().save());
+    QCOMPARE(notices_.size(), 1);
+    scriptChoices({path("game.sav"), path("Three.KVT"), path("Two.KVT"), path("Four.KVT")});
+    files().load();
+    QVERIFY(files().save());
+    QCOMPARE(notices_.size(), 2);
+    files().load();  // a city list
+    QVERIFY(files().save());
+    QCOMPARE(notices_.size(), 2);
+    QVERIFY(messages_.isEmpty());
+  }
+
+  // The colour question names the civilization the game gives each colour.
+  void theColourQuestionNamesTheCivilizations() {
+    files().setPlayerChooser({});
+    writeFile(path("game.sav"), ambiguousSavedGame());
+    QStringList entries;
+    whenModalOpens<QDialog>([&entries](QDialog& dialog) {
+      auto* list = dialog.findChild<QComboBox*>("cboCiv");
+      for (int k = 0; list && k < list->count(); ++k) entries << list->itemText(k);
+      dialog.close();
+    });
+    files().open(path("game.sav"));
+    QCOMPARE(entries, (QStringList{"White (Babylonians)", "Green (Germans)"}));
   }
 
   void closingAsksAboutUnsavedChanges() {

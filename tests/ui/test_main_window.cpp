@@ -12,6 +12,8 @@
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QVBoxLayout>
+#include <QDialog>
+#include <QTextBrowser>
 #include <QtTest>
 #include <memory>
 
@@ -113,7 +115,7 @@ class MainWindowTest : public QObject {
                              "lblCity", "lblRoad", "lblRiver", "lblCont(1)", "lblCont(7)", "lblLoc(0)", "lblLoc(3)"}) {
       expect(name, control<QLabel>(name));
     }
-    for (const char* name : {"mnuLoad", "mnuSave", "mnuQuit", "mnuUndo", "mnuRedo", "mnuAbout"}) {
+    for (const char* name : {"mnuLoad", "mnuSave", "mnuQuit", "mnuUndo", "mnuRedo", "mnuAbout", "mnuListsHelp"}) {
       expect(name, window_->findChild<QAction*>(name));
     }
     QVERIFY2(missing.isEmpty(), qPrintable("missing: " + missing.join(", ")));
@@ -129,6 +131,16 @@ class MainWindowTest : public QObject {
     QCOMPARE(window_->findChild<QAction*>("mnuUndo")->shortcut(), QKeySequence("Ctrl+Z"));
     QCOMPARE(window_->findChild<QAction*>("mnuRedo")->shortcuts(),
              (QList<QKeySequence>{QKeySequence("Ctrl+Shift+Z"), QKeySequence("Ctrl+Y")}));
+    // Help explains every list and the plan's columns.
+    window_->findChild<QAction*>("mnuListsHelp")->trigger();
+    auto* help = window_->findChild<QDialog*>("listsHelp");
+    QVERIFY(help && help->isVisible());
+    const QString page = help->findChild<QTextBrowser*>()->toPlainText();
+    for (const char* term : {"Stored", "Next", "Estimated", "Final", "Payment", "Gold/turn", "Turns", "Arrives",
+                             "Demanded on arrival", "Estimate"}) {
+      QVERIFY2(page.contains(QString::fromLatin1(term)), term);
+    }
+    help->close();
     // The result lines say what they mean.
     for (const char* name : {"lblFinalSup", "lblTop3Dem", "lblSupWc", "lblDemCom(14)"}) {
       QVERIFY2(!control(name)->toolTip().isEmpty(), name);

@@ -43,6 +43,20 @@ class PickCivDialogTest : public QObject {
     QVERIFY(!dialog.list().isEditable());
   }
 
+  // The title bar has room for the whole question, and each colour names
+  // its civilization where the game says.
+  void theCaptionAndTheCivilizationsShow() {
+    PickCivDialog dialog;
+    dialog.listColoursOf(0x86, {"Barbarians", "Babylonians", "", "", "", "", "", "Vikings"});
+    QCOMPARE(entries(dialog), (QStringList{"White (Babylonians)", "Green", "Purple (Vikings)"}));
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QFontMetrics caption(QApplication::font("QMdiSubWindowTitleBar"));
+    QVERIFY(dialog.width() >= caption.horizontalAdvance(dialog.windowTitle()) + 3 * caption.height());
+    const QFontMetrics body(dialog.font());
+    QVERIFY(dialog.width() >= body.horizontalAdvance(dialog.windowTitle()) + 3 * body.height());
+  }
+
   void aClickInTheOpenedListIsTheChoice() {
     PickCivDialog dialog;
     dialog.listColoursOf(0x86);  // White, Green, Purple

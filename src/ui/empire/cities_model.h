@@ -1,26 +1,30 @@
 // The "Cities" table of the Empire window: every city of the list with its
-// size, trade, the program's Final lists and the game's own lists.  The
-// player's own cities come first; a proxy sorts and filters.
+// size, trade, the game's own lists (stored, next, estimated) and then the
+// program's Final lists.  The player's own cities come first; a proxy sorts
+// and filters.
 #pragma once
 
 #include <QAbstractTableModel>
-#include <QSortFilterProxyModel>
 #include <vector>
 
 #include "empire/empire.h"
+#include "ui/empire/table_sorter.h"
 
 namespace ledgerwick::ui {
 
 class CitiesModel : public QAbstractTableModel {
  public:
-  enum Column { Name, Civilization, Size, Continent, Trade, FinalSupply, FinalDemand, GameSupply, GameDemand,
-                NextRecompute, kColumnCount };
+  enum Column { Name, Civilization, Size, Continent, Trade, StoredSupply, StoredDemand, NextRecompute, NextSupply,
+                NextDemand, EstimatedSupply, EstimatedDemand, FinalSupply, FinalDemand, kColumnCount };
   static constexpr int kOwnRole = Qt::UserRole;       // bool: the planning player's city
   static constexpr int kPositionRole = Qt::UserRole + 1;  // int: its position in the window's list
 
   explicit CitiesModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}
 
   void setEmpire(const Empire& empire);
+  // Whether a column holds anything for this empire (a city list has no
+  // stored lists, no schedule and no forecast).
+  bool columnUsed(int column) const;
 
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
@@ -28,13 +32,19 @@ class CitiesModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
  private:
-  std::vector<EmpireCity> cities_;  // own cities first, then by city number
+  struct Row {
+    EmpireCity city;
+    std::optional<GameLists> next;  // the rule's forecast for the next recompute
+  };
+  QVariant text(const Row& row, int column) const;
+
+  std::vector<Row> rows_;  // own cities first, then by city number
   bool savedGame_ = false;
 };
 
-// Sorts by the column clicked (numbers as numbers) and keeps the rows
-// whose text holds the filter; optionally only the player's own cities.
-class CitiesFilter : public QSortFilterProxyModel {
+// Keeps the rows whose text holds the filter; optionally only the player's
+// own cities.
+class CitiesFilter : public TableSorter {
  public:
   explicit CitiesFilter(QObject* parent = nullptr);
   void setOwnOnly(bool ownOnly);

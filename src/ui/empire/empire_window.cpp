@@ -8,25 +8,34 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
+#include <QGuiApplication>
 #include <QProgressBar>
+#include <QScreen>
 #include <QSignalBlocker>
-#include <QSortFilterProxyModel>
 #include <QSpinBox>
+#include <QStackedWidget>
 #include <QStringListModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QVBoxLayout>
 
 #include "empire/plan_formats.h"
+#include "empire/plan_summary.h"
 #include "ui/empire/cities_model.h"
 #include "ui/empire/empire_map.h"
 #include "ui/empire/plan_model.h"
 #include "ui/empire/plan_ways.h"
+#include "ui/empire/table_sorter.h"
 
 namespace ledgerwick::ui {
 namespace {
 
 constexpr int kAll = -1;
+// What the window asks for before the screen has its say.
+constexpr QSize kWantedSize(1100, 640);
+// Rows measured when fitting a column: the best come first, and measuring
+// thousands would hold up the window.
+constexpr int kRowsMeasured = 200;
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
@@ -39,22 +48,25 @@ QTableView* tableView(QWidget* parent, const char* name) {
   view->setAlternatingRowColors(true);
   view->verticalHeader()->hide();
   view->horizontalHeader()->setStretchLastSection(true);
+  view->horizontalHeader()->setResizeContentsPrecision(kRowsMeasured);
   return view;
 }
 
-QString cityLabel(const EmpireCity& city) {
-  return QStringLiteral("%1 (%2)").arg(QString::fromStdString(city.name),
-                                       qs(kCivNames[static_cast<std::size_t>(std::clamp(city.civ, 0, kCivCount - 1))]));
-}
+QString cityLabel(const EmpireCity& city) { return QString::fromStdString(city.label.empty() ? city.name : city.label); }
 
+// The plan's header as `ledgerwick-cli plan` writes it, with the
+// civilization named.
 QString summaryOf(const Empire& empire) {
   const CaravanPlan& plan = empire.plan;
-  QString who = empire.savedGame ? QStringLiteral("player %1").arg(empire.player)
-                                 : QStringLiteral("the %1").arg(qs(kCivNames[static_cast<std::size_t>(empire.player)]));
-  QString text = QStringLiteral("Plan of %1: %2s; research cost %3, so a delivery pays at most %4.")
+  const QString civ = QString::fromStdString(empire.civName());
+  const QString who = empire.savedGame ? QStringLiteral("the %1 (player %2)").arg(civ).arg(empire.player)
+                                       : QStringLiteral("the %1").arg(civ);
+  const PlanPlayer* player = empire.world.player(empire.player);
+  QString text = QStringLiteral("Plan of %1: %2s; research cost %3, payment cap %4%5.")
                      .arg(who, qs(unitName(plan.unit)))
                      .arg(plan.researchCost)
-                     .arg(std::max(plan.cap.lowest, plan.cap.highest));
+                     .arg(plan.cap.lowest)
+                     .arg(player && player->estimated.any() ? QStringLiteral(" (estimates)") : QString());
   if (!empire.savedGame) {
     text += QStringLiteral(" A city list holds no base trade, routes or map: every figure is an estimate.");
   }
@@ -92,7 +104,22 @@ EmpireWindow::EmpireWindow(std::function<void(int)> showCity, QWidget* parent)
   top->addWidget(planning_);
   layout->addLayout(top);
   layout->addWidget(tabs_, 1);
-  resize(1000, 600);
+  const QScreen* shownOn = screen() ? screen() : QGuiApplication::primaryScreen();
+  resize(shownOn ? openingSize(shownOn->availableGeometry()) : kWantedSize);
+}
+
+// 85% of the room for the window itself: its frame and title bar, which a
+// window does not know before it is shown, keep it within 90%.
+QSize EmpireWindow::openingSize(const QRect& available) {
+  return kWantedSize.boundedTo(QSize(available.width() * 85 / 100, available.height() * 85 / 100));
+}
+
+void EmpireWindow::fitColumns(QTableView& view) {
+  view.resizeColumnsToContents();
+  const int widest = view.fontMetrics().horizontalAdvance(QLatin1Char('x')) * 40;
+  for (int column = 0; column < view.model()->columnCount(); ++column) {
+    if (view.columnWidth(column) > widest) view.setColumnWidth(column, widest);
+  }
 }
 
 EmpireWindow::~EmpireWindow() = default;
@@ -146,32 +173,62 @@ QWidget* EmpireWindow::buildCaravansTab() {
   rank_->addItem(QStringLiteral("gold per turn"), static_cast<int>(PlanRanking::PerTurn));
   rank_->setToolTip(QStringLiteral("Which destinations are the best: the highest payment on arrival (of equal "
                                    "ones the fewer turns), or the most gold for each turn of travel"));
+  bestNow_ = new QLabel(tab);
+  bestNow_->setObjectName(QStringLiteral("bestNow"));
+  bestNow_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  bestNow_->setWordWrap(true);
+  QFont prominent = bestNow_->font();
+  prominent.setBold(true);
+  prominent.setPointSizeF(prominent.pointSizeF() * 1.2);
+  bestNow_->setFont(prominent);
+  bestNow_->setToolTip(QStringLiteral("The best delivery of the question below, by the ranking chosen"));
+  // The question on one line, how many and by what on the next: a narrow
+  // screen holds both.
   auto* choices = new QHBoxLayout;
+  auto* ranking = new QHBoxLayout;
   for (const auto& [caption, widget] : {std::pair<const char*, QWidget*>{"From", from_}, {"Good", good_},
                                         {"To", to_}, {"Best", top_}, {"by", rank_}}) {
     auto* label = new QLabel(QString::fromLatin1(caption), tab);
     label->setBuddy(widget);
-    choices->addWidget(label);
-    choices->addWidget(widget, widget == top_ || widget == rank_ ? 0 : 1);
+    const bool question = widget != top_ && widget != rank_;
+    if (question) {
+      // Long names do not widen the window beyond the screen.
+      auto* box = static_cast<QComboBox*>(widget);
+      box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+      box->setMinimumContentsLength(8);
+    }
+    (question ? choices : ranking)->addWidget(label);
+    (question ? choices : ranking)->addWidget(widget, question ? 1 : 0);
   }
+  ranking->addStretch(1);
   plan_ = new PlanModel(*ways_, this);
-  planSorter_ = new QSortFilterProxyModel(this);
+  planSorter_ = new TableSorter(this);
   planSorter_->setSourceModel(plan_);
-  planSorter_->setSortRole(Qt::UserRole);  // numbers as numbers, payments by their amount
-  planView_ = tableView(tab, "planTable");
+  planPlace_ = new QStackedWidget(tab);
+  planView_ = tableView(planPlace_, "planTable");
   planView_->setModel(planSorter_);
-  planView_->sortByColumn(-1, Qt::AscendingOrder);  // the plan's own order until a header is clicked
+  planView_->sortByColumn(-1, Qt::AscendingOrder);  // best first until a header is clicked
+  emptyPlan_ = new QLabel(planPlace_);
+  emptyPlan_->setObjectName(QStringLiteral("emptyPlan"));
+  emptyPlan_->setAlignment(Qt::AlignCenter);
+  emptyPlan_->setWordWrap(true);
+  emptyPlan_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  planPlace_->addWidget(planView_);
+  planPlace_->addWidget(emptyPlan_);
   connect(planView_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& current) { showChosenWay(current); });
 
   tradersCaption_ = new QLabel(tab);
   tradersCaption_->setObjectName(QStringLiteral("tradersCaption"));
+  tradersCaption_->setWordWrap(true);
   suppliers_ = new QStringListModel(this);
   demanders_ = new QStringListModel(this);
-  auto* traders = new QHBoxLayout;
+  traders_ = new QWidget(tab);  // shown with a good chosen, so the plan has the room otherwise
+  auto* traders = new QHBoxLayout(traders_);
+  traders->setContentsMargins(0, 0, 0, 0);
   for (const auto& [name, model] : {std::pair<const char*, QStringListModel*>{"suppliers", suppliers_},
                                     {"demanders", demanders_}}) {
-    auto* view = new QListView(tab);
+    auto* view = new QListView(traders_);
     view->setObjectName(QString::fromLatin1(name));
     view->setModel(model);
     view->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -184,10 +241,12 @@ QWidget* EmpireWindow::buildCaravansTab() {
   }
   connect(top_, &QSpinBox::valueChanged, this, [this] { showPlan(); });
   auto* layout = new QVBoxLayout(tab);
+  layout->addWidget(bestNow_);
   layout->addLayout(choices);
-  layout->addWidget(planView_, 1);
+  layout->addLayout(ranking);
+  layout->addWidget(planPlace_, 1);
   layout->addWidget(tradersCaption_);
-  layout->addLayout(traders);
+  layout->addWidget(traders_);
   return tab;
 }
 
@@ -202,10 +261,13 @@ void EmpireWindow::setEmpire(std::shared_ptr<const Empire> empire) {
   ways_->setEmpire(empire_.get());
   summary_->setText(summaryOf(*empire_));
   cities_->setEmpire(*empire_);
-  citiesView_->resizeColumnsToContents();
+  for (int column = 0; column < CitiesModel::kColumnCount; ++column) {
+    citiesView_->setColumnHidden(column, !cities_->columnUsed(column));
+  }
+  fitColumns(*citiesView_);
   fillChoices();
   showPlan();
-  planView_->resizeColumnsToContents();
+  fitColumns(*planView_);
   map_->setEmpire(*empire_);
 }
 
@@ -226,7 +288,7 @@ void EmpireWindow::fillChoices() {
   std::vector<std::pair<QString, int>> own;
   std::vector<std::pair<QString, int>> every;
   for (const EmpireCity& city : empire_->cities) {
-    if (city.own) own.emplace_back(QString::fromStdString(city.name), city.cityNumber);
+    if (city.own) own.emplace_back(cityLabel(city), city.cityNumber);
     every.emplace_back(cityLabel(city), city.cityNumber);
   }
   std::vector<std::pair<QString, int>> goods;
@@ -253,7 +315,10 @@ void EmpireWindow::showPlan() {
   // Every sender is shown for a destination, the highest payment first.
   top_->setEnabled(!query.to);
   rank_->setEnabled(!query.to);
-  plan_->setRows(*empire_, planRows(*empire_, query));
+  plan_->setRows(*empire_, planRows(*empire_, query), query.rank);
+  bestNow_->setText(QString::fromStdString(bestNowText(*empire_, query)));
+  if (plan_->rowCount() == 0) emptyPlan_->setText(QString::fromStdString(emptyPlanReason(*empire_, query)));
+  planPlace_->setCurrentWidget(plan_->rowCount() == 0 ? static_cast<QWidget*>(emptyPlan_) : planView_);
   map_->showWay(std::nullopt, {});
   showTradersOf(query.good.value_or(kAll));
 }
@@ -294,6 +359,7 @@ void EmpireWindow::showTradersOf(int good) {
                                               .arg(qs(kCommodityNames[static_cast<std::size_t>(good)])));
   suppliers_->setStringList(supplying);
   demanders_->setStringList(demanding);
+  traders_->setVisible(good != kAll);
 }
 
 }  // namespace ledgerwick::ui

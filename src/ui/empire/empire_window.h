@@ -13,7 +13,7 @@ class QComboBox;
 class QLabel;
 class QProgressBar;
 class QSpinBox;
-class QSortFilterProxyModel;
+class QStackedWidget;
 class QStringListModel;
 class QTabWidget;
 class QTableView;
@@ -25,6 +25,7 @@ class CitiesModel;
 class EmpireMap;
 class PlanModel;
 class PlanWays;
+class TableSorter;
 
 class EmpireWindow : public QWidget {
  public:
@@ -40,11 +41,17 @@ class EmpireWindow : public QWidget {
 
   QTabWidget& tabs() { return *tabs_; }
 
+  // The size the window opens at: what its tables want, its frame within
+  // 90% of the screen's room.
+  static QSize openingSize(const QRect& available);
+
  private:
   QWidget* buildCitiesTab();
   QWidget* buildCaravansTab();
   void fillChoices();
   void showPlan();
+  // Fits the columns to their content, none wider than a long name.
+  static void fitColumns(QTableView& view);
   void showTradersOf(int good);
   // Draws the delivery of the Caravans table's current row on the map.
   void showChosenWay(const QModelIndex& current);
@@ -63,10 +70,14 @@ class EmpireWindow : public QWidget {
   QComboBox* to_;
   QSpinBox* top_;
   QComboBox* rank_;
+  QLabel* bestNow_;
   PlanModel* plan_;
-  QSortFilterProxyModel* planSorter_;
+  TableSorter* planSorter_;
+  QStackedWidget* planPlace_;  // the table, or why it is empty
   QTableView* planView_;
+  QLabel* emptyPlan_;
   QLabel* tradersCaption_;
+  QWidget* traders_;
   QStringListModel* suppliers_;
   QStringListModel* demanders_;
   EmpireMap* map_;

@@ -4,16 +4,23 @@
 #include <iterator>
 
 #include "empire/plan_formats.h"
+#include "empire/plan_summary.h"
 #include "ui/empire/plan_ways.h"
+#include "ui/empire/table_sorter.h"
 
 namespace ledgerwick::ui {
 namespace {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
+// The order of a column's first click: figures the most first, turns the
+// fewest first, words from A.
+enum class FirstClick { FromA, Most, Fewest };
+
 struct Heading {
   const char* text;
   const char* tip;
+  FirstClick first = FirstClick::FromA;
 };
 
 constexpr Heading kHeadings[] = {
@@ -24,13 +31,16 @@ constexpr Heading kHeadings[] = {
     {"Payment",
      "Gold paid when the unit gets there, and as many beakers: the demand bonus counts only if the destination "
      "still demands the good then. \"at least\" where the game may pay up to 9 more. Point at a payment for what "
-     "it would be were the unit there now, where that differs"},
-    {"Gold/turn", "The payment on arrival for each turn of travel: the better use of a unit's time"},
+     "it would be were the unit there now, where that differs",
+     FirstClick::Most},
+    {"Gold/turn", "The payment on arrival for each turn of travel: the better use of a unit's time",
+     FirstClick::Most},
     {"Turns",
      "The turn during which the unit surely gets there, turn 1 being this one; in parentheses the turn with every "
      "chance step won. Searched over the saved game's map as the game moves the unit; a sea leg by your fastest "
      "ship, an airlift and every time from a city list (no map: from the distance) are estimates. Point at a cell "
-     "for the way"},
+     "for the way",
+     FirstClick::Fewest},
     {"Arrives",
      "Whether the unit gets there before the destination's lists are next recomputed; after it, the demand on "
      "arrival is the game's rule's forecast of the next lists. Empty where the schedule is unknown"},
@@ -38,17 +48,26 @@ constexpr Heading kHeadings[] = {
     {"Demanded on arrival",
      "The good, when the destination demands it as the unit gets there: its lists now, or the forecast after the "
      "recompute. Only then does the payment get the demand bonus"},
-    {"Distance", "The distance as the game measures it"},
+    {"Distance", "The distance as the game measures it (a longer trip pays more)", FirstClick::Most},
     {"Continent", "Whether the destination is on the home's continent (a delivery to another pays double)"},
     {"Owner", "Whether the destination is the player's own city (which pays half)"},
     {"Road", "The road or railroad connection the game would find from the destination toward home"},
-    {"Route/turn", "Trade per turn, before corruption, of the route the delivery creates at home"},
-    {"Back/turn", "Trade per turn, before corruption, of the destination's route back"},
+    {"Route/turn", "Trade per turn, before corruption, of the route the delivery creates at home", FirstClick::Most},
+    {"Back/turn", "Trade per turn, before corruption, of the destination's route back", FirstClick::Most},
     {"Replaces", "The destination already has three routes: the one its route back would take the place of"},
     {"Home replaces", "The home already has three routes: the one its new route would take the place of"},
     {"Estimate", "What the payment rests on that the file does not hold"},
 };
 static_assert(std::size(kHeadings) == PlanModel::kColumnCount);
+
+QString clickText(FirstClick first) {
+  switch (first) {
+    case FirstClick::Most: return QStringLiteral("\n\nClick to sort: the most first, again for the fewest.");
+    case FirstClick::Fewest: return QStringLiteral("\n\nClick to sort: the fewest first, again for the most.");
+    case FirstClick::FromA: break;
+  }
+  return QStringLiteral("\n\nClick to sort: from A, again from Z.");
+}
 
 constexpr PlanModel::Column kNumberColumns[] = {PlanModel::Payment, PlanModel::PerTurn,  PlanModel::Turns,
                                                 PlanModel::Distance, PlanModel::Route, PlanModel::RouteBack};
@@ -74,7 +93,8 @@ QString arrivesText(const PlanRow& row) {
 
 }  // namespace
 
-void PlanModel::setRows(const Empire& empire, std::vector<PlanRow> rows) {
+void PlanModel::setRows(const Empire& empire, std::vector<PlanRow> rows, PlanRanking rank) {
+  std::sort(rows.begin(), rows.end(), [rank](const PlanRow& a, const PlanRow& b) { return rankedBefore(a, b, rank); });
   beginResetModel();
   empire_ = &empire;
   rows_ = std::move(rows);
@@ -87,9 +107,8 @@ int PlanModel::rowCount(const QModelIndex& parent) const {
 
 int PlanModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumnCount; }
 
-QString PlanModel::cityName(int number) const {
-  const EmpireCity* city = empire_ ? empire_->cityNumbered(number) : nullptr;
-  return city ? QString::fromStdString(city->name) : QStringLiteral("city %1").arg(number);
+QString PlanModel::cityLabel(int number) const {
+  return empire_ ? QString::fromStdString(empire_->label(number)) : QStringLiteral("city %1").arg(number);
 }
 
 QVariant PlanModel::toolTip(const PlanRow& row, int column) const {
@@ -114,13 +133,14 @@ QVariant PlanModel::data(const QModelIndex& index, int role) const {
                         std::end(kNumberColumns);
     return number ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
   }
-  const bool sorting = role == Qt::UserRole;
+  if (role == kSortsLastRole) return (index.column() == Turns || index.column() == PerTurn) && !row.travel;
+  const bool sorting = role == kSortRole;
   if (role != Qt::DisplayRole && !sorting) return {};
   switch (index.column()) {
-    case From: return cityName(row.from) + (row.onItsWay ? QStringLiteral(" (on its way)") : QString());
+    case From: return cityLabel(row.from) + (row.onItsWay ? QStringLiteral(" (on its way)") : QString());
     case Good: return qs(kCommodityNames[static_cast<std::size_t>(row.good)]);
     case Unit: return qs(unitName(row.unit));
-    case To: return cityName(row.to);
+    case To: return cityLabel(row.to);
     case Payment:
       return sorting ? QVariant(row.paymentOnArrival) : QVariant(QString::fromStdString(paymentOnArrivalText(row)));
     case PerTurn:
@@ -137,8 +157,8 @@ QVariant PlanModel::data(const QModelIndex& index, int role) const {
     case Connection: return qs(connectionName(row.connection));
     case Route: return row.routeValue;
     case RouteBack: return row.reverseRouteValue ? QVariant(*row.reverseRouteValue) : QVariant();
-    case Replaces: return row.replaces ? QVariant(cityName(*row.replaces)) : QVariant();
-    case HomeReplaces: return row.homeReplaces ? QVariant(cityName(*row.homeReplaces)) : QVariant();
+    case Replaces: return row.replaces ? QVariant(cityLabel(*row.replaces)) : QVariant();
+    case HomeReplaces: return row.homeReplaces ? QVariant(cityLabel(*row.homeReplaces)) : QVariant();
     case Estimate: return row.estimates.any() ? QStringLiteral("estimate") : QString();
     default: return {};
   }
@@ -147,7 +167,10 @@ QVariant PlanModel::data(const QModelIndex& index, int role) const {
 QVariant PlanModel::headerData(int section, Qt::Orientation orientation, int role) const {
   if (orientation != Qt::Horizontal || section < 0 || section >= kColumnCount) return {};
   if (role == Qt::DisplayRole) return QString::fromLatin1(kHeadings[section].text);
-  if (role == Qt::ToolTipRole) return QString::fromLatin1(kHeadings[section].tip);
+  if (role == Qt::ToolTipRole) return QString::fromLatin1(kHeadings[section].tip) + clickText(kHeadings[section].first);
+  if (role == Qt::InitialSortOrderRole) {
+    return kHeadings[section].first == FirstClick::Most ? Qt::DescendingOrder : Qt::AscendingOrder;
+  }
   return {};
 }
 

@@ -1,5 +1,5 @@
 // The "Caravans" table of the Empire window: the rows of the caravan plan
-// the player asked for, one delivery each.
+// the player asked for, one delivery each, the best first.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -19,8 +19,9 @@ class PlanModel : public QAbstractTableModel {
   // The ways give the Turns cells' tooltips; they must outlive the model.
   explicit PlanModel(PlanWays& ways, QObject* parent = nullptr) : QAbstractTableModel(parent), ways_(ways) {}
 
-  // The empire must outlive the rows shown.
-  void setRows(const Empire& empire, std::vector<PlanRow> rows);
+  // Shows the rows ranked best first (rankedBefore); the empire must outlive
+  // them.
+  void setRows(const Empire& empire, std::vector<PlanRow> rows, PlanRanking rank);
   const std::vector<PlanRow>& rows() const { return rows_; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
@@ -29,7 +30,7 @@ class PlanModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
  private:
-  QString cityName(int number) const;
+  QString cityLabel(int number) const;
   QVariant toolTip(const PlanRow& row, int column) const;
 
   PlanWays& ways_;
