@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <cmath>
 #include <memory>
 
 #include "saved_game_builder.h"
@@ -107,9 +108,9 @@ class EmpireMapTest : public QObject {
     const auto& port = view.viewport();
     const QRectF whole = port.mapRect();
     const double fitted = port.scale();
-    // Fitted: the whole map in the widget, filling it one way.
+    // Fitted: the whole map in the widget (beside the legend), filling it one way.
     QVERIFY(QRectF(view.rect()).adjusted(-0.5, -0.5, 0.5, 0.5).contains(whole));
-    QVERIFY(qAbs(whole.width() - view.width()) < 1 || qAbs(whole.height() - view.height()) < 1);
+    QVERIFY(qAbs(whole.right() - view.width()) < 1 || qAbs(whole.height() - view.height()) < 1);
     // Nothing zooms out past the whole map.
     QTest::keyClick(&view, Qt::Key_Minus);
     QCOMPARE(port.scale(), fitted);
@@ -123,9 +124,9 @@ class EmpireMapTest : public QObject {
     QCOMPARE(port.scale(), once);
 
     // The wheel zooms around the pointer: the map's point under it stays.
-    const QPointF pointer(300, 200);
+    const QPointF pointer(600, 250);
     const QPointF under = port.toMap(pointer);
-    QWheelEvent wheel(pointer, view.mapToGlobal(pointer), {}, QPoint(0, 240), Qt::NoButton, Qt::NoModifier,
+    QWheelEvent wheel(pointer, view.mapToGlobal(pointer), {}, QPoint(0, 480), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(&view, &wheel);
     QVERIFY(port.scale() > once);
@@ -138,7 +139,9 @@ class EmpireMapTest : public QObject {
     sendMouse(view, QEvent::MouseMove, pointer + QPointF(20, 15), Qt::LeftButton);
     sendMouse(view, QEvent::MouseMove, pointer + QPointF(40, 30), Qt::LeftButton);
     sendMouse(view, QEvent::MouseButtonRelease, pointer + QPointF(40, 30), Qt::NoButton);
-    QCOMPARE(port.mapRect().topLeft(), before + QPointF(40, 30));
+    const QPointF moved = port.mapRect().topLeft() - before;
+    QCOMPARE(moved.y(), 30.0);
+    QVERIFY(qAbs(std::remainder(moved.x() - 40, port.copyWidth())) < 1e-6);  // the round map wraps
     QCOMPARE(chosen.count(), 0);
     QTest::keyClick(&view, Qt::Key_Up);
     QCOMPARE(port.mapRect().top(), before.y() + 30 + 60);

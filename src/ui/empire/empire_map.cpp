@@ -18,8 +18,9 @@ namespace {
 
 constexpr double kZoomStep = 1.25;
 constexpr double kPanStep = 60;             // pixels an arrow key moves the map
-constexpr double kCityNamesFrom = 9.0;      // pixels per doubled column: names are readable from there
+constexpr double kCityNamesFrom = 12.0;     // pixels per doubled column: names are readable from there
 constexpr double kPointingReach = 9.0;
+constexpr double kLegendMargin = 8;
 
 double markRadius(bool own, double scale) { return std::clamp(scale * 0.55, 3.5, 8.0) + (own ? 1 : 0); }
 
@@ -27,10 +28,14 @@ bool sameDelivery(const PlanRow& a, const PlanRow& b) {
   return a.from == b.from && a.to == b.to && a.good == b.good && a.fieldUnit == b.fieldUnit;
 }
 
-// A label box, moved up or down off the labels already placed where it can be.
-QRectF placeLabel(QRectF box, const std::vector<QRectF>& placed) {
+// A label box inside the map shown, moved up or down off the labels
+// already placed where it can be.
+QRectF placeLabel(QRectF box, const QRectF& shown, const std::vector<QRectF>& placed) {
+  box.moveLeft(std::clamp(box.left(), shown.left() + 2, std::max(shown.left() + 2, shown.right() - box.width() - 2)));
+  box.moveTop(std::clamp(box.top(), shown.top() + 2, std::max(shown.top() + 2, shown.bottom() - box.height() - 2)));
   for (const double shift : {0.0, -1.0, 1.0, -2.0, 2.0}) {
     const QRectF tried = box.translated(0, shift * box.height());
+    if (!shown.contains(tried)) continue;
     if (std::none_of(placed.begin(), placed.end(), [&](const QRectF& other) { return other.intersects(tried); })) {
       return tried;
     }
@@ -38,12 +43,23 @@ QRectF placeLabel(QRectF box, const std::vector<QRectF>& placed) {
   return box;
 }
 
-void drawLabel(QPainter& painter, const QRectF& box, const QString& text, const QColor& accent) {
-  painter.setPen(QPen(accent, 1));
+void drawLabel(QPainter& painter, const MapLabel& label, const QColor& accent) {
+  painter.save();
+  QFont font = painter.font();
+  font.setBold(label.chosen);
+  painter.setFont(font);
+  painter.setPen(QPen(accent, label.chosen ? 2 : 1));
   painter.setBrush(QColor(0, 0, 0, 200));
-  painter.drawRoundedRect(box, 3, 3);
+  painter.drawRoundedRect(label.box, 3, 3);
   painter.setPen(Qt::white);
-  painter.drawText(box, Qt::AlignCenter, text);
+  painter.drawText(label.box, Qt::AlignCenter, label.text);
+  painter.restore();
+}
+
+std::vector<QRectF> boxesOf(const std::vector<MapLabel>& labels) {
+  std::vector<QRectF> boxes;
+  for (const MapLabel& label : labels) boxes.push_back(label.box);
+  return boxes;
 }
 
 double distanceToSegment(QPointF point, QLineF segment) {
@@ -80,7 +96,10 @@ EmpireMap::EmpireMap(QWidget* parent) : QWidget(parent) {
   legendButton_ = button("mapLegend", QStringLiteral("Legend"), QStringLiteral("Show or hide the legend"));
   legendButton_->setCheckable(true);
   legendButton_->setChecked(true);
-  connect(legendButton_, &QToolButton::toggled, this, [this] { update(); });
+  connect(legendButton_, &QToolButton::toggled, this, [this] {
+    updateArea();
+    update();
+  });
 }
 
 void EmpireMap::setEmpire(const Empire& empire) {
@@ -111,10 +130,10 @@ void EmpireMap::setEmpire(const Empire& empire) {
     terrain_ = QImage();
   }
   viewport_.setMap(QSizeF(width_, height_), round_);
-  viewport_.setWidget(size());
   std::vector<QColor> owners;
   for (const EmpireCity& city : empire.cities) owners.push_back(ownerColour(city));
   colours_ = lineColoursAgainst(owners);
+  updateArea();
   lines_.reset();
   chosen_.reset();
   legs_.clear();
@@ -175,12 +194,12 @@ QPointF EmpireMap::placeOfCity(int cityNumber) const {
 }
 
 void EmpireMap::zoomIn() {
-  viewport_.zoomAt(rect().center(), kZoomStep);
+  viewport_.zoomBy(kZoomStep);
   update();
 }
 
 void EmpireMap::zoomOut() {
-  viewport_.zoomAt(rect().center(), 1 / kZoomStep);
+  viewport_.zoomBy(1 / kZoomStep);
   update();
 }
 
@@ -190,8 +209,18 @@ void EmpireMap::fitMap() {
 }
 
 void EmpireMap::resizeEvent(QResizeEvent*) {
-  viewport_.setWidget(size());
+  updateArea();
   placeButtons();
+}
+
+void EmpireMap::updateArea() {
+  // The legend beside the map where the widget is wide enough, else over it.
+  double beside = 0;
+  if (empire_ && legendButton_->isChecked()) {
+    beside = legendSize(QFontMetricsF(font()), legend()).width() + 2 * kLegendMargin;
+    if (beside > width() * 0.4) beside = 0;
+  }
+  viewport_.setArea(QRectF(beside, 0, width() - beside, height()));
 }
 
 void EmpireMap::placeButtons() {
@@ -216,17 +245,16 @@ void EmpireMap::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     // The routes under the deliveries, the chosen one over them, the
     // cities on top, and the deliveries' labels over everything.
-    std::vector<std::pair<QRectF, QString>> labels = drawLines(painter, shown);
-    std::vector<QRectF> placed;
-    for (const auto& [box, text] : labels) placed.push_back(box);
-    drawChosen(painter, shown, placed);
-    drawCities(painter, shown);
-    for (const auto& [box, text] : labels) drawLabel(painter, box, text, colours_.plan);
+    std::vector<MapLabel> labels;
+    drawLines(painter, shown, labels);
+    drawChosen(painter, shown, labels);
+    drawCities(painter, shown, labels);
+    for (const MapLabel& label : labels) drawLabel(painter, label, colours_.plan);
   }
   painter.restore();
   if (!empire_) return;
   drawCaption(painter);
-  if (legendButton_->isChecked()) drawLegend(painter, legend(), QPointF(8, height() - 8));
+  if (legendButton_->isChecked()) drawLegend(painter, legend(), QPointF(kLegendMargin, height() - kLegendMargin));
 }
 
 void EmpireMap::drawTerrain(QPainter& painter, const QRectF& shown) const {
@@ -246,18 +274,16 @@ void EmpireMap::drawTerrain(QPainter& painter, const QRectF& shown) const {
   }
 }
 
-std::vector<std::pair<QRectF, QString>> EmpireMap::drawLines(QPainter& painter, const QRectF& shown) const {
+void EmpireMap::drawLines(QPainter& painter, const QRectF& shown, std::vector<MapLabel>& labels) const {
   const QRectF near = shown.adjusted(-2, -2, 2, 2);
   // A line may cross the map's edge into the next copy.
   const int first = viewport_.firstCopy(shown) - (round_ ? 1 : 0);
   const int last = viewport_.lastCopy(shown) + (round_ ? 1 : 0);
-  std::vector<QRectF> placed;
-  std::vector<std::pair<QRectF, QString>> labels;
   const QFontMetricsF metrics(painter.font());
   painter.setBrush(Qt::NoBrush);
   for (const MapLine::Kind kind : {MapLine::Kind::Route, MapLine::Kind::Plan}) {
     const bool plan = kind == MapLine::Kind::Plan;
-    const QPen under(plan ? colours_.planOutline : QColor(0, 0, 0, 140), plan ? 4.5 : 3.0, Qt::SolidLine,
+    const QPen under(plan ? colours_.planOutline : colours_.routeOutline, plan ? 4.5 : 3.0, Qt::SolidLine,
                      Qt::RoundCap);
     const QPen over(plan ? colours_.plan : colours_.route, plan ? 2.0 : 1.5, Qt::SolidLine, Qt::RoundCap);
     for (int copy = first; copy <= last; ++copy) {
@@ -273,19 +299,16 @@ std::vector<std::pair<QRectF, QString>> EmpireMap::drawLines(QPainter& painter, 
         if (!line.label.isEmpty() && shown.contains(drawn.center())) {
           QRectF box = metrics.boundingRect(line.label).adjusted(-4, -1, 4, 1);
           box.moveCenter(drawn.center());
-          box = placeLabel(box, placed);
-          placed.push_back(box);
-          labels.emplace_back(box, line.label);
+          labels.push_back({placeLabel(box, shown, boxesOf(labels)), line.label, false});
         }
       }
     }
   }
-  return labels;
 }
 
 // The chosen delivery: each leg as a path through its tiles, the short way
 // across the map's edge, by land solid, by sea and by air dashed.
-void EmpireMap::drawChosen(QPainter& painter, const QRectF& shown, std::vector<QRectF>& placed) const {
+void EmpireMap::drawChosen(QPainter& painter, const QRectF& shown, std::vector<MapLabel>& labels) const {
   if (!chosen_) return;
   std::vector<std::pair<QPainterPath, Qt::PenStyle>> paths;
   std::vector<QPointF> points;
@@ -316,10 +339,11 @@ void EmpireMap::drawChosen(QPainter& painter, const QRectF& shown, std::vector<Q
   }
   if (points.empty()) return;
   const QString label = deliveryLabel(*chosen_);
-  const QFontMetricsF metrics(painter.font());
+  QFont bold = painter.font();
+  bold.setBold(true);
+  const QFontMetricsF metrics(bold);
   const int first = viewport_.firstCopy(shown) - (round_ ? 1 : 0);
   const int last = viewport_.lastCopy(shown) + (round_ ? 1 : 0);
-  std::vector<QRectF> boxes;
   for (int copy = first; copy <= last; ++copy) {
     const QTransform toWidget = copyTransform(copy);
     for (const auto& [path, style] : paths) {
@@ -332,28 +356,18 @@ void EmpireMap::drawChosen(QPainter& painter, const QRectF& shown, std::vector<Q
     }
     const QPointF middle = toWidget.map(points[points.size() / 2]);
     if (shown.contains(middle)) {
-      QRectF box = metrics.boundingRect(label).adjusted(-5, -2, 5, 2);
+      QRectF box = metrics.boundingRect(label).adjusted(-6, -2, 6, 2);
       box.moveCenter(middle + QPointF(0, -box.height()));
-      boxes.push_back(placeLabel(box, placed));
-      placed.push_back(boxes.back());
+      labels.push_back({placeLabel(box, shown, boxesOf(labels)), label, true});
     }
-  }
-  for (const QRectF& box : boxes) {
-    QFont bold = painter.font();
-    bold.setBold(true);
-    painter.save();
-    painter.setFont(bold);
-    drawLabel(painter, box.adjusted(-3, 0, 3, 0), label, colours_.plan);
-    painter.restore();
   }
 }
 
-void EmpireMap::drawCities(QPainter& painter, const QRectF& shown) const {
+void EmpireMap::drawCities(QPainter& painter, const QRectF& shown, const std::vector<MapLabel>& labels) const {
   const double scale = viewport_.scale();
-  const bool named = scale >= kCityNamesFrom;
-  QFont font = painter.font();
-  QFont bold = font;
-  bold.setBold(true);
+  // Each name where it is readable and clear of the deliveries' labels
+  // and of the names placed before it, the player's cities first.
+  std::vector<std::pair<QPointF, const EmpireCity*>> named;
   for (int copy = viewport_.firstCopy(shown); copy <= viewport_.lastCopy(shown); ++copy) {
     const QTransform toWidget = copyTransform(copy);
     for (const EmpireCity& city : empire_->cities) {
@@ -362,15 +376,25 @@ void EmpireMap::drawCities(QPainter& painter, const QRectF& shown) const {
       if (!shown.adjusted(-radius, -radius, radius, radius).contains(at)) continue;
       painter.setPen(QPen(city.own ? Qt::white : Qt::black, city.own ? 1.5 : 1.0));
       QColor fill = ownerColour(city);
-      if (!city.seen) fill.setAlpha(110);  // known by name only
+      if (!city.seen) fill.setAlpha(kFadedAlpha);
       painter.setBrush(fill);
       painter.drawEllipse(at, radius, radius);
-      if (!named) continue;
-      QPainterPath text;
-      text.addText(at + QPointF(radius + 2, radius + 4), city.own ? bold : font, QString::fromStdString(city.name));
-      painter.strokePath(text, QPen(QColor(0, 0, 0, 220), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-      painter.fillPath(text, Qt::white);
+      if (scale >= kCityNamesFrom) named.emplace_back(at + QPointF(radius + 2, radius + 4), &city);
     }
+  }
+  std::stable_partition(named.begin(), named.end(), [](const auto& entry) { return entry.second->own; });
+  QFont font = painter.font();
+  QFont bold = font;
+  bold.setBold(true);
+  std::vector<QRectF> taken = boxesOf(labels);
+  for (const auto& [at, city] : named) {
+    QPainterPath text;
+    text.addText(at, city->own ? bold : font, QString::fromStdString(city->name));
+    const QRectF box = text.boundingRect().adjusted(-2, -1, 2, 1);
+    if (std::any_of(taken.begin(), taken.end(), [&](const QRectF& other) { return other.intersects(box); })) continue;
+    taken.push_back(box);
+    painter.strokePath(text, QPen(QColor(0, 0, 0, 220), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.fillPath(text, Qt::white);
   }
 }
 

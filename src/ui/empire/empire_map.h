@@ -24,6 +24,12 @@ class QToolButton;
 
 namespace ledgerwick::ui {
 
+struct MapLabel {
+  QRectF box;
+  QString text;
+  bool chosen = false;  // the chosen delivery's, in bold
+};
+
 class EmpireMap : public QWidget {
   Q_OBJECT
 
@@ -71,10 +77,11 @@ class EmpireMap : public QWidget {
 
  private:
   void drawTerrain(QPainter& painter, const QRectF& shown) const;
-  // The routes and the best deliveries; returns the deliveries' labels, to be drawn last.
-  std::vector<std::pair<QRectF, QString>> drawLines(QPainter& painter, const QRectF& shown) const;
-  void drawChosen(QPainter& painter, const QRectF& shown, std::vector<QRectF>& labels) const;
-  void drawCities(QPainter& painter, const QRectF& shown) const;
+  // The routes and the best deliveries, and the chosen one; their labels
+  // are drawn last, over the cities.
+  void drawLines(QPainter& painter, const QRectF& shown, std::vector<MapLabel>& labels) const;
+  void drawChosen(QPainter& painter, const QRectF& shown, std::vector<MapLabel>& labels) const;
+  void drawCities(QPainter& painter, const QRectF& shown, const std::vector<MapLabel>& labels) const;
   // What the chosen delivery is, in the map's corner.
   void drawCaption(QPainter& painter) const;
   // The transform from the map's units to the widget for one copy of the map.
@@ -82,6 +89,7 @@ class EmpireMap : public QWidget {
   const EmpireCity* cityNear(QPointF point) const;
   QString lineTipNear(QPointF point) const;
   void placeButtons();
+  void updateArea();
 
   const Empire* empire_ = nullptr;
   QImage terrain_;  // one pixel per doubled column and row; empty without tiles

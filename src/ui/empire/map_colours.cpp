@@ -14,17 +14,23 @@ const QColor kPlayerColours[] = {QColor(220, 40, 40),  QColor(240, 240, 240), QC
                                  QColor(40, 60, 200),  QColor(240, 220, 40),  QColor(100, 200, 240),
                                  QColor(240, 140, 30), QColor(170, 60, 200)};
 
-// Far enough apart to tell at a glance on a line two pixels wide.
-constexpr double kDistinct = 100;
+// Far enough apart to tell at a glance from a city's mark: a delivery's
+// line, and a route's thinner one, which the legend names as well.
+constexpr double kDistinctPlan = 90;
+constexpr double kDistinctRoute = 60;
 
-const QColor kPlanCandidates[] = {QColor(255, 0, 255), QColor(0, 255, 255), QColor(0, 0, 0),
+const QColor kPlanCandidates[] = {QColor(255, 0, 255), QColor(255, 0, 0), QColor(0, 255, 255), QColor(0, 0, 0),
                                   QColor(255, 255, 255)};
-const QColor kRouteCandidates[] = {QColor(255, 170, 220), QColor(190, 255, 70), QColor(0, 255, 255),
-                                   QColor(255, 0, 255),   QColor(130, 130, 130), QColor(255, 255, 255),
-                                   QColor(0, 0, 0)};
+const QColor kRouteCandidates[] = {QColor(255, 170, 220), QColor(190, 255, 70), QColor(255, 0, 255),
+                                   QColor(0, 255, 255),   QColor(0, 0, 0),      QColor(255, 255, 255)};
+
+// Dark under a light line, light under a dark one.
+QColor outlineOf(const QColor& line, int alpha) {
+  return line.lightness() < 100 ? QColor(255, 255, 255, alpha) : QColor(0, 0, 0, alpha);
+}
 
 template <std::size_t N>
-QColor farthest(const QColor (&candidates)[N], const std::vector<QColor>& avoid) {
+QColor farthest(const QColor (&candidates)[N], const std::vector<QColor>& avoid, double distinct) {
   const auto nearest = [&](const QColor& candidate) {
     double least = std::numeric_limits<double>::max();
     for (const QColor& other : avoid) least = std::min(least, colourDistance(candidate, other));
@@ -32,7 +38,7 @@ QColor farthest(const QColor (&candidates)[N], const std::vector<QColor>& avoid)
   };
   const QColor* best = &candidates[0];
   for (const QColor& candidate : candidates) {
-    if (nearest(candidate) >= kDistinct) return candidate;
+    if (nearest(candidate) >= distinct) return candidate;
     if (nearest(candidate) > nearest(*best)) best = &candidate;
   }
   return *best;
@@ -56,11 +62,12 @@ double colourDistance(const QColor& a, const QColor& b) {
 
 LineColours lineColoursAgainst(const std::vector<QColor>& owners) {
   LineColours colours;
-  colours.plan = farthest(kPlanCandidates, owners);
+  colours.plan = farthest(kPlanCandidates, owners, kDistinctPlan);
   std::vector<QColor> taken = owners;
   taken.push_back(colours.plan);
-  colours.route = farthest(kRouteCandidates, taken);
-  colours.planOutline = colours.plan.lightness() < 100 ? QColor(255, 255, 255, 200) : QColor(0, 0, 0, 200);
+  colours.route = farthest(kRouteCandidates, taken, kDistinctRoute);
+  colours.planOutline = outlineOf(colours.plan, 200);
+  colours.routeOutline = outlineOf(colours.route, 140);
   return colours;
 }
 

@@ -15,14 +15,17 @@ namespace ledgerwick::ui {
 inline const QColor kOceanColour(40, 70, 130);
 inline const QColor kLandColour(90, 130, 70);
 inline const QColor kUnseenColour(20, 20, 30);
+// The mark of a city known by name only, never seen.
+inline constexpr int kFadedAlpha = 110;
 
 QColor ownerColour(const EmpireCity& city);
 
 struct LineColours {
   QColor plan;   // the deliveries of the plan
   QColor route;  // the player's trade routes
-  // Drawn under a plan line so that it shows on land, sea and the unseen.
+  // Drawn under each line so that it shows on land, sea and the unseen.
   QColor planOutline;
+  QColor routeOutline;
 };
 
 // From a few vivid colours, the first ones far from every owner colour

@@ -28,11 +28,15 @@ std::vector<LegendEntry> legendOf(const Empire& empire, const LineColours& colou
   for (const auto& [key, city] : owners) {
     entries.push_back({.kind = Kind::Owner, .text = ownerName(empire, *city), .colour = ownerColour(*city)});
   }
+  if (std::any_of(empire.cities.begin(), empire.cities.end(), [](const EmpireCity& city) { return !city.seen; })) {
+    entries.push_back({.kind = Kind::FadedCity, .text = QStringLiteral("Faded: a city never seen"),
+                       .colour = QColor(255, 255, 255, kFadedAlpha)});
+  }
   entries.push_back({.kind = Kind::Tile, .text = QStringLiteral("Land"), .colour = kLandColour});
   entries.push_back({.kind = Kind::Tile, .text = QStringLiteral("Ocean"), .colour = kOceanColour});
   entries.push_back({.kind = Kind::Tile, .text = QStringLiteral("Never seen"), .colour = kUnseenColour});
   entries.push_back({.kind = Kind::Line, .text = QStringLiteral("Your trade route"), .colour = colours.route,
-                     .outline = QColor(0, 0, 0, 140), .width = 1.5});
+                     .outline = colours.routeOutline, .width = 1.5});
   entries.push_back({.kind = Kind::Line, .text = QStringLiteral("Best deliveries: good, gold, turns"),
                      .colour = colours.plan, .outline = colours.planOutline, .width = 2});
   entries.push_back({.kind = Kind::Line, .text = QStringLiteral("Chosen delivery by land"), .colour = colours.plan,
@@ -45,16 +49,33 @@ std::vector<LegendEntry> legendOf(const Empire& empire, const LineColours& colou
   return entries;
 }
 
+namespace {
+
+constexpr double kSwatch = 22;
+constexpr double kPad = 6;
+
+double textWidthOf(const QFontMetricsF& metrics, const std::vector<LegendEntry>& entries) {
+  double width = 0;
+  for (const LegendEntry& entry : entries) width = std::max(width, metrics.horizontalAdvance(entry.text));
+  return width;
+}
+
+}  // namespace
+
+QSizeF legendSize(const QFontMetricsF& metrics, const std::vector<LegendEntry>& entries) {
+  return {2 * kPad + kSwatch + 6 + textWidthOf(metrics, entries),
+          2 * kPad + (metrics.height() + 2) * static_cast<double>(entries.size())};
+}
+
 QRectF drawLegend(QPainter& painter, const std::vector<LegendEntry>& entries, QPointF corner) {
   using Kind = LegendEntry::Kind;
   const QFontMetricsF metrics(painter.font());
   const double line = metrics.height() + 2;
-  const double swatch = 22;
-  const double pad = 6;
-  double textWidth = 0;
-  for (const LegendEntry& entry : entries) textWidth = std::max(textWidth, metrics.horizontalAdvance(entry.text));
-  const QRectF box(corner.x(), corner.y() - (2 * pad + line * static_cast<double>(entries.size())),
-                   2 * pad + swatch + 6 + textWidth, 2 * pad + line * static_cast<double>(entries.size()));
+  const double swatch = kSwatch;
+  const double pad = kPad;
+  const double textWidth = textWidthOf(metrics, entries);
+  const QSizeF size = legendSize(metrics, entries);
+  const QRectF box(corner.x(), corner.y() - size.height(), size.width(), size.height());
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setPen(QColor(255, 255, 255, 60));
@@ -66,6 +87,7 @@ QRectF drawLegend(QPainter& painter, const std::vector<LegendEntry>& entries, QP
     const QPointF middle = mark.center();
     switch (entry.kind) {
       case Kind::Owner:
+      case Kind::FadedCity:
         painter.setPen(QPen(Qt::black, 1));
         painter.setBrush(entry.colour);
         painter.drawEllipse(middle, 4.5, 4.5);

@@ -9,6 +9,7 @@
 
 #include "ui/empire/map_colours.h"
 
+class QFontMetricsF;
 class QPainter;
 
 namespace ledgerwick {
@@ -18,7 +19,7 @@ struct Empire;
 namespace ledgerwick::ui {
 
 struct LegendEntry {
-  enum class Kind { Owner, Tile, Line, Hint };
+  enum class Kind { Owner, FadedCity, Tile, Line, Hint };
   Kind kind = Kind::Hint;
   QString text{};
   QColor colour{};
@@ -29,6 +30,7 @@ struct LegendEntry {
 
 std::vector<LegendEntry> legendOf(const Empire& empire, const LineColours& colours);
 
+QSizeF legendSize(const QFontMetricsF& metrics, const std::vector<LegendEntry>& entries);
 // Draws the legend in a box whose bottom-left corner is `corner`; returns the box.
 QRectF drawLegend(QPainter& painter, const std::vector<LegendEntry>& entries, QPointF corner);
 

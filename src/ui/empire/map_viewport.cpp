@@ -12,21 +12,21 @@ void MapViewport::setMap(QSizeF map, bool round) {
   fit();
 }
 
-void MapViewport::setWidget(QSizeF widget) {
+void MapViewport::setArea(QRectF area) {
   const bool wasFitted = fitted();
-  const QPointF centre = toMap(QPointF(widget_.width() / 2, widget_.height() / 2));
-  widget_ = widget.expandedTo(QSizeF(1, 1));
+  const QPointF centre = toMap(area_.center());
+  area_ = QRectF(area.topLeft(), area.size().expandedTo(QSizeF(1, 1)));
   if (wasFitted) {
     fit();
     return;
   }
   scale_ = std::max(scale_, fitScale());
-  origin_ = QPointF(widget_.width() / 2, widget_.height() / 2) - centre * scale_;
+  origin_ = area_.center() - centre * scale_;
   keepInView();
 }
 
 double MapViewport::fitScale() const {
-  return std::min(widget_.width() / map_.width(), widget_.height() / map_.height());
+  return std::min(area_.width() / map_.width(), area_.height() / map_.height());
 }
 
 void MapViewport::fit() {
@@ -48,25 +48,24 @@ void MapViewport::panBy(QPointF delta) {
 
 void MapViewport::keepInView() {
   const QSizeF size = map_ * scale_;
-  const auto place = [](double& origin, double mapSize, double widgetSize, bool wraps) {
-    if (mapSize <= widgetSize + 0.5) {  // fitted, give or take rounding
-      origin = (widgetSize - mapSize) / 2;
+  const auto place = [](double& origin, double mapSize, double start, double length, bool wraps) {
+    if (mapSize <= length + 0.5) {  // fitted, give or take rounding
+      origin = start + (length - mapSize) / 2;
     } else if (wraps) {
-      origin = std::fmod(origin, mapSize);
-      if (origin > 0) origin -= mapSize;
+      origin = start + std::fmod(origin - start, mapSize);
+      if (origin > start) origin -= mapSize;
     } else {
-      origin = std::clamp(origin, widgetSize - mapSize, 0.0);
+      origin = std::clamp(origin, start + length - mapSize, start);
     }
   };
-  place(origin_.rx(), size.width(), widget_.width(), round_);
-  place(origin_.ry(), size.height(), widget_.height(), false);
+  place(origin_.rx(), size.width(), area_.left(), area_.width(), round_);
+  place(origin_.ry(), size.height(), area_.top(), area_.height(), false);
 }
 
 QRectF MapViewport::shownArea() const {
-  const QRectF widget(QPointF(0, 0), widget_);
-  QRectF area = mapRect();
-  if (round_ && area.width() > widget_.width()) area = QRectF(0, area.top(), widget_.width(), area.height());
-  return area.intersected(widget);
+  QRectF shown = mapRect();
+  if (round_ && shown.width() > area_.width()) shown = QRectF(area_.left(), shown.top(), area_.width(), shown.height());
+  return shown.intersected(area_);
 }
 
 int MapViewport::firstCopy(const QRectF& area) const {

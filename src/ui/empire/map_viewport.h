@@ -1,8 +1,9 @@
 // Where the map lies on the widget: its scale (pixels per doubled column
 // and per row) and where its top-left corner falls.  Zooming, panning and
 // fitting are arithmetic only, so they are tested without drawing.  A map
-// narrower or shorter than the widget is centred on that axis; a larger one
-// covers the widget, and a round map pans round and round east-west.
+// narrower or shorter than its area of the widget is centred on that axis;
+// a larger one covers the area, and a round map pans round and round
+// east-west.
 #pragma once
 
 #include <QPointF>
@@ -17,12 +18,15 @@ class MapViewport {
 
   // The map in doubled columns and rows; fitted anew when it changes.
   void setMap(QSizeF map, bool round);
-  // The widget's size; a fitted view stays fitted, another keeps its centre.
-  void setWidget(QSizeF widget);
+  // The part of the widget the map may take; a fitted view stays fitted,
+  // another keeps its centre.
+  void setArea(QRectF area);
 
   void fit();
   // Scales by `factor` keeping the map point under `pointer` where it is.
   void zoomAt(QPointF pointer, double factor);
+  // The same about the middle of the map's area.
+  void zoomBy(double factor) { zoomAt(area_.center(), factor); }
   void panBy(QPointF delta);
 
   double scale() const { return scale_; }
@@ -33,7 +37,7 @@ class MapViewport {
   // One copy of the whole map on the widget.
   QRectF mapRect() const { return {origin_, map_ * scale_}; }
   // What of the widget shows the map: the copy alone, or on a round map
-  // wider than the widget its whole width.
+  // wider than the area the area's whole width.
   QRectF shownArea() const;
   // The copies of a round map, in map widths east of the first, that meet
   // `area` (on a flat map only copy 0).
@@ -45,7 +49,7 @@ class MapViewport {
   void keepInView();
 
   QSizeF map_{2, 1};
-  QSizeF widget_{1, 1};
+  QRectF area_{0, 0, 1, 1};
   bool round_ = false;
   double scale_ = 1;
   QPointF origin_;
