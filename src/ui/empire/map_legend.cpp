@@ -45,7 +45,7 @@ std::vector<LegendEntry> legendOf(const Empire& empire, const LineColours& colou
                      .outline = colours.planOutline, .style = Qt::DashLine, .width = 3.5});
   entries.push_back({.kind = Kind::Hint, .text = QStringLiteral("Click one of your cities: plan from it")});
   entries.push_back({.kind = Kind::Hint, .text = QStringLiteral("Ctrl+click a city, or click a foreign one: plan to it")});
-  entries.push_back({.kind = Kind::Hint, .text = QStringLiteral("Wheel, + and -: zoom; drag: pan")});
+  entries.push_back({.kind = Kind::Hint, .text = QStringLiteral("Wheel, + and -: zoom, 0: fit; drag, arrows: pan")});
   return entries;
 }
 
