@@ -2,7 +2,8 @@
 // (create, show, let the first events run), also with a file named on the
 // command line; one keystroke in a numeric field through to the rewritten
 // result labels; one undo; and loading a full city list and a large saved
-// game through to the window showing them.
+// game through to the window showing them; the Empire window, and one
+// repaint of its map.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -12,6 +13,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QImage>
 #include <QLineEdit>
 #include <QSaveFile>
 #include <QTabWidget>
@@ -21,6 +23,7 @@
 
 #include "files/city_list/city_list_file.h"
 #include "sample_files.h"
+#include "ui/empire/empire_map.h"
 #include "ui/empire/empire_window.h"
 #include "ui/file_commands.h"
 #include "ui/main_window.h"
@@ -311,6 +314,29 @@ void BM_RankCaravans(benchmark::State& state) {
   state.counters["deliveries"] = plan->model()->rowCount();
 }
 BENCHMARK(BM_RankCaravans)->Unit(benchmark::kMillisecond);
+
+// One repaint of the Empire window's map of that game, 1100 x 640, with its
+// best deliveries and legend: the whole map (Arg 0), and zoomed in by as
+// many steps as the argument, where only what is in view is drawn.
+void BM_DrawEmpireMap(benchmark::State& state) {
+  const SampleFiles files;
+  MainWindow window;
+  window.openFile(files.path(SampleFiles::kSavedGame));
+  window.show();
+  ledgerwick::ui::EmpireWindow& empire = window.showEmpire();
+  while (!window.empireReady()) QApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  auto* map = empire.findChild<ledgerwick::ui::EmpireMap*>("empireMap");
+  empire.tabs().setCurrentWidget(map);
+  empire.resize(1100, 640);
+  QApplication::processEvents();
+  for (int step = 0; step < state.range(0); ++step) map->zoomIn();
+  QImage canvas(map->size(), QImage::Format_RGB32);
+  for (auto _ : state) {
+    map->render(&canvas);
+    benchmark::DoNotOptimize(canvas.constBits());
+  }
+}
+BENCHMARK(BM_DrawEmpireMap)->Arg(0)->Arg(8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -98,6 +98,7 @@ EmpireWindow::EmpireWindow(std::function<void(int)> showCity, QWidget* parent)
   tabs_->addTab(buildCaravansTab(), QStringLiteral("Caravans"));
   map_ = new EmpireMap(this);
   tabs_->addTab(map_, QStringLiteral("Map"));
+  connect(map_, &EmpireMap::cityChosen, this, &EmpireWindow::chooseCity);
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
   top->addWidget(summary_, 1);
@@ -320,6 +321,7 @@ void EmpireWindow::showPlan() {
   if (plan_->rowCount() == 0) emptyPlan_->setText(QString::fromStdString(emptyPlanReason(*empire_, query)));
   planPlace_->setCurrentWidget(plan_->rowCount() == 0 ? static_cast<QWidget*>(emptyPlan_) : planView_);
   map_->showWay(std::nullopt, {});
+  map_->showPlan(plan_->rows(), query.rank);
   showTradersOf(query.good.value_or(kAll));
 }
 
@@ -331,6 +333,14 @@ void EmpireWindow::showChosenWay(const QModelIndex& current) {
   }
   const PlanRow& row = plan_->rows()[static_cast<std::size_t>(chosen.row())];
   map_->showWay(row, ways_->legsOf(row));
+}
+
+void EmpireWindow::chooseCity(int cityNumber, bool asDestination) {
+  QComboBox* chooser = asDestination ? to_ : from_;
+  const int entry = chooser->findData(cityNumber);
+  if (entry < 0) return;  // not a home of the player's
+  chooser->setCurrentIndex(entry);
+  tabs_->setCurrentWidget(chooser->parentWidget());
 }
 
 // The whole empire's suppliers and demanders of one good, as the game's

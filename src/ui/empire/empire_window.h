@@ -55,6 +55,8 @@ class EmpireWindow : public QWidget {
   void showTradersOf(int good);
   // Draws the delivery of the Caravans table's current row on the map.
   void showChosenWay(const QModelIndex& current);
+  // A city clicked on the map: the Caravans tab plans from it, or to it.
+  void chooseCity(int cityNumber, bool asDestination);
 
   std::function<void(int)> showCity_;
   std::shared_ptr<const Empire> empire_;
