@@ -311,6 +311,8 @@ class EmpireWindowTest : public QObject {
   void theBestComesFirst() {
     if (!openRealGame("Lu_Auto2.SAV")) return;
     auto* plan = child<QTableView>("planTable");
+    // The window opens on the answer: the Caravans tab.
+    QCOMPARE(empire_->tabs().tabText(empire_->tabs().currentIndex()), QStringLiteral("Caravans"));
     const int payment = columnNamed(plan, "Payment");
     const auto paymentsAreNonIncreasing = [&] {
       for (int row = 1; row < plan->model()->rowCount(); ++row) {

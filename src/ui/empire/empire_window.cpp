@@ -99,6 +99,8 @@ EmpireWindow::EmpireWindow(std::function<void(int)> showCity, QWidget* parent)
   map_ = new EmpireMap(this);
   tabs_->addTab(map_, QStringLiteral("Map"));
   connect(map_, &EmpireMap::cityChosen, this, &EmpireWindow::chooseCity);
+  // A player opens the window to learn which caravan to send: that answer first.
+  tabs_->setCurrentIndex(1);
   auto* layout = new QVBoxLayout(this);
   auto* top = new QHBoxLayout;
   top->addWidget(summary_, 1);
