@@ -4,8 +4,8 @@
 //
 // With --empire GAME, it opens the saved game or city list GAME instead and
 // draws each tab of the Empire window to OUTPUT-cities.png, -caravans.png
-// and -map.png (OUTPUT without its .png), the best delivery of one good
-// chosen in the Caravans tab, so that the map draws its way.
+// and -map.png (OUTPUT without its .png) at the size the window opens at,
+// the best delivery chosen in the Caravans tab, so that the map draws its way.
 //
 // With --follow GAME..., it follows a temporary folder and copies the saved
 // games into it one after another, as the game writes its saves, and draws
