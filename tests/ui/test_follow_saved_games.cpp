@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "real_games.h"
+#include "ui/empire/empire_window.h"
 #include "ui/file_commands.h"
 #include "ui/follow_panel.h"
 #include "ui/main_window.h"
@@ -126,11 +127,20 @@ class FollowSavedGamesTest : public QObject {
     QCOMPARE(panel().first().endsWith(QStringLiteral("Lu_Auto2.SAV: following from here")), true);
     chooseCity(QStringLiteral("Corinth"));
     QCOMPARE(settings_->value("followFolder").toString(), QDir(followed_->path()).absolutePath());
+    // The Empire window's question stays as the player set it.
+    EmpireWindow& empire = window_->showEmpire();
+    QTRY_VERIFY(window_->empireReady());
+    auto* from = empire.findChild<QComboBox*>("planFrom");
+    QVERIFY(from);
+    from->setCurrentIndex(from->findText(QStringLiteral("Corinth")));
+    QCOMPARE(from->currentText(), QStringLiteral("Corinth"));
 
     save("Lu_Auto.SAV", fixture("Lu_Auto.SAV"));
     QTRY_COMPARE_WITH_TIMEOUT(shownFile(), QStringLiteral("Lu_Auto.SAV"), kShownWithinMs);
     QCOMPARE(shownCity(), QStringLiteral("Corinth"));
     QVERIFY(!form().modified());
+    QTRY_VERIFY(window_->empireReady());
+    QCOMPARE(from->currentText(), QStringLiteral("Corinth"));
     const QStringList lines = panel();
     QVERIFY2(lines.first().endsWith(QStringLiteral("Lu_Auto.SAV: turn 210 -> 212 (2 turns)")), qPrintable(lines.first()));
     // The player's own city first, then the others; then the player; then the best delivery.
