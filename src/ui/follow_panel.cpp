@@ -77,6 +77,7 @@ void FollowPanel::addSave(const QString& file, const SavedGameComparison* sinceL
   const QString time = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
   if (!sinceLast) {
     lines << QStringLiteral("%1 %2: following from here").arg(time, file);
+    if (!bestNow.isEmpty()) lines << bestNow;  // the answer first, then what it rests on
   } else {
     lines << QStringLiteral("%1 %2: turn %3 -> %4 (%5 %6)")
                  .arg(time, file)
@@ -84,13 +85,13 @@ void FollowPanel::addSave(const QString& file, const SavedGameComparison* sinceL
                  .arg(sinceLast->turnAfter)
                  .arg(sinceLast->turns)
                  .arg(sinceLast->turns == 1 ? QStringLiteral("turn") : QStringLiteral("turns"));
+    if (!bestNow.isEmpty()) lines << bestNow;
     const QStringList cities = cityLines(*sinceLast, viewer);
     lines << (cities.isEmpty() ? QStringList{QStringLiteral("No city changed.")} : cities);
     for (const PlayerChanges& player : sinceLast->players) {
       if (player.player == viewer) lines << QString::fromStdString(playerText(player));
     }
   }
-  if (!bestNow.isEmpty()) lines << bestNow;
   addEntry(lines);
 }
 

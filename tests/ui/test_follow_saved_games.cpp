@@ -143,16 +143,16 @@ class FollowSavedGamesTest : public QObject {
     QCOMPARE(from->currentText(), QStringLiteral("Corinth"));
     const QStringList lines = panel();
     QVERIFY2(lines.first().endsWith(QStringLiteral("Lu_Auto.SAV: turn 210 -> 212 (2 turns)")), qPrintable(lines.first()));
-    // The player's own city first, then the others; then the player; then the best delivery.
-    QCOMPARE(lines.mid(1, 3),
+    // The best delivery now first; then the player's own city, then the others; then the player.
+    QVERIFY2(lines[1].startsWith(QStringLiteral("Best now: ")) && lines[1].contains(QStringLiteral(" gold in ")),
+             qPrintable(lines[1]));
+    QCOMPARE(lines.mid(2, 3),
              (QStringList{QStringLiteral("Dallas: size 1 -> 2"),
                           QStringLiteral("Orleans: lists Beads, Hides, Gems / Copper, Dye, Silk -> Beads, Gems, Gold / "
                                          "Copper, Dye, Silk (as forecast)"),
                           QStringLiteral("Cordoba: lists Hides, Beads, Wine / Dye, Copper, Gems -> Beads, Hides, Wine / "
                                          "Dye, Copper, Gems (as forecast)")}));
-    QVERIFY2(lines[4].startsWith(QStringLiteral("player 5 (Americans): treasury 159 -> 177 gold")), qPrintable(lines[4]));
-    QVERIFY2(lines[5].startsWith(QStringLiteral("Best now: ")) && lines[5].contains(QStringLiteral(" gold in ")),
-             qPrintable(lines[5]));
+    QVERIFY2(lines[5].startsWith(QStringLiteral("player 5 (Americans): treasury 159 -> 177 gold")), qPrintable(lines[5]));
     QVERIFY(lines[6].endsWith(QStringLiteral("Lu_Auto2.SAV: following from here")));
   }
 
