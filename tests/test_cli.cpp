@@ -449,7 +449,7 @@ TEST_F(Cli, DiffWritesWhatChangedBetweenTwoSaves) {
 
   const CliRun table = run("diff " + older + " " + newer);
   EXPECT_EQ(table.status, 0) << table.errors;
-  EXPECT_NE(table.output.find("Turn 10 -> 12 (2 turns)\n\nRival (city 1, player 2)\n  size 3 -> 4\n"), std::string::npos)
+  EXPECT_NE(table.output.find("Turn 10 -> 12 (2 turns)\n\nRival (city 1, player 2, Germans)\n  size 3 -> 4\n"), std::string::npos)
       << table.output;
   EXPECT_NE(table.output.find("player 1 (Babylonians): treasury 100 -> 130 gold"), std::string::npos) << table.output;
 }

@@ -1,5 +1,6 @@
 #include "comparison_formats.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "core/trade_types.h"
@@ -139,6 +140,19 @@ std::string playerText(const PlayerChanges& p) {
          std::to_string(p.tradeUnitsLost);
 }
 
+namespace {
+
+// "player 3, French": whose a city is, with the civilization where the
+// comparison names it.
+std::string ownerText(const SavedGameComparison& comparison, int owner) {
+  const auto player = std::find_if(comparison.players.begin(), comparison.players.end(),
+                                   [owner](const PlayerChanges& p) { return p.player == owner; });
+  const std::string number = "player " + std::to_string(owner);
+  return player == comparison.players.end() ? number : number + ", " + tribeName(player->tribe);
+}
+
+}  // namespace
+
 void writeComparisonTable(std::ostream& out, const SavedGameComparison& comparison) {
   if (!comparison.sameGame) {
     out << "Not saves of one game: " << comparison.differentBecause << ".\n";
@@ -152,8 +166,8 @@ void writeComparisonTable(std::ostream& out, const SavedGameComparison& comparis
       ++unchanged;
       continue;
     }
-    out << "\n" << withControlCharactersShown(city.name) << " (city " << city.cityNumber << ", player " << city.owner
-        << ")\n";
+    out << "\n" << withControlCharactersShown(city.name) << " (city " << city.cityNumber << ", "
+        << ownerText(comparison, city.owner) << ")\n";
     for (const CityEvent& event : city.events) out << "  " << withControlCharactersShown(eventText(event)) << "\n";
   }
   out << "\n" << unchanged << (unchanged == 1 ? " other city" : " other cities") << " unchanged.\n";
