@@ -1,5 +1,6 @@
 #include "web/web_session.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <nlohmann/json.hpp>
@@ -8,6 +9,7 @@
 #include "core/ledgerwick_error.h"
 #include "empire/plan_formats.h"
 #include "empire/plan_rows.h"
+#include "empire/plan_summary.h"
 #include "open/open_file.h"
 #include "gamerule/game_rule.h"
 #include "form/game_lines.h"
@@ -119,12 +121,16 @@ std::string WebSession::empireJson() const {
     cities.push_back({{"cityNumber", city.cityNumber},
                       {"position", city.position},
                       {"name", city.name},
+                      {"label", city.label},
                       {"civ", city.civ},
                       {"civName", nameIn(kCivNames, city.civ)},
                       {"owner", optionalJson(city.owner)},
                       {"own", city.own},
+                      {"seen", city.seen},
                       {"size", city.size},
                       {"continent", city.continent},
+                      {"x", city.x},
+                      {"y", city.y},
                       {"baseTrade", optionalJson(city.baseTrade)},
                       {"finalSupply", goodsListText(city.finalSupply)},
                       {"finalDemand", goodsListText(city.finalDemand)},
@@ -169,7 +175,61 @@ PlanQuery planQueryOf(const PlanQuestion& question) {
 
 std::string WebSession::planJson(const PlanQuestion& question) const {
   const Empire& empire = this->empire();
-  return formatPlanJson(empire, planRows(empire, planQueryOf(question)));
+  const PlanQuery query = planQueryOf(question);
+  std::vector<PlanRow> rows = planRows(empire, query);
+  // Best first over the whole answer: what a player does first is on top.
+  std::stable_sort(rows.begin(), rows.end(),
+                   [&](const PlanRow& a, const PlanRow& b) { return rankedBefore(a, b, query.rank); });
+  json answer = json::parse(formatPlanJson(empire, rows));
+  for (json& city : answer["cities"]) {
+    const EmpireCity* shown = empire.cityNumbered(city["cityNumber"].get<int>());
+    city["label"] = shown ? shown->label : empire.label(city["cityNumber"].get<int>());
+    city["seen"] = !shown || shown->seen;
+  }
+  const auto labelOf = [&](const json& number) { return number.is_null() ? json(nullptr) : json(empire.label(number)); };
+  for (json& delivery : answer["deliveries"]) {
+    delivery["fromLabel"] = labelOf(delivery["from"]);
+    delivery["toLabel"] = labelOf(delivery["to"]);
+    delivery["replacesLabel"] = labelOf(delivery["replaces"]);
+    delivery["homeReplacesLabel"] = labelOf(delivery["homeReplaces"]);
+  }
+  answer["bestNow"] = bestNowText(empire, query);
+  return text(answer);
+}
+
+std::string WebSession::mapJson() const {
+  const Empire& empire = this->empire();
+  const PlanWorld& world = empire.world;
+  const int columns = world.game.doubledWidth / 2;
+  json terrain = json::array();
+  if (columns > 0 && world.tiles.size() == static_cast<std::size_t>(columns) * static_cast<std::size_t>(world.game.height)) {
+    // Only what the planning player has seen: the map must not give away the rest.
+    const unsigned seenBit = 1u << std::clamp(empire.player, 0, 7);
+    for (int row = 0; row < world.game.height; ++row) {
+      std::string tiles(static_cast<std::size_t>(columns), ' ');
+      for (int column = 0; column < columns; ++column) {
+        const PlanTile& tile = world.tiles[static_cast<std::size_t>(row * columns + column)];
+        if (tile.seenBy & seenBit) tiles[static_cast<std::size_t>(column)] = (tile.bits & PlanTile::kLand) ? '#' : '~';
+      }
+      terrain.push_back(std::move(tiles));
+    }
+  }
+  json cities = json::array();
+  for (const EmpireCity& city : empire.cities) {
+    cities.push_back({{"cityNumber", city.cityNumber},
+                      {"label", city.label},
+                      {"x", city.x},
+                      {"y", city.y},
+                      {"owner", optionalJson(city.owner)},
+                      {"civ", city.civ},
+                      {"own", city.own},
+                      {"seen", city.seen}});
+  }
+  return text({{"width", world.game.doubledWidth},
+               {"height", world.game.height},
+               {"flat", world.game.flat},
+               {"terrain", terrain},
+               {"cities", cities}});
 }
 
 }  // namespace ledgerwick
