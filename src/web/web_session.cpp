@@ -180,21 +180,41 @@ std::string WebSession::planJson(const PlanQuestion& question) const {
   // Best first over the whole answer: what a player does first is on top.
   std::stable_sort(rows.begin(), rows.end(),
                    [&](const PlanRow& a, const PlanRow& b) { return rankedBefore(a, b, query.rank); });
-  json answer = json::parse(formatPlanJson(empire, rows));
+  // The cities and the map as the command line writes them, with the labels
+  // added; the deliveries, many, are written once and never parsed again.
+  json answer = json::parse(formatPlanJson(empire, {}));
   for (json& city : answer["cities"]) {
-    const EmpireCity* shown = empire.cityNumbered(city["cityNumber"].get<int>());
-    city["label"] = shown ? shown->label : empire.label(city["cityNumber"].get<int>());
+    const int number = city["cityNumber"];
+    const EmpireCity* shown = empire.cityNumbered(number);
+    city["label"] = empire.label(number);
     city["seen"] = !shown || shown->seen;
   }
-  const auto labelOf = [&](const json& number) { return number.is_null() ? json(nullptr) : json(empire.label(number)); };
-  for (json& delivery : answer["deliveries"]) {
-    delivery["fromLabel"] = labelOf(delivery["from"]);
-    delivery["toLabel"] = labelOf(delivery["to"]);
-    delivery["replacesLabel"] = labelOf(delivery["replaces"]);
-    delivery["homeReplacesLabel"] = labelOf(delivery["homeReplaces"]);
-  }
   answer["bestNow"] = bestNowText(empire, query);
-  return text(answer);
+  answer.erase("deliveries");
+  std::string written = text(answer);
+  written.pop_back();  // its closing brace: the deliveries follow
+  written += ",\"deliveries\":[";
+  // Each city's label as JSON text, once: a plan names the same cities over and over.
+  std::vector<std::string> labels(empire.world.cities.size());
+  const auto labelOf = [&](std::optional<int> number) -> const std::string& {
+    static const std::string kNull = "null";
+    if (!number || *number < 0 || static_cast<std::size_t>(*number) >= labels.size()) return kNull;
+    std::string& label = labels[static_cast<std::size_t>(*number)];
+    if (label.empty()) label = text(json(empire.label(*number)));
+    return label;
+  };
+  written.reserve(written.size() + rows.size() * 700);
+  bool first = true;
+  for (const PlanRow& row : rows) {
+    // The delivery's own object, the labels of its cities put first.
+    written.append(first ? "{\"fromLabel\":" : ",{\"fromLabel\":").append(labelOf(row.from));
+    written.append(",\"toLabel\":").append(labelOf(row.to));
+    written.append(",\"replacesLabel\":").append(labelOf(row.replaces));
+    written.append(",\"homeReplacesLabel\":").append(labelOf(row.homeReplaces)).append(",");
+    written.append(deliveryJsonText(row), 1);
+    first = false;
+  }
+  return written + "]}";
 }
 
 std::string WebSession::mapJson() const {

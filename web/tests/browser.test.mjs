@@ -435,7 +435,7 @@ test('a click on a plan header sorts by it, numbers highest first', { skip: noGa
   await page.close();
 });
 
-test('a plan of hundreds of rows comes 200 at a time', { skip: noGames }, async () => {
+test('a plan of hundreds of rows comes 100 at a time', { skip: noGames }, async () => {
   const page = await newPage();
   await openNamed(page, 'Si_Auto2.SAV');
   await page.click('#tab-caravans');
@@ -444,10 +444,10 @@ test('a plan of hundreds of rows comes 200 at a time', { skip: noGames }, async 
   await page.$eval('#plan-top', (top) => { top.value = '20'; });
   await page.$eval('#plan-top', (top) => top.dispatchEvent(new Event('change')));
   const rows = () => page.$$eval('#plan-table tbody tr', (shown) => shown.length);
-  assert.equal(await rows(), 200);
-  assert.match(await page.$eval('#plan-more', (more) => more.textContent), new RegExp(`200 of ${total} shown`));
+  assert.equal(await rows(), 100);
+  assert.match(await page.$eval('#plan-more', (more) => more.textContent), new RegExp(`100 of ${total} shown`));
   await page.click('#plan-more');
-  assert.equal(await rows(), 400);
+  assert.equal(await rows(), 200);
   await page.close();
 });
 

@@ -33,7 +33,7 @@ export class MapView {
       canvas.title = city ? `${city.label}${city.own ? '' : ' (foreign)'}` : '';
       canvas.style.cursor = city ? 'pointer' : '';
     });
-    new ResizeObserver(() => this.draw()).observe(canvas);
+    new ResizeObserver(() => this.paint()).observe(canvas);
   }
 
   // {width, height, flat, terrain: [rows], cities}: the session's map.
@@ -106,7 +106,17 @@ export class MapView {
     return best;
   }
 
+  // Drawn once at the next frame however often asked: the page's layout
+  // is then settled, and a change of the plan never waits for the map.
   draw() {
+    if (this.pending) return;
+    this.pending = requestAnimationFrame(() => {
+      this.pending = null;
+      this.paint();
+    });
+  }
+
+  paint() {
     if (!this.map) return;
     const box = this.canvas.getBoundingClientRect();
     if (box.width === 0) return;  // hidden: drawn when shown

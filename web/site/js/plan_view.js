@@ -1,7 +1,7 @@
 // The caravan plan: every delivery the question allows (a home, a good, a
 // destination, the best few per home and good), ranked best first over the
 // whole empire by the core, with the best move as one line above it.  Any
-// column sorts by a click on its header; the rows come 200 at a time, so a
+// column sorts by a click on its header; the rows come 100 at a time, so a
 // plan of thousands never holds the page up.  Who in the whole empire
 // supplies and demands the good chosen is listed below.  The words for the
 // travel are the window's.
@@ -9,7 +9,7 @@ import { compareBy, markSorted, nextDirection, sortHeader } from './sorting.js';
 import { element, listText } from './text.js';
 
 const kConnections = ['none', 'road', 'railroad'];
-const kPageRows = 200;
+const kPageRows = 100;
 const kLargestTop = 999;
 const kUsualTop = 5;
 
@@ -53,13 +53,13 @@ const kColumns = [
   { key: 'from', title: 'From', value: (d) => d.fromLabel },
   { key: 'good', title: 'Good', value: goodText },
   { key: 'to', title: 'To', value: (d) => d.toLabel },
-  { key: 'payment', title: 'Payment', numeric: true, value: (d) => d.paymentOnArrival, cell: paymentCell,
+  { key: 'payment', title: 'Payment', numeric: true, value: (d) => d.paymentOnArrival, fill: fillPayment,
     tip: 'Gold paid when the unit gets there, and as many beakers: the demand bonus counts only if the ' +
       'destination still demands the good then; ≈ marks an estimate. Point at a payment for what it would be ' +
       'were the unit there now' },
   { key: 'perTurn', title: 'Gold/turn', numeric: true, value: (d) => d.paymentPerTurn,
     tip: 'The payment on arrival for each turn of travel' },
-  { key: 'turns', title: 'Turns', numeric: true, value: (d) => d.turns, cell: turnsCell,
+  { key: 'turns', title: 'Turns', numeric: true, value: (d) => d.turns, fill: fillTurns,
     tip: 'The turn during which the unit surely gets there, turn 1 being this one; in parentheses the turn with ' +
       "every chance step won. Searched over the saved game's map; a sea leg, an airlift and every time from a " +
       'city list (no map: from the distance) are estimates, marked ≈' },
@@ -197,7 +197,8 @@ export class PlanView {
     this.top.disabled = question.to >= 0;
     this.rank.disabled = question.to >= 0;
     const plan = this.askPlan(question);
-    this.deliveries = plan.deliveries.map((delivery, k) => ({ ...delivery, rank: k + 1 }));
+    this.deliveries = plan.deliveries;
+    this.deliveries.forEach((delivery, k) => { delivery.rank = k + 1; });
     this.chosen = null;
     this.bestNow.textContent = plan.bestNow;
     const units = new Set(plan.deliveries.map((delivery) => delivery.unit));
@@ -243,16 +244,29 @@ export class PlanView {
     this.onShown?.(this.order.slice(0, this.shown), this.chosen);
   }
 
+  // A row: a copy of one made once, its cells filled in (thousands of
+  // rows are made this way many times faster than cell by cell).
   rowOf(delivery) {
-    const row = element('tr');
+    this.blankRow ??= this.makeBlankRow();
+    const row = this.blankRow.cloneNode(true);
     row.dataset.from = delivery.from;
     row.dataset.to = delivery.to;
     row.dataset.good = delivery.good;
     row.dataset.rank = delivery.rank;
-    row.tabIndex = 0;
     row.setAttribute('aria-selected', String(delivery === this.chosen));
+    kColumns.forEach((column, k) => {
+      const cell = row.cells[k];
+      if (column.fill) column.fill(cell, delivery);
+      else cell.textContent = valueOf(column, delivery) ?? '';
+    });
+    return row;
+  }
+
+  makeBlankRow() {
+    const row = element('tr');
+    row.tabIndex = 0;
     for (const column of kColumns) {
-      const cell = column.cell ? column.cell(delivery) : element('td', valueOf(column, delivery) ?? '');
+      const cell = element('td');
       cell.dataset.column = column.key;
       cell.dataset.label = column.title;
       if (column.numeric) cell.classList.add('number');
@@ -291,9 +305,9 @@ function estimateMark(reason) {
 }
 
 // The payment on arrival; the payment were the unit there now in the title where it differs.
-function paymentCell(delivery) {
+function fillPayment(cell, delivery) {
   const amount = (atLeast, payment) => (atLeast ? `at least ${payment}` : String(payment));
-  const cell = element('td', amount(delivery.atLeastOnArrival, delivery.paymentOnArrival));
+  cell.textContent = amount(delivery.atLeastOnArrival, delivery.paymentOnArrival);
   const notes = [];
   if (delivery.atLeastOnArrival) notes.push('The game may pay up to 9 more');
   if (delivery.paymentOnArrival !== delivery.payment || delivery.atLeastOnArrival !== delivery.atLeast) {
@@ -303,7 +317,6 @@ function paymentCell(delivery) {
   if (delivery.estimate) {
     cell.append(estimateMark(`An estimate: it rests on ${delivery.estimates.join(', ')}, which the file does not hold`));
   }
-  return cell;
 }
 
 // "7", "7 (5 with luck)", "16 by sea"; a dash where the unit cannot get there.
@@ -335,10 +348,9 @@ function travelNotes(delivery) {
   return notes;
 }
 
-function turnsCell(delivery) {
-  const cell = element('td', turnsText(delivery));
+function fillTurns(cell, delivery) {
+  cell.textContent = turnsText(delivery);
   const notes = travelNotes(delivery);
   cell.title = notes.join('\n');
   if (delivery.travelEstimate) cell.append(estimateMark(notes.slice(1).join(' ')));
-  return cell;
 }
