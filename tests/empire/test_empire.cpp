@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ranges>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
@@ -157,8 +156,9 @@ TEST(Empire, EachDeliveryIsTheJsonObjectOfItsRow) {
       EXPECT_EQ(object["to"], row.to);
       EXPECT_EQ(object["good"], kCommodityNames[static_cast<std::size_t>(row.good)]);
       EXPECT_EQ(object["paymentOnArrival"], row.paymentOnArrival);
-      EXPECT_EQ(object["estimates"].size(), static_cast<std::size_t>(std::ranges::count_if(
-          std::views::iota(0, kEstimateCount), [&](int e) { return row.estimates.has(static_cast<Estimate>(e)); })));
+      std::size_t estimates = 0;
+      for (int e = 0; e < kEstimateCount; ++e) estimates += row.estimates.has(static_cast<Estimate>(e));
+      EXPECT_EQ(object["estimates"].size(), estimates);
       EXPECT_EQ(object["turns"].is_null(), !row.travel);
       if (row.travel) EXPECT_EQ(object["turnsAtBest"], row.travel->turnsAtBest);
       EXPECT_EQ(object["replaces"].is_null(), !row.replaces);
