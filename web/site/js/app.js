@@ -25,9 +25,11 @@ function say(text) {
   page.status.textContent = text;
 }
 
+// Beside the Open button; a file dropped further down the page brings it into view.
 function fail(text) {
   page.error.textContent = text;
   page.error.hidden = false;
+  page.error.scrollIntoView({ block: 'nearest' });
   setState('error');
 }
 
