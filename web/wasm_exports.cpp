@@ -58,4 +58,6 @@ EMSCRIPTEN_KEEPALIVE const char* lwPlan(int from, int to, int good, int top, int
   });
 }
 
+EMSCRIPTEN_KEEPALIVE const char* lwMap() { return answerOf([] { return session.mapJson(); }); }
+
 }  // extern "C"

@@ -4,6 +4,7 @@
 #include <array>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <type_traits>
 
 #include "core/csv_cell.h"
 #include "core/utf8_text.h"
@@ -24,14 +25,6 @@ json orNull(const std::optional<T>& value) {
   return value ? json(*value) : json(nullptr);
 }
 
-json estimateNames(Estimates estimates) {
-  json names = json::array();
-  for (int e = 0; e < kEstimateCount; ++e) {
-    if (estimates.has(static_cast<Estimate>(e))) names.push_back(kEstimateNames[static_cast<std::size_t>(e)]);
-  }
-  return names;
-}
-
 std::string goodName(std::int8_t good) { return std::string(kCommodityNames[static_cast<std::size_t>(good)]); }
 
 // As the table and the CSV show it: a name from a file may hold control
@@ -45,40 +38,85 @@ std::string flag(bool value) { return value ? "1" : "0"; }
 // A city's name as a CSV cell holds it: a spreadsheet runs none as a formula.
 std::string csvCityName(const Empire& empire, int number) { return spreadsheetText(cityName(empire, number)); }
 
-json deliveryJson(const PlanRow& row) {
-  return {{"from", row.from},
-                        {"to", row.to},
-                        {"good", goodName(row.good)},
-                        {"unit", unitName(row.unit)},
-                        {"onItsWay", row.onItsWay},
-                        {"distance", row.distance},
-                        {"otherContinent", row.otherContinent},
-                        {"ownCity", row.ownCity},
-                        {"connection", row.connection},
-                        {"demanded", row.demanded},
-                        {"demandMet", row.demandMet},
-                        {"payment", row.payment},
-                        {"atLeast", row.atLeast},
-                        {"estimate", row.estimates.any()},
-                        {"estimates", estimateNames(row.estimates)},
-                        {"routeValue", row.routeValue},
-                        {"reverseRouteValue", orNull(row.reverseRouteValue)},
-                        {"replaces", orNull(row.replaces)},
-                        {"homeReplaces", orNull(row.homeReplaces)},
-                        {"turns", row.travel ? json(row.travel->turns) : json(nullptr)},
-                        {"turnsAtBest", row.travel ? json(row.travel->turnsAtBest) : json(nullptr)},
-                        {"travel", row.travel ? json(travelModeName(row.travel->mode)) : json(nullptr)},
-                        {"travelEstimate", row.travel && row.travel->estimate},
-                        {"unexplored", row.travel && row.travel->unexplored},
-                        {"arrivesBeforeRecompute", orNull(row.arrivesBeforeRecompute)},
-                        {"forecastOnArrival", row.forecastOnArrival},
-                        {"demandedOnArrival", row.demandedOnArrival},
-                        {"paymentOnArrival", row.paymentOnArrival},
-                        {"paymentPerTurn", orNull(row.paymentPerTurn)},
-                        {"homeStillSupplies", orNull(row.homeStillSupplies)}};
+// A JSON object written by hand, its keys in the order given: a plan of
+// thousands of deliveries is written many times faster than through a
+// json object, to the very same text.  Every text in it is one of the
+// program's own words, with nothing to escape.
+class ObjectText {
+ public:
+  ObjectText& number(std::string_view key, int value) { return put(key, std::to_string(value)); }
+  ObjectText& flag(std::string_view key, bool value) { return put(key, value ? "true" : "false"); }
+  ObjectText& word(std::string_view key, std::string_view value) { return put(key, "\"" + std::string(value) + "\""); }
+  ObjectText& null(std::string_view key) { return put(key, "null"); }
+  template <typename T>
+  ObjectText& optional(std::string_view key, const std::optional<T>& value) {
+    if (!value) return null(key);
+    if constexpr (std::is_same_v<T, bool>) return flag(key, *value);
+    else return number(key, *value);
+  }
+  ObjectText& words(std::string_view key, const std::vector<std::string_view>& values) {
+    std::string list = "[";
+    for (const std::string_view value : values) list += (list.size() > 1 ? ",\"" : "\"") + std::string(value) + "\"";
+    return put(key, list + "]");
+  }
+  std::string done() { return text_ + "}"; }
+
+ private:
+  ObjectText& put(std::string_view key, const std::string& value) {
+    text_ += (text_.size() > 1 ? ",\"" : "\"") + std::string(key) + "\":" + value;
+    return *this;
+  }
+  std::string text_ = "{";
+};
+
+std::vector<std::string_view> estimateNames(Estimates estimates) {
+  std::vector<std::string_view> names;
+  for (int e = 0; e < kEstimateCount; ++e) {
+    if (estimates.has(static_cast<Estimate>(e))) names.push_back(kEstimateNames[static_cast<std::size_t>(e)]);
+  }
+  return names;
 }
 
 }  // namespace
+
+// The keys in the order of a json object's (byte order), as the plan's
+// JSON has always had them.
+std::string deliveryJsonText(const PlanRow& row) {
+  const std::optional<TravelTime>& travel = row.travel;
+  ObjectText object;
+  object.optional("arrivesBeforeRecompute", row.arrivesBeforeRecompute)
+      .flag("atLeast", row.atLeast)
+      .number("connection", row.connection)
+      .flag("demandMet", row.demandMet)
+      .flag("demanded", row.demanded)
+      .flag("demandedOnArrival", row.demandedOnArrival)
+      .number("distance", row.distance)
+      .flag("estimate", row.estimates.any())
+      .words("estimates", estimateNames(row.estimates))
+      .flag("forecastOnArrival", row.forecastOnArrival)
+      .number("from", row.from)
+      .word("good", kCommodityNames[static_cast<std::size_t>(row.good)])
+      .optional("homeReplaces", row.homeReplaces)
+      .optional("homeStillSupplies", row.homeStillSupplies)
+      .flag("onItsWay", row.onItsWay)
+      .flag("otherContinent", row.otherContinent)
+      .flag("ownCity", row.ownCity)
+      .number("payment", row.payment)
+      .number("paymentOnArrival", row.paymentOnArrival)
+      .optional("paymentPerTurn", row.paymentPerTurn)
+      .optional("replaces", row.replaces)
+      .optional("reverseRouteValue", row.reverseRouteValue)
+      .number("routeValue", row.routeValue)
+      .number("to", row.to);
+  if (travel) object.word("travel", travelModeName(travel->mode));
+  else object.null("travel");
+  object.flag("travelEstimate", travel && travel->estimate)
+      .optional("turns", travel ? std::optional(travel->turns) : std::nullopt)
+      .optional("turnsAtBest", travel ? std::optional(travel->turnsAtBest) : std::nullopt)
+      .flag("unexplored", travel && travel->unexplored)
+      .word("unit", unitName(row.unit));
+  return object.done();
+}
 
 std::string_view unitName(TradeUnit unit) { return unit == TradeUnit::Freight ? "Freight" : "Caravan"; }
 
@@ -137,7 +175,7 @@ void writePlanJson(std::ostream& out, const Empire& empire, const PlanRowSource&
   out << "{\"cities\":" << dump(cities) << ",\"deliveries\":[";
   bool first = true;
   rows([&](const PlanRow& row) {
-    out << (first ? "" : ",") << dump(deliveryJson(row));
+    out << (first ? "" : ",") << deliveryJsonText(row);
     first = false;
   });
   out << "],\"map\":"

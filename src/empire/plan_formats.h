@@ -28,6 +28,9 @@ void writeBestFirstPlanTable(std::ostream& out, const Empire& empire, const std:
                              const PlanRowSource& rows);
 
 
+// One delivery as writePlanJson writes it: a JSON object on one line.
+std::string deliveryJsonText(const PlanRow& row);
+
 // A good as the game names it; "(Silk)" for a demand already met.
 std::string demandText(const PlanRow& row);
 std::string paymentText(const PlanRow& row);  // "84", "at least 200"

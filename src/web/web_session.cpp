@@ -1,5 +1,6 @@
 #include "web/web_session.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <exception>
 #include <nlohmann/json.hpp>
@@ -8,6 +9,7 @@
 #include "core/ledgerwick_error.h"
 #include "empire/plan_formats.h"
 #include "empire/plan_rows.h"
+#include "empire/plan_summary.h"
 #include "open/open_file.h"
 #include "gamerule/game_rule.h"
 #include "form/game_lines.h"
@@ -119,12 +121,16 @@ std::string WebSession::empireJson() const {
     cities.push_back({{"cityNumber", city.cityNumber},
                       {"position", city.position},
                       {"name", city.name},
+                      {"label", city.label},
                       {"civ", city.civ},
                       {"civName", nameIn(kCivNames, city.civ)},
                       {"owner", optionalJson(city.owner)},
                       {"own", city.own},
+                      {"seen", city.seen},
                       {"size", city.size},
                       {"continent", city.continent},
+                      {"x", city.x},
+                      {"y", city.y},
                       {"baseTrade", optionalJson(city.baseTrade)},
                       {"finalSupply", goodsListText(city.finalSupply)},
                       {"finalDemand", goodsListText(city.finalDemand)},
@@ -171,7 +177,81 @@ PlanQuery planQueryOf(const PlanQuestion& question) {
 
 std::string WebSession::planJson(const PlanQuestion& question) const {
   const Empire& empire = this->empire();
-  return formatPlanJson(empire, planRows(empire, planQueryOf(question)));
+  const PlanQuery query = planQueryOf(question);
+  std::vector<PlanRow> rows = planRows(empire, query);
+  // Best first over the whole answer: what a player does first is on top.
+  std::stable_sort(rows.begin(), rows.end(),
+                   [&](const PlanRow& a, const PlanRow& b) { return rankedBefore(a, b, query.rank); });
+  // The cities and the map as the command line writes them, with the labels
+  // added; the deliveries, many, are written once and never parsed again.
+  json answer = json::parse(formatPlanJson(empire, {}));
+  for (json& city : answer["cities"]) {
+    const int number = city["cityNumber"];
+    const EmpireCity* shown = empire.cityNumbered(number);
+    city["label"] = empire.label(number);
+    city["seen"] = !shown || shown->seen;
+  }
+  answer["bestNow"] = bestNowText(empire, query);
+  answer.erase("deliveries");
+  std::string written = text(answer);
+  written.pop_back();  // its closing brace: the deliveries follow
+  written += ",\"deliveries\":[";
+  // Each city's label as JSON text, once: a plan names the same cities over and over.
+  std::vector<std::string> labels(empire.world.cities.size());
+  const auto labelOf = [&](std::optional<int> number) -> const std::string& {
+    static const std::string kNull = "null";
+    if (!number || *number < 0 || static_cast<std::size_t>(*number) >= labels.size()) return kNull;
+    std::string& label = labels[static_cast<std::size_t>(*number)];
+    if (label.empty()) label = text(json(empire.label(*number)));
+    return label;
+  };
+  written.reserve(written.size() + rows.size() * 700);
+  bool first = true;
+  for (const PlanRow& row : rows) {
+    // The delivery's own object, the labels of its cities put first.
+    written.append(first ? "{\"fromLabel\":" : ",{\"fromLabel\":").append(labelOf(row.from));
+    written.append(",\"toLabel\":").append(labelOf(row.to));
+    written.append(",\"replacesLabel\":").append(labelOf(row.replaces));
+    written.append(",\"homeReplacesLabel\":").append(labelOf(row.homeReplaces)).append(",");
+    written.append(deliveryJsonText(row), 1);
+    first = false;
+  }
+  return written + "]}";
+}
+
+std::string WebSession::mapJson() const {
+  const Empire& empire = this->empire();
+  const PlanWorld& world = empire.world;
+  const int columns = world.game.doubledWidth / 2;
+  json terrain = json::array();
+  if (columns > 0 && world.tiles.size() == static_cast<std::size_t>(columns) * static_cast<std::size_t>(world.game.height)) {
+    // Only what the planning player has seen: the map must not give away the rest.
+    const unsigned seenBit = 1u << std::clamp(empire.player, 0, 7);
+    for (int row = 0; row < world.game.height; ++row) {
+      std::string tiles(static_cast<std::size_t>(columns), ' ');
+      for (int column = 0; column < columns; ++column) {
+        const PlanTile& tile = world.tiles[static_cast<std::size_t>(row * columns + column)];
+        if (tile.seenBy & seenBit) tiles[static_cast<std::size_t>(column)] = (tile.bits & PlanTile::kLand) ? '#' : '~';
+      }
+      terrain.push_back(std::move(tiles));
+    }
+  }
+  json cities = json::array();
+  for (const EmpireCity& city : empire.cities) {
+    cities.push_back({{"cityNumber", city.cityNumber},
+                      {"label", city.label},
+                      {"x", city.x},
+                      {"y", city.y},
+                      {"owner", optionalJson(city.owner)},
+                      {"civ", city.civ},
+                      {"own", city.own},
+                      {"seen", city.seen}});
+  }
+  return text({{"width", world.game.doubledWidth},
+               {"height", world.game.height},
+               {"flat", world.game.flat},
+               {"terrain", terrain},
+               {"cities", cities}});
 }
 
 }  // namespace ledgerwick

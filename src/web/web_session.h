@@ -1,8 +1,9 @@
 // What the browser edition's page asks of the core, answered in JSON: open
 // a file's bytes (a saved game or a city list, told apart by its content,
 // as the window does), and then the report of every city, the empire
-// table, one city's scores and labels, and the caravan plan.  One file is
-// open at a time; a failed open keeps the one before.
+// table, one city's scores and labels, the caravan plan ranked best first,
+// and the known world's map.  One file is open at a time; a failed open
+// keeps the one before.
 #pragma once
 
 #include <memory>
@@ -52,8 +53,9 @@ class WebSession {
   // What `ledgerwick-cli report FILE --format json` prints.
   std::string reportJson() const;
   // {"savedGame":B,"player":N,"playerName":S,"goods":[16 names],"cities":[{
-  //   "cityNumber","position","name","civ","civName","owner","own","size",
-  //   "continent","baseTrade","finalSupply":"A, B, C","finalDemand":"A, B, C",
+  //   "cityNumber","position","name","label","civ","civName","owner","own",
+  //   "seen","size","continent","x","y","baseTrade",
+  //   "finalSupply":"A, B, C","finalDemand":"A, B, C",
   //   "stored":{"supply","demand"}|null,"rule":{"supply","demand","estimate"}|null,
   //   "nextRecomputeIn","listsFrom"}, ...]} in the order of the list.
   std::string empireJson() const;
@@ -61,8 +63,18 @@ class WebSession {
   // "In the game" lines: "inTheGame":[{"name","text","tip"}, ...].
   std::string cityJson(int position) const;
   // What `ledgerwick-cli plan FILE --format json` prints for the question,
-  // each delivery with its turns, arrival and payment on arrival.
+  // each delivery with its turns, arrival and payment on arrival, but
+  // ranked best first (rankedBefore) over the whole answer, with the names
+  // a player can tell apart: "label" and "seen" for each city,
+  // "fromLabel", "toLabel", "replacesLabel", "homeReplacesLabel" for each
+  // delivery, and "bestNow": the one line of bestNowText.
   std::string planJson(const PlanQuestion& question) const;
+  // The known world as the window's map draws it:
+  // {"width":doubled width,"height","flat","terrain":[one text per row],
+  //  "cities":[{"cityNumber","label","x","y","owner","civ","own","seen"}, ...]}
+  // Each row has a character per tile: '#' land, '~' ocean, ' ' a tile
+  // the planning player has never seen.  No rows for a city list.
+  std::string mapJson() const;
 
  private:
   struct Document {

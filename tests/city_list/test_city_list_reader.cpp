@@ -187,7 +187,12 @@ std::vector<FailCase> failRows() {
       // Nothing a city list holds: never read as an empty list.
       {"an empty file", "", "nothing in it is a field of a city list"},
       {"other text", "Dear diary,\r\nit rained: a lot; Version: 2", "nothing in it is a field of a city list"},
-      {"random bytes", std::string("\x93\x01z\xffq\x00:\x7f;", 10), "nothing in it is a field of a city list"},
+      {"random bytes", std::string("\x93\x01z\xffq\x00:\x7f;", 10), "not a saved game or a city list"},
+      // A picture whose bytes hold a key by chance is no city list with a bad field.
+      {"a picture with X on a line", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\r\nx\r\nXSize:abc", 30),
+       "not a saved game or a city list"},
+      // Text with a bad first field is a city list gone wrong: its line and field are named.
+      {"text whose first field is bad", "XSize:abc\r\nCityName:A", "Line 1, field XSize:"},
   };
 }
 

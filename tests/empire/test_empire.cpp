@@ -134,6 +134,40 @@ TEST(Empire, ThePlanJsonHasItsShape) {
             "Payment On Arrival,Payment Per Turn,Home Still Supplies");
 }
 
+// A delivery's JSON is written by hand for speed: it must be the text a json
+// object would give, keys in their order, and hold each figure of its row.
+TEST(Empire, EachDeliveryIsTheJsonObjectOfItsRow) {
+  std::vector<std::pair<Empire, std::string>> empires;
+  empires.emplace_back(buildEmpire(romanList(), nullptr), "the Roman list");
+  for (const test::RealGame& game : test::kRealGames) {
+    const auto bytes = test::realGame(game.file);
+    if (!bytes) continue;
+    const OpenedFile opened = openFile(*bytes, game.file, {});
+    if (opened.world) empires.emplace_back(buildEmpire(opened.store, opened.world.get()), game.file);
+  }
+  for (const auto& [empire, what] : empires) {
+    SCOPED_TRACE(what);
+    for (const PlanRow& row : planRows(empire, {.top = 3})) {
+      const std::string text = deliveryJsonText(row);
+      const auto object = nlohmann::json::parse(text);
+      ASSERT_EQ(object.dump(), text);
+      EXPECT_EQ(object.size(), 30u);
+      EXPECT_EQ(object["from"], row.from);
+      EXPECT_EQ(object["to"], row.to);
+      EXPECT_EQ(object["good"], kCommodityNames[static_cast<std::size_t>(row.good)]);
+      EXPECT_EQ(object["paymentOnArrival"], row.paymentOnArrival);
+      std::size_t estimates = 0;
+      for (int e = 0; e < kEstimateCount; ++e) estimates += row.estimates.has(static_cast<Estimate>(e));
+      EXPECT_EQ(object["estimates"].size(), estimates);
+      EXPECT_EQ(object["turns"].is_null(), !row.travel);
+      if (row.travel) EXPECT_EQ(object["turnsAtBest"], row.travel->turnsAtBest);
+      EXPECT_EQ(object["replaces"].is_null(), !row.replaces);
+      EXPECT_EQ(object["homeStillSupplies"].is_null(), !row.homeStillSupplies);
+      if (row.homeStillSupplies) EXPECT_EQ(object["homeStillSupplies"], *row.homeStillSupplies);
+    }
+  }
+}
+
 // City names from a file reach the table and the CSV with their control
 // characters shown as <U+XXXX>; in the CSV a name a spreadsheet would run
 // is marked as text.  The JSON keeps the names as they are.

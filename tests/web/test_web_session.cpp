@@ -5,9 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <nlohmann/json.hpp>
 
 #include "core/ledgerwick_error.h"
+#include "empire/plan_summary.h"
 #include "files/city_list/city_list_file.h"
 #include "form/game_lines.h"
 #include "open/open_file.h"
@@ -140,6 +142,12 @@ TEST(WebSession, AFailedOpenKeepsTheFileBefore) {
     EXPECT_FALSE(failed["message"].get<std::string>().empty()) << c.what;
     EXPECT_EQ(session.reportJson(), before) << c.what;
   }
+  // A file of another kind says so in plain words, not as a field of a city list.
+  const std::string picture("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\r\nx\r\nXSize:abc", 30);
+  for (const std::string& bytes : {picture, std::string("\x01\x02\xFFnothing here\n", 16)}) {
+    const std::string message = json::parse(session.open(bytes, "picture.png", std::nullopt))["message"];
+    EXPECT_TRUE(message.starts_with("not a saved game or a city list")) << message;
+  }
   // So does a question left unanswered.
   EXPECT_EQ(json::parse(session.open(twoPlayerGame(), "game.sav", std::nullopt))["status"], "choosePlayer");
   EXPECT_EQ(session.reportJson(), before);
@@ -192,6 +200,18 @@ TEST(WebSession, ThePagesPlanQuestionIsThePlansQuery) {
     EXPECT_EQ(query.top, c.query.top);
     EXPECT_EQ(query.rank, c.query.rank);
   }
+}
+
+// A city list has no map: its cities stand on nothing drawn.
+TEST(WebSession, ACityListsMapHasCitiesButNoTiles) {
+  WebSession session;
+  session.open(cityListBytes(), "persia.kvt", std::nullopt);
+  const json map = json::parse(session.mapJson());
+  EXPECT_TRUE(map["terrain"].empty());
+  ASSERT_EQ(map["cities"].size(), 2u);
+  EXPECT_EQ(map["cities"][1]["x"], 44);
+  EXPECT_EQ(map["cities"][1]["label"], "Susa");
+  EXPECT_EQ(map["cities"][1]["seen"], true);
 }
 
 // On a real game: one city as the window shows it, and every city in the
@@ -288,6 +308,109 @@ TEST_F(WebSessionOnARealGame, ThePlanTellsEachDeliverysTravel) {
     EXPECT_LE(byGold[k]["paymentPerTurn"].get<int>(), byGold[k - 1]["paymentPerTurn"].get<int>()) << k;
   }
   EXPECT_TRUE(reordered);
+}
+
+// The plan opens best first over every home and good: the rows the query
+// gives, in rankedBefore's order, each naming its cities as the player tells
+// them apart, with the one line of the best move above them.
+TEST_F(WebSessionOnARealGame, ThePlanIsRankedBestFirstWithLabels) {
+  const auto game = test::realGame("Lu_Auto2.SAV");
+  const OpenedFile opened = openFile(*game, "Lu_Auto2.SAV", {});
+  const Empire empire = buildEmpire(opened.store, opened.world.get());
+  const struct {
+    const char* what;
+    PlanQuestion question;
+  } cases[] = {
+      {"everything by payment", {}},
+      {"everything by gold per turn", {.rank = 1}},
+      {"the best two of one home", {.from = 6, .top = 2}},
+      {"one good", {.good = index(Commodity::Silk)}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PlanQuery query = planQueryOf(c.question);
+    std::vector<PlanRow> expected = planRows(empire, query);
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&](const PlanRow& a, const PlanRow& b) { return rankedBefore(a, b, query.rank); });
+    const json answer = json::parse(session_.planJson(c.question));
+    const json& deliveries = answer["deliveries"];
+    ASSERT_EQ(deliveries.size(), expected.size());
+    ASSERT_FALSE(expected.empty());
+    for (std::size_t k = 0; k < expected.size(); ++k) {
+      EXPECT_EQ(deliveries[k]["from"], expected[k].from) << k;
+      EXPECT_EQ(deliveries[k]["to"], expected[k].to) << k;
+      EXPECT_EQ(deliveries[k]["fromLabel"], empire.label(expected[k].from)) << k;
+      EXPECT_EQ(deliveries[k]["toLabel"], empire.label(expected[k].to)) << k;
+      if (k > 0 && query.rank == PlanRanking::Payment) {
+        EXPECT_LE(deliveries[k]["paymentOnArrival"].get<int>(), deliveries[k - 1]["paymentOnArrival"].get<int>());
+      }
+    }
+    // The summary line names the first row.
+    const std::optional<PlanRow> best = bestRow(empire, query);
+    ASSERT_TRUE(best);
+    EXPECT_EQ(deliveries[0]["from"], best->from);
+    EXPECT_EQ(deliveries[0]["to"], best->to);
+    EXPECT_EQ(answer["bestNow"], bestNowText(empire, query));
+    EXPECT_TRUE(answer["bestNow"].get<std::string>().starts_with("Best now: " + empire.label(best->from)));
+  }
+  // A question with no answer says why.
+  const json none = json::parse(session_.planJson({.from = 0}));
+  EXPECT_TRUE(none["deliveries"].empty());
+  EXPECT_EQ(none["bestNow"], emptyPlanReason(empire, {.from = 0}));
+}
+
+// Foreign cities never seen are marked so, not shown with size 0; every
+// city carries the label the plan names it by.
+TEST_F(WebSessionOnARealGame, CitiesCarryTheirLabelAndWhetherTheyWereSeen) {
+  const json empire = json::parse(session_.empireJson());
+  const json plan = json::parse(session_.planJson({}));
+  std::map<int, json> planned;
+  for (const json& city : plan["cities"]) planned[city["cityNumber"]] = city;
+  int unseen = 0;
+  for (const json& city : empire["cities"]) {
+    EXPECT_TRUE(city["label"].get<std::string>().starts_with(city["name"].get<std::string>()));
+    const json& inPlan = planned.at(city["cityNumber"]);
+    EXPECT_EQ(inPlan["label"], city["label"]);
+    EXPECT_EQ(inPlan["seen"], city["seen"]);
+    if (!city["seen"].get<bool>()) {
+      EXPECT_FALSE(city["own"].get<bool>());
+      ++unseen;
+    }
+  }
+  EXPECT_GT(unseen, 0);
+}
+
+// The map holds the tiles the player has seen, land or ocean, row by row,
+// and every city where the game puts it.
+TEST_F(WebSessionOnARealGame, TheMapHoldsTheKnownWorldAndTheCities) {
+  const json map = json::parse(session_.mapJson());
+  EXPECT_EQ(map["width"], 100);
+  EXPECT_EQ(map["height"], 80);
+  ASSERT_EQ(map["terrain"].size(), 80u);
+  std::map<char, int> kinds;
+  for (const json& row : map["terrain"]) {
+    const std::string tiles = row;
+    ASSERT_EQ(tiles.size(), 50u);
+    for (const char tile : tiles) ++kinds[tile];
+  }
+  EXPECT_EQ(kinds.size(), 3u) << "land, ocean and unseen tiles, nothing else";
+  EXPECT_GT(kinds['#'], 0);
+  EXPECT_GT(kinds['~'], 0);
+  EXPECT_GT(kinds[' '], 0);
+  const json empire = json::parse(session_.empireJson());
+  ASSERT_EQ(map["cities"].size(), empire["cities"].size());
+  for (std::size_t k = 0; k < empire["cities"].size(); ++k) {
+    const json& city = map["cities"][k];
+    EXPECT_EQ(city["x"], empire["cities"][k]["x"]);
+    EXPECT_EQ(city["y"], empire["cities"][k]["y"]);
+    EXPECT_EQ(city["label"], empire["cities"][k]["label"]);
+    if (city["own"].get<bool>()) {
+      // The player has seen the tile of every city of its own.
+      const int x = city["x"];
+      const int y = city["y"];
+      EXPECT_EQ(map["terrain"][static_cast<std::size_t>(y)].get<std::string>()[static_cast<std::size_t>(x / 2)], '#');
+    }
+  }
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 // What the browser edition costs a player: the size of its files, as
-// served and gzipped, and how long it takes from opening the page to
-// showing the empire table of a saved game:
+// served and gzipped, how long it takes from opening the page to showing
+// the empire table of a saved game, and how long the Caravans view then
+// takes to be shown with every delivery of the empire ranked best first
+// (the plan asked of the core, ranked, its first rows and the map drawn,
+// up to the next frame):
 //   node web/bench/load_time.mjs GAME [RUNS]
 // (after scripts/build-web.sh; `npm ci` in web/ for puppeteer-core).  Each
 // run is a fresh browser context with nothing cached, in Debian's headless
@@ -55,6 +58,7 @@ const browser = await puppeteer.launch({
 });
 
 const times = [];
+const caravanTimes = [];
 for (let run = 0; run < Number(runsText); run += 1) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
@@ -66,12 +70,24 @@ for (let run = 0; run < Number(runsText); run += 1) {
     rows: document.querySelectorAll('#empire-table tbody tr').length,
   }));
   times.push(shown.table);
+  // The Caravans tab, its whole plan asked again as a change of the
+  // question asks it.
+  const caravans = await page.evaluate(async () => {
+    const start = performance.now();
+    document.querySelector('#tab-caravans').click();
+    document.querySelector('#plan-rank').dispatchEvent(new Event('change'));
+    await new Promise((resolve) => { requestAnimationFrame(() => setTimeout(resolve, 0)); });
+    return { took: performance.now() - start, rows: document.querySelector('#plan-more').textContent };
+  });
+  caravanTimes.push(caravans.took);
   console.log(`run ${run + 1}: table of ${shown.rows} cities shown at ${shown.table.toFixed(0)} ms ` +
-              `(the core's .wasm loaded at ${shown.wasm?.toFixed(0)} ms)`);
+              `(the core's .wasm loaded at ${shown.wasm?.toFixed(0)} ms); the Caravans view ranked and shown ` +
+              `in ${caravans.took.toFixed(0)} ms (${caravans.rows})`);
   await context.close();
 }
-times.sort((a, b) => a - b);
-console.log(`median ${times[Math.floor(times.length / 2)].toFixed(0)} ms from navigation to the table shown`);
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)].toFixed(0);
+console.log(`median ${median(times)} ms from navigation to the table shown`);
+console.log(`median ${median(caravanTimes)} ms for the Caravans view ranked and shown`);
 await browser.close();
 await server.close();
 fs.rmSync(folder, { recursive: true, force: true });

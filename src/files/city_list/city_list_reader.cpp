@@ -227,6 +227,15 @@ bool parseField(ReadState& state, const Field& field) {
   return equalsIgnoringCase(field.key, kVersionKey);
 }
 
+// Text has no control characters but the line ends and tabs; a picture or
+// a program has plenty, NUL above all.
+bool looksLikeText(std::string_view bytes) {
+  return std::none_of(bytes.begin(), bytes.end(), [](char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte < 0x20 && c != '\n' && c != '\r' && c != '\t';
+  });
+}
+
 }  // namespace
 
 TradeStore readCityListFile(std::string_view bytes, int mapSizeBefore) {
@@ -237,16 +246,26 @@ TradeStore readCityListFile(std::string_view bytes, int mapSizeBefore) {
   ReadState state{TradeStore{}};
   state.store.mapSizePosition = mapSizeBefore;  // the map fields are cleared to 0
   state.store.currentCity = -1;  // no city yet
+  // Every file that does not begin as a saved game comes here, so the
+  // message says it is neither.
+  const auto notACityList = [] {
+    return LedgerwickError("not a saved game or a city list: nothing in it is a field of a city list "
+                           "(such as \"MapSize:Medium;\" or \"CityName:Rome;\")");
+  };
   bool anyCityListField = false;
-  forEachField(bytes, [&](int line, std::string_view text) {
-    anyCityListField |= parseField(state, splitField(line, text));
-  });
+  try {
+    forEachField(bytes, [&](int line, std::string_view text) {
+      anyCityListField |= parseField(state, splitField(line, text));
+    });
+  } catch (const LedgerwickError&) {
+    // A picture or other binary file may hold a key by chance; its field
+    // error would only puzzle the player.
+    if (!anyCityListField && !looksLikeText(bytes)) throw notACityList();
+    throw;
+  }
   // Random bytes, an empty file or text of another kind must not pass for
   // an empty list: loading it would throw the player's list away.
-  if (!anyCityListField) {
-    throw LedgerwickError(
-        "nothing in it is a field of a city list (such as \"MapSize:Medium;\" or \"CityName:Rome;\")");
-  }
+  if (!anyCityListField) throw notACityList();
   keepMapSizeBefore(state, mapSizeBefore);
   state.store.currentCity = std::max(state.store.currentCity, 0);
   return std::move(state.store);

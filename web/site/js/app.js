@@ -6,6 +6,7 @@ import { askPlayer } from './player_dialog.js';
 import { CityView } from './city_view.js';
 import { EmpireTable } from './empire_table.js';
 import { loadCore } from './core.js';
+import { MapView } from './map_view.js';
 import { PlanView } from './plan_view.js';
 import { Tabs } from './tabs.js';
 
@@ -24,19 +25,46 @@ function say(text) {
   page.status.textContent = text;
 }
 
+// Beside the Open button; a file dropped further down the page brings it into view.
 function fail(text) {
   page.error.textContent = text;
   page.error.hidden = false;
+  page.error.scrollIntoView({ block: 'nearest' });
   setState('error');
 }
 
 const corePromise = loadCore();
-const tabs = new Tabs(document.querySelector('[role="tablist"]'));
+const tabs = new Tabs(document.querySelector('[role="tablist"]'), (id) => { document.body.dataset.tab = id; });
 let core = null;
 let cityView = null;
 let chosenCity = null;  // the city shown in the City tab
 
-const planView = new PlanView($('panel-caravans'), (question) => core.plan(question));
+// Messages go where the player acted: beside the plan's controls, beside
+// the City tab's button.
+const tellNear = (element) => (text) => { element.textContent = text; };
+const planMessage = tellNear($('plan-message'));
+const cityMessage = tellNear($('city-message'));
+
+const mapView = new MapView($('plan-map'), {
+  // A click plans from the city; with Shift or the box ticked, to it.
+  onCity: (cityNumber, event) => {
+    const label = empire?.cities.find((city) => city.cityNumber === cityNumber)?.label ?? `city ${cityNumber}`;
+    if (event.shiftKey || $('map-to').checked) {
+      planView.planTo(cityNumber);
+      planMessage(`Deliveries to ${label}.`);
+    } else if (planView.planFrom(cityNumber)) {
+      planMessage(`Deliveries from ${label}.`);
+    } else {
+      planMessage(`${label} is not one of your cities: hold Shift (or tick the box by the map) to plan deliveries to it.`);
+    }
+  },
+});
+const planView = new PlanView($('panel-caravans'), {
+  askPlan: (question) => core.plan(question),
+  say: planMessage,
+  onShown: (deliveries, chosen) => mapView.showDeliveries(deliveries, chosen),
+});
+let empire = null;
 const table = new EmpireTable($('empire-table'), {
   filter: $('city-filter'),
   ownOnly: $('own-only'),
@@ -44,17 +72,31 @@ const table = new EmpireTable($('empire-table'), {
   onChoose: (position) => {
     showCity(position);
     tabs.select('tab-city');
+    $('tab-city').focus();
   },
 });
 
 function showCity(position) {
   chosenCity = core.city(position);
-  cityView.show(chosenCity);
+  cityMessage('');
+  cityView.show(chosenCity, empire.cities.find((city) => city.position === position));
 }
 
 $('plan-from-city').addEventListener('click', () => {
-  if (chosenCity && planView.planFrom(chosenCity.cityNumber)) tabs.select('tab-caravans');
-  else say(`${chosenCity?.name ?? 'This city'} is not one of your cities: it has no caravans to plan.`);
+  if (chosenCity && planView.planFrom(chosenCity.cityNumber)) {
+    tabs.select('tab-caravans');
+    $('tab-caravans').focus();
+  } else {
+    cityMessage(`${chosenCity?.name ?? 'This city'} is not one of your cities: it has no caravans to plan.`);
+  }
+});
+
+// The best move of the whole empire, under the file's name whichever tab is open.
+const bestOverall = $('best-overall');
+$('best-overall-link').addEventListener('click', (event) => {
+  event.preventDefault();
+  tabs.select('tab-caravans');
+  $('tab-caravans').focus();
 });
 
 // The report of every city, as ledgerwick-cli writes it, saved from the
@@ -67,13 +109,16 @@ function offerReport(fileName) {
 }
 
 function showOpened(opened) {
-  const empire = core.empire();
+  empire = core.empire();
   offerReport(opened.fileName);
   cityView ??= new CityView($('panel-city'), empire.goods);
   cityView.clear();
   chosenCity = null;
   table.show(empire);
-  planView.show(empire);
+  mapView.show(core.map());
+  const plan = planView.show(empire);
+  $('best-overall-link').textContent = plan.bestNow;
+  bestOverall.hidden = false;
   page.fileName.textContent = opened.fileName;
   document.title = `${opened.fileName} – Ledgerwick`;
   const kind = opened.savedGame ? 'a saved game' : 'a city list';

@@ -19,10 +19,15 @@ export class CityView {
     this.goods = goods;
   }
 
-  show(city) {
-    this.title.textContent = `${city.name} (${city.civName})`;
-    this.facts.textContent = `City number ${city.cityNumber}; size ${city.citySize}; at ${city.x}, ${city.y}; ` +
-      `continent ${city.continent} of ${city.continentSize} tiles; ${city.techs} advances.`;
+  // city: the report's; shown: the empire's (its label, whether it was seen).
+  show(city, shown) {
+    const seen = shown?.seen ?? true;
+    this.title.textContent = shown?.label.includes(city.civName) ? shown.label : `${shown?.label ?? city.name} (${city.civName})`;
+    this.facts.textContent = seen
+      ? `City number ${city.cityNumber}; size ${city.citySize}; at ${city.x}, ${city.y}; ` +
+        `continent ${city.continent} of ${city.continentSize} tiles; ${city.techs} advances.`
+      : `City number ${city.cityNumber}; at ${city.x}, ${city.y}; not seen: a foreign city you have never seen, ` +
+        'its size and continent unknown.';
     const { labels } = city;
     // The score table has a column per side: the scores themselves, not
     // their labels ("Hides: 12").

@@ -43,6 +43,8 @@ export async function loadCore() {
     city: (position) => asked(answer(core._lwCity(position))),
     // Each part of the question may be left out; rank 0 is by the payment
     // on arrival, 1 by the gold per turn.
+    // The known world: the tiles seen, land or ocean, and every city.
+    map: () => asked(answer(core._lwMap())),
     plan: ({ from = -1, to = -1, good = -1, top = 5, rank = 0 } = {}) =>
       asked(answer(core._lwPlan(from, to, good, top, rank))),
   };

@@ -2,46 +2,52 @@
 // sortable by any column and filtered as the player types.  Choosing a row
 // (a click, or Enter) shows that city.
 import { listText } from './text.js';
+import { compareBy, markSorted, nextDirection, sortHeader } from './sorting.js';
 
+// The game's lists come before the program's own Final lists: they are what
+// the game pays by.  Each list says where it comes from (`lists`, as the
+// session's listsFrom names it), so the header can say which the plan uses.
 const kColumns = [
-  { key: 'cityNumber', title: 'No.', numeric: true,
+  { key: 'cityNumber', title: 'No.', numeric: true, firstDirection: 1,
     tip: "The city's number: its slot in the saved game, its place in a city list" },
-  { key: 'name', title: 'City' },
+  { key: 'name', title: 'City', value: (city) => city.label,
+    tip: 'The city, with its civilization and number where that tells it apart' },
   { key: 'civName', title: 'Civilization' },
-  { key: 'size', title: 'Size', numeric: true },
-  { key: 'continent', title: 'Continent', numeric: true, tip: 'The continent (landmass) the city stands on' },
+  { key: 'size', title: 'Size', numeric: true, unseen: true },
+  { key: 'continent', title: 'Continent', numeric: true, unseen: true,
+    tip: 'The continent (landmass) the city stands on' },
   { key: 'baseTrade', title: 'Trade', numeric: true,
     tip: "The city's base trade in the saved game: the trade of its tiles less corruption, routes not counted" },
-  { key: 'finalSupply', title: 'Final supply', tip: "The program's own Final supply list" },
-  { key: 'finalDemand', title: 'Final demand', tip: "The program's own Final demand list" },
-  { key: 'storedSupply', title: 'Game supply', list: (city) => city.stored?.supply,
+  { key: 'storedSupply', title: "Game's supply", list: (city) => city.stored?.supply, lists: 'game',
     tip: 'The supplied goods the saved game stores; a good in parentheses is already carried' },
-  { key: 'storedDemand', title: 'Game demand', list: (city) => city.stored?.demand,
+  { key: 'storedDemand', title: "Game's demand", list: (city) => city.stored?.demand, lists: 'game',
     tip: 'The demanded goods the saved game stores; a good in parentheses is already delivered' },
-  { key: 'ruleSupply', title: 'Rule supply', list: (city) => city.rule?.supply, estimated: true,
+  { key: 'ruleSupply', title: "Rule's supply", list: (city) => city.rule?.supply, estimated: true, lists: 'rule',
     tip: "What the game's own rule lists as supplied: from the saved game, or ≈ estimated from the city's fields" },
-  { key: 'ruleDemand', title: 'Rule demand', list: (city) => city.rule?.demand, estimated: true,
+  { key: 'ruleDemand', title: "Rule's demand", list: (city) => city.rule?.demand, estimated: true, lists: 'rule',
     tip: "What the game's own rule lists as demanded: from the saved game, or ≈ estimated from the city's fields" },
+  { key: 'finalSupply', title: 'Final supply (this program)', lists: 'calculation',
+    tip: "This program's own Final supply list, from its scores" },
+  { key: 'finalDemand', title: 'Final demand (this program)', lists: 'calculation',
+    tip: "This program's own Final demand list, from its scores" },
   { key: 'nextRecomputeIn', title: 'Recompute', numeric: true,
     tip: "Turns until the game recomputes the city's lists" },
 ];
 
-const valueOf = (column, city) => (column.list ? listText(column.list(city)) : city[column.key]);
+const valueOf = (column, city) => {
+  if (column.unseen && !city.seen) return null;
+  if (column.list) return listText(column.list(city));
+  return column.value ? column.value(city) : city[column.key];
+};
 
 // The window's order: own cities first, then by number.
 const byOwnThenNumber = (a, b) => Number(b.own) - Number(a.own) || a.cityNumber - b.cityNumber;
 
-function compareBy(column, direction) {
-  return (a, b) => {
-    const x = valueOf(column, a);
-    const y = valueOf(column, b);
-    const xMissing = x === null || x === undefined || x === '';
-    const yMissing = y === null || y === undefined || y === '';
-    // Empty cells stay last whichever way the column is sorted.
-    if (xMissing || yMissing) return Number(xMissing) - Number(yMissing) || byOwnThenNumber(a, b);
-    const order = column.numeric ? x - y : String(x).localeCompare(String(y), undefined, { sensitivity: 'base' });
-    return direction * order || byOwnThenNumber(a, b);
-  };
+// Where the plan takes most cities' lists from: "game", "rule" or "calculation".
+function listsOfThePlan(cities) {
+  const counts = new Map();
+  for (const city of cities) counts.set(city.listsFrom, (counts.get(city.listsFrom) ?? 0) + 1);
+  return [...counts].sort((a, b) => b[1] - a[1])[0]?.[0] ?? null;
 }
 
 export class EmpireTable {
@@ -55,7 +61,7 @@ export class EmpireTable {
     this.cities = [];
     this.sort = null;  // {column, direction}
     this.chosen = null;  // a position in the list
-    this.writeHeader();
+    this.columns = kColumns;
     filter.addEventListener('input', () => this.render());
     ownOnly.addEventListener('change', () => this.render());
     this.body.addEventListener('click', (event) => {
@@ -65,37 +71,27 @@ export class EmpireTable {
     this.body.addEventListener('keydown', (event) => this.onKey(event));
   }
 
-  writeHeader() {
-    const row = document.createElement('tr');
-    for (const column of kColumns) {
-      const cell = document.createElement('th');
-      cell.scope = 'col';
-      cell.dataset.column = column.key;
-      const button = document.createElement('button');
-      button.type = 'button';
-      button.className = 'sort';
-      button.textContent = column.title;
-      if (column.tip) button.title = column.tip;
-      button.addEventListener('click', () => this.sortBy(column));
-      cell.append(button);
-      row.append(cell);
-    }
-    this.table.tHead.replaceChildren(row);
+  // The header names the lists the plan works from in this file.
+  writeHeader(planLists) {
+    const columns = kColumns.map((column) => (column.lists && column.lists === planLists
+      ? { ...column, title: `${column.title} · the plan's`,
+          tip: `${column.tip}.  The caravan plan works from these lists.` }
+      : column));
+    this.table.tHead.replaceChildren(sortHeader(columns, (column) => this.sortBy(column)));
+    this.columns = columns;
   }
 
   show(empire) {
     this.cities = empire.cities;
     this.chosen = null;
+    this.sort = null;
+    this.writeHeader(listsOfThePlan(empire.cities));
     this.render();
   }
 
   sortBy(column) {
-    const direction = this.sort?.column === column ? -this.sort.direction : 1;
-    this.sort = { column, direction };
-    for (const cell of this.table.tHead.rows[0].cells) {
-      if (cell.dataset.column === column.key) cell.setAttribute('aria-sort', direction > 0 ? 'ascending' : 'descending');
-      else cell.removeAttribute('aria-sort');
-    }
+    this.sort = { column, direction: nextDirection(column, this.sort) };
+    markSorted(this.table.tHead.rows[0], this.sort);
     this.render();
   }
 
@@ -106,7 +102,8 @@ export class EmpireTable {
       if (!words) return true;
       return kColumns.some((column) => String(valueOf(column, city) ?? '').toLowerCase().includes(words));
     });
-    return shown.sort(this.sort ? compareBy(this.sort.column, this.sort.direction) : byOwnThenNumber);
+    return shown.sort(this.sort ? compareBy(this.sort.column, this.sort.direction, valueOf, byOwnThenNumber)
+      : byOwnThenNumber);
   }
 
   render() {
@@ -122,9 +119,10 @@ export class EmpireTable {
     row.dataset.position = city.position;
     row.tabIndex = -1;
     if (city.own) row.classList.add('own');
-    for (const column of kColumns) {
+    for (const column of this.columns) {
       const cell = document.createElement('td');
       cell.dataset.column = column.key;
+      cell.dataset.label = column.title;
       if (column.numeric) cell.classList.add('number');
       if (column.key === 'name') cell.classList.add('name');
       const value = valueOf(column, city);
@@ -134,6 +132,10 @@ export class EmpireTable {
         list.textContent = value;
         cell.append(list);
         if (column.estimated && city.rule?.estimate) cell.append(estimateMark());
+      } else if (column.unseen && !city.seen) {
+        cell.textContent = 'not seen';
+        cell.classList.add('unseen');
+        cell.title = 'A foreign city you have never seen: its size and continent are unknown';
       } else {
         cell.textContent = value ?? '';
       }

@@ -1,6 +1,8 @@
 // Tabs over the views: a click or the arrow keys choose one.
 export class Tabs {
-  constructor(list) {
+  // onSelect(id) hears which tab is chosen.
+  constructor(list, onSelect = () => {}) {
+    this.onSelect = onSelect;
     this.tabs = [...list.querySelectorAll('[role="tab"]')];
     for (const tab of this.tabs) tab.addEventListener('click', () => this.select(tab.id));
     list.addEventListener('keydown', (event) => {
@@ -21,5 +23,6 @@ export class Tabs {
       tab.tabIndex = chosen ? 0 : -1;
       document.getElementById(tab.getAttribute('aria-controls')).hidden = !chosen;
     }
+    this.onSelect(id);
   }
 }
