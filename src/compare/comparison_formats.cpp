@@ -5,6 +5,7 @@
 
 #include "core/trade_types.h"
 #include "core/utf8_text.h"
+#include "files/saved_game/advance_names.h"
 #include "gamerule/game_rule.h"
 
 namespace ledgerwick {
@@ -75,8 +76,13 @@ std::string change(long long before, long long after) {
   return before == after ? std::to_string(after) : std::to_string(before) + " -> " + std::to_string(after);
 }
 
-std::string researchText(const std::optional<int>& advance) {
-  return advance ? "advance " + std::to_string(*advance) : "nothing";
+// By name where the game's rules are the standard ones.
+std::string researchText(const std::optional<int>& advance, bool standardAdvances) {
+  if (!advance) return "nothing";
+  if (standardAdvances && *advance >= 0 && *advance < kStandardRulesAdvances) {
+    return std::string(kStandardAdvanceNames[static_cast<std::size_t>(*advance)]);
+  }
+  return "advance " + std::to_string(*advance);
 }
 
 }  // namespace
@@ -129,13 +135,14 @@ std::string eventText(const CityEvent& event) {
   return {};
 }
 
-std::string playerText(const PlayerChanges& p) {
+std::string playerText(const PlayerChanges& p, bool standardAdvances) {
   return "player " + std::to_string(p.player) + " (" + tribeName(p.tribe) + "): treasury " +
          change(p.treasuryBefore, p.treasuryAfter) + " gold, advances " + change(p.advancesBefore, p.advancesAfter) +
          ", research " + change(p.beakersBefore, p.beakersAfter) + " toward " +
          (p.researchingBefore == p.researchingAfter
-              ? researchText(p.researchingAfter)
-              : researchText(p.researchingBefore) + " -> " + researchText(p.researchingAfter)) +
+              ? researchText(p.researchingAfter, standardAdvances)
+              : researchText(p.researchingBefore, standardAdvances) + " -> " +
+                    researchText(p.researchingAfter, standardAdvances)) +
          ", Caravans and Freight delivered " + std::to_string(p.tradeUnitsDelivered) + ", lost " +
          std::to_string(p.tradeUnitsLost);
 }
@@ -172,7 +179,7 @@ void writeComparisonTable(std::ostream& out, const SavedGameComparison& comparis
   }
   out << "\n" << unchanged << (unchanged == 1 ? " other city" : " other cities") << " unchanged.\n";
   if (!comparison.players.empty()) out << "\n";
-  for (const PlayerChanges& player : comparison.players) out << playerText(player) << "\n";
+  for (const PlayerChanges& player : comparison.players) out << playerText(player, comparison.standardAdvances) << "\n";
 }
 
 }  // namespace ledgerwick

@@ -18,8 +18,9 @@ void writeComparisonJson(std::ostream& out, const SavedGameComparison& compariso
 // caller shows control characters where it must.
 std::string eventText(const CityEvent& event);
 
-// What one player's treasury, research and units did, in a line.
-std::string playerText(const PlayerChanges& player);
+// What one player's treasury, research and units did, in a line; the
+// advances by name where the rules are the standard ones.
+std::string playerText(const PlayerChanges& player, bool standardAdvances);
 
 // The whole comparison for a terminal: the cities with events, one event a
 // line, then the players; control characters in names shown as <U+XXXX>.

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/trade_types.h"
+#include "files/saved_game/advance_names.h"
 #include "files/saved_game/trade_record_fields.h"
 #include "plan/road_check.h"
 #include "plan/trade_routes.h"
@@ -263,6 +264,7 @@ SavedGameComparison compareSavedGames(const ComparedSave& earlier, const Compare
   if (!comparison.sameGame) return comparison;
   comparison.turnBefore = earlier.game.turn;
   comparison.turnAfter = later.game.turn;
+  comparison.standardAdvances = later.game.rulesAdvanceCount == kStandardRulesAdvances;
   comparison.turns = later.game.turn - earlier.game.turn;
 
   std::vector<CityChanges> allCities;

@@ -82,6 +82,7 @@ struct SavedGameComparison {
   int turnAfter = 0;
   std::vector<CityChanges> cities;  // the cities the viewer knows in either save, by slot
   std::vector<PlayerChanges> players;  // players 1-7 who hold a city in either save
+  bool standardAdvances = false;       // the later save's rules number the advances as the standard ones do
 };
 
 // A saved game with its plan world, when it has one (planWorldFromSavedGame):

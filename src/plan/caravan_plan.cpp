@@ -7,6 +7,7 @@
 #include <tuple>
 
 #include "core/trade_types.h"
+#include "files/saved_game/advance_names.h"
 #include "game_distance.h"
 #include "share_out.h"
 #include "shipment_builder.h"
@@ -18,7 +19,6 @@ using plan_detail::PlayerFacts;
 using plan_detail::ShipmentBuilder;
 using plan_detail::TripTable;
 
-constexpr int kStandardRulesAdvances = 89;
 
 PlayerFacts playerFacts(const PlanWorld& world, int player) {
   const PlanGame& game = world.game;

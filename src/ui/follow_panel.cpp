@@ -89,7 +89,7 @@ void FollowPanel::addSave(const QString& file, const SavedGameComparison* sinceL
     const QStringList cities = cityLines(*sinceLast, viewer);
     lines << (cities.isEmpty() ? QStringList{QStringLiteral("No city changed.")} : cities);
     for (const PlayerChanges& player : sinceLast->players) {
-      if (player.player == viewer) lines << QString::fromStdString(playerText(player));
+      if (player.player == viewer) lines << QString::fromStdString(playerText(player, sinceLast->standardAdvances));
     }
   }
   addEntry(lines);

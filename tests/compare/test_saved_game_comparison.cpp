@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "compare/comparison_formats.h"
 #include "compare/saved_game_comparison.h"
 #include "files/saved_game/byte_reader.h"
 #include "files/saved_game/saved_game_format.h"
@@ -423,6 +424,11 @@ TEST(SavedGameComparison, LuSavesInFigures) {
   EXPECT_EQ(std::tie(player->beakersBefore, player->beakersAfter), std::make_tuple(198, 10));
   EXPECT_EQ(player->researchingBefore, 25);
   EXPECT_EQ(player->researchingAfter, 84);
+  // The standard rules: the advances by name.
+  EXPECT_TRUE(comparison.standardAdvances);
+  const std::string line = playerText(*player, comparison.standardAdvances);
+  EXPECT_NE(line.find("research 198 -> 10 toward Engineering -> University"), std::string::npos) << line;
+  EXPECT_NE(playerText(*player, false).find("toward advance 25 -> advance 84"), std::string::npos);
 }
 
 }  // namespace
