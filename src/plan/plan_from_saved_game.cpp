@@ -117,10 +117,7 @@ std::vector<PlanPlayer> readPlayers(const SavedGame& saved) {
       if (civ.treaties[static_cast<std::size_t>(q)] & kAlliance) player.allies |= 1u << q;
     }
     player.shipThirds = fastestShipThirds(saved, p);
-    // The tribe's low byte names the civilization, as the import reads it;
-    // player 0 is always the Barbarians.
-    const int tribe = p == 0 ? index(Civ::Barbarians) : static_cast<std::uint8_t>(civ.tribe);
-    if (tribe <= index(Civ::Barbarians)) player.civ = tribe;
+    player.civ = civOfPlayer(saved, p);
     // The barbarians know nothing.
     if (p == 0) continue;
     for (std::size_t a = 0; a < kPlanAdvanceNumbers.size(); ++a) {

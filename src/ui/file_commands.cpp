@@ -82,6 +82,23 @@ UnsavedChoice askWithMessageBox(QWidget& window, const QString& listName) {
   }
 }
 
+// The civilizations of a saved game's players, by player.  Read again only
+// when the question is asked, which is seldom.
+QStringList civNamesIn(std::span<const std::uint8_t> bytes) {
+  QStringList names;
+  try {
+    const SavedGame game = readSavedGame(bytes);
+    for (int player = 0; player < kPlayerCount; ++player) {
+      const std::optional<int> civ = civOfPlayer(game, player);
+      const std::string_view name = civ ? kCivNames[static_cast<std::size_t>(*civ)] : "";
+      names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    }
+  } catch (const std::exception&) {
+    names.clear();  // the import itself will say what is wrong
+  }
+  return names;
+}
+
 }  // namespace
 
 QString listName(const TradeForm& form) {
@@ -126,9 +143,11 @@ void FileCommands::setFileChooser(FileChooser chooser) {
   chooseFile_ = std::move(chooser);
 }
 
-void FileCommands::setPlayerChooser(PlayerChooser chooser) {
+void FileCommands::setPlayerChooser(PlayerQuestion chooser) {
   if (!chooser) {
-    chooser = [this](std::uint8_t mask) { return PickCivDialog::choose(&window_, mask, civNamesOfOpening()); };
+    chooser = [this](std::uint8_t mask, const QStringList& civNames) {
+      return PickCivDialog::choose(&window_, mask, civNames);
+    };
   }
   choosePlayer_ = std::move(chooser);
 }
@@ -196,39 +215,15 @@ void FileCommands::load() {
 
 bool FileCommands::open(const QString& path) { return allowReplacingList() && openChosenFile(path); }
 
-// Read again only when the question is asked, which is seldom.
-QStringList FileCommands::civNamesOfOpening() const {
-  QStringList names;
-  if (!opening_) return names;
-  try {
-    const SavedGame game = readSavedGame(bytesOf(QByteArray::fromRawData(opening_->data(),
-                                                                         static_cast<qsizetype>(opening_->size()))));
-    for (int player = 0; player < kPlayerCount; ++player) {
-      // The tribe's low byte names the civilization of a used slot; player 0
-      // is the barbarians'.
-      const int civ = player == 0 ? index(Civ::Barbarians) : game.civs[static_cast<std::size_t>(player)].tribe & 0xFF;
-      const std::string_view name = civ <= index(Civ::Barbarians) ? kCivNames[static_cast<std::size_t>(civ)] : "";
-      names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-    }
-  } catch (const std::exception&) {
-    names.clear();  // the import itself will say what is wrong
-  }
-  return names;
-}
-
 bool FileCommands::openChosenFile(const QString& path) {
   bool done = false;
   try {
     const std::string bytes = readRegularFile(QFileInfo(path).filesystemFilePath());
-    opening_ = &bytes;
-    const struct Forget {
-      const std::string*& opening;
-      ~Forget() { opening = nullptr; }
-    } forget{opening_};
+    const std::span content(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    const PlayerChooser askWithCivs = [&](std::uint8_t mask) { return choosePlayer_(mask, civNamesIn(content)); };
     // The content, not the name or the filter chosen, says what the file is.
-    OpenedFile opened = openFile(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
-                                 QFileInfo(path).fileName().toStdString(),
-                                 {.choosePlayer = choosePlayer_, .mapSizeBefore = form_.controls().mapSizePosition});
+    OpenedFile opened = openFile(content, QFileInfo(path).fileName().toStdString(),
+                                 {.choosePlayer = askWithCivs, .mapSizeBefore = form_.controls().mapSizePosition});
     if (opened.savedGame()) {
       form_.adoptSavedGame(std::move(opened.store), opened.title, std::move(opened.world),
                            std::move(opened.planProblem), opened.shownCity);

@@ -79,8 +79,11 @@ class FileCommands : public QObject {
   void setFileChooser(FileChooser chooser);
   void setMessageSink(MessageSink sink) { showMessage_ = std::move(sink); }
   void setNoticeSink(MessageSink sink) { showNotice_ = std::move(sink); }
-  // An empty chooser brings back the colour dialog.
-  void setPlayerChooser(PlayerChooser chooser);
+  // Asked for the human player when a saved game does not say, with each
+  // player's civilization (empty where the game names none).  An empty
+  // chooser brings back the colour dialog.
+  using PlayerQuestion = std::function<std::optional<int>(std::uint8_t mask, const QStringList& civNames)>;
+  void setPlayerChooser(PlayerQuestion chooser);
   void setUnsavedQuestion(UnsavedQuestion question) { askAboutUnsaved_ = std::move(question); }
 
   // The dialog both commands share; it keeps the filter last chosen for each.
@@ -93,8 +96,6 @@ class FileCommands : public QObject {
   bool openChosenFile(const QString& path);
   void remember(const QString& path);
   void fail(const QString& doing, const QString& path, const char* reason);
-  // The civilizations of the saved game being opened, by player.
-  QStringList civNamesOfOpening() const;
 
   QWidget& window_;
   TradeForm& form_;
@@ -108,9 +109,8 @@ class FileCommands : public QObject {
   FileChooser chooseFile_;
   MessageSink showMessage_;
   MessageSink showNotice_;
-  PlayerChooser choosePlayer_;
+  PlayerQuestion choosePlayer_;
   UnsavedQuestion askAboutUnsaved_;
-  const std::string* opening_ = nullptr;  // the bytes of the file being opened
   // The list came from a saved game, and saving it has not yet said what
   // a city list leaves out.
   bool savedGameNoticeDue_ = false;

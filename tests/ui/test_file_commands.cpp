@@ -127,7 +127,7 @@ class FileCommandsTest : public QObject {
     });
     files().setMessageSink([this](const QString& text) { messages_ << text; });
     files().setNoticeSink([this](const QString& text) { notices_ << text; });
-    files().setPlayerChooser([this](std::uint8_t mask) -> std::optional<int> {
+    files().setPlayerChooser([this](std::uint8_t mask, const QStringList&) -> std::optional<int> {
       masksAsked_ << mask;
       return 2;
     });

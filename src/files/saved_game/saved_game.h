@@ -141,6 +141,11 @@ bool startsLikeSavedGame(std::span<const std::uint8_t> bytes);
 // truncated or malformed, naming what is missing or wrong.
 SavedGame readSavedGame(std::span<const std::uint8_t> bytes);
 
+// The civilization a player plays (a position in kCivNames): the tribe's
+// low byte of a used slot, the Barbarians for player 0; nothing where the
+// slot names none.
+std::optional<int> civOfPlayer(const SavedGame& game, int player);
+
 // The city's name as text: up to its first NUL (the game leaves old bytes
 // after it), control characters left out.
 std::string cityNameOf(const SavedCity& city);

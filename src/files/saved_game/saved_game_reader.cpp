@@ -219,6 +219,12 @@ int SavedGame::wonderOwner(int wonder) const {
   return holder ? holder->owner : -1;
 }
 
+std::optional<int> civOfPlayer(const SavedGame& game, int player) {
+  if (player == 0) return index(Civ::Barbarians);
+  const int tribe = game.civs[static_cast<std::size_t>(player)].tribe & 0xFF;
+  return tribe <= index(Civ::Barbarians) ? std::optional(tribe) : std::nullopt;
+}
+
 // The game offers no way to type a control character, so one comes from a
 // damaged file and is left out.
 std::string cityNameOf(const SavedCity& city) {
