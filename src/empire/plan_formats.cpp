@@ -153,9 +153,7 @@ std::string travelText(const PlanRow& row) {
   return text;
 }
 
-void writePlanJson(std::ostream& out, const Empire& empire, const PlanRowSource& rows) {
-  // Names come from files and may hold anything: never an invalid byte out.
-  const auto dump = [](const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); };
+json planFrameJson(const Empire& empire) {
   json cities = json::array();
   for (const EmpireCity& city : empire.cities) {
     cities.push_back({{"cityNumber", city.cityNumber},
@@ -170,19 +168,25 @@ void writePlanJson(std::ostream& out, const Empire& empire, const PlanRowSource&
                       {"demand", listNames(city.lists.demand)},
                       {"listsFrom", kListsFromNames[static_cast<std::size_t>(city.listsFrom)]}});
   }
+  return {{"cities", std::move(cities)},
+          {"map", {{"width", empire.world.game.doubledWidth},
+                   {"height", empire.world.game.height},
+                   {"flat", empire.world.game.flat}}}};
+}
+
+void writePlanJson(std::ostream& out, const Empire& empire, const PlanRowSource& rows) {
+  // Names come from files and may hold anything: never an invalid byte out.
+  const auto dump = [](const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); };
+  const json frame = planFrameJson(empire);
   // One object with its keys in order, the deliveries written one by one as
   // they come: a plan of every destination need not be held whole.
-  out << "{\"cities\":" << dump(cities) << ",\"deliveries\":[";
+  out << "{\"cities\":" << dump(frame["cities"]) << ",\"deliveries\":[";
   bool first = true;
   rows([&](const PlanRow& row) {
     out << (first ? "" : ",") << deliveryJsonText(row);
     first = false;
   });
-  out << "],\"map\":"
-      << dump({{"width", empire.world.game.doubledWidth},
-               {"height", empire.world.game.height},
-               {"flat", empire.world.game.flat}})
-      << "}\n";
+  out << "],\"map\":" << dump(frame["map"]) << "}\n";
 }
 
 void writePlanCsv(std::ostream& out, const Empire& empire, const PlanRowSource& rows) {

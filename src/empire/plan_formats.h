@@ -1,6 +1,7 @@
 // The caravan plan as ledgerwick-cli prints it: JSON, CSV or a table.
 #pragma once
 
+#include <nlohmann/json_fwd.hpp>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -11,6 +12,8 @@ namespace ledgerwick {
 
 // {"cities":[...],"deliveries":[...],"map":{...}} on one line.
 std::string formatPlanJson(const Empire& empire, const std::vector<PlanRow>& rows);
+// The same but its deliveries: {"cities":[...],"map":{...}}.
+nlohmann::json planFrameJson(const Empire& empire);
 // A header row, then one row per delivery.
 std::string formatPlanCsv(const Empire& empire, const std::vector<PlanRow>& rows);
 // For people: the deliveries grouped by home city and good (PlanOrder::ByHome).

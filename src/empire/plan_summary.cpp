@@ -1,8 +1,6 @@
 #include "empire/plan_summary.h"
 
 #include <algorithm>
-#include <limits>
-#include <tuple>
 
 #include "core/utf8_text.h"
 #include "empire/plan_formats.h"
@@ -49,16 +47,6 @@ std::string reasonWhyEmpty(const Empire& empire, const PlanQuery& query) {
 }
 
 }  // namespace
-
-bool rankedBefore(const PlanRow& a, const PlanRow& b, PlanRanking rank) {
-  const auto key = [rank](const PlanRow& row) {
-    const int perTurn = rank == PlanRanking::PerTurn ? row.paymentPerTurn.value_or(-1) : 0;
-    const int turns = row.travel ? int{row.travel->turns} : std::numeric_limits<int>::max();
-    return std::make_tuple(-perTurn, -row.paymentOnArrival, turns, -row.routeValue, row.from, row.to, row.good,
-                           row.fieldUnit);
-  };
-  return key(a) < key(b);
-}
 
 std::string bestNowText(const Empire& empire, const PlanQuery& query) {
   const std::optional<PlanRow> best = bestRow(empire, query);

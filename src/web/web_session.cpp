@@ -170,29 +170,24 @@ PlanQuery planQueryOf(const PlanQuestion& question) {
           .to = asked(question.to),
           .good = asked(question.good),
           .top = question.top > 0 ? question.top : PlanQuery{}.top,
-          .rank = question.rank == 1 ? PlanRanking::PerTurn : PlanRanking::Payment,
-          // The page shows the rows grouped by home, as it always has.
-          .order = PlanOrder::ByHome};
+          .rank = question.rank == 1 ? PlanRanking::PerTurn : PlanRanking::Payment};
 }
 
 std::string WebSession::planJson(const PlanQuestion& question) const {
   const Empire& empire = this->empire();
   const PlanQuery query = planQueryOf(question);
-  std::vector<PlanRow> rows = planRows(empire, query);
-  // Best first over the whole answer: what a player does first is on top.
-  std::stable_sort(rows.begin(), rows.end(),
-                   [&](const PlanRow& a, const PlanRow& b) { return rankedBefore(a, b, query.rank); });
+  // Best first, as the plan ranks them: what a player does first is on top.
+  const std::vector<PlanRow> rows = planRows(empire, query);
   // The cities and the map as the command line writes them, with the labels
-  // added; the deliveries, many, are written once and never parsed again.
-  json answer = json::parse(formatPlanJson(empire, {}));
-  for (json& city : answer["cities"]) {
-    const int number = city["cityNumber"];
-    const EmpireCity* shown = empire.cityNumbered(number);
-    city["label"] = empire.label(number);
-    city["seen"] = !shown || shown->seen;
+  // added (the cities in the empire's order); the deliveries, many, are
+  // written as text.
+  json answer = planFrameJson(empire);
+  json& cities = answer["cities"];
+  for (std::size_t k = 0; k < empire.cities.size(); ++k) {
+    cities[k]["label"] = empire.cities[k].label;
+    cities[k]["seen"] = empire.cities[k].seen;
   }
   answer["bestNow"] = bestNowText(empire, query);
-  answer.erase("deliveries");
   std::string written = text(answer);
   written.pop_back();  // its closing brace: the deliveries follow
   written += ",\"deliveries\":[";

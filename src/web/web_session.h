@@ -64,7 +64,7 @@ class WebSession {
   std::string cityJson(int position) const;
   // What `ledgerwick-cli plan FILE --format json` prints for the question,
   // each delivery with its turns, arrival and payment on arrival, but
-  // ranked best first (rankedBefore) over the whole answer, with the names
+  // ranked best first over the whole answer (PlanOrder::BestFirst), with the names
   // a player can tell apart: "label" and "seen" for each city,
   // "fromLabel", "toLabel", "replacesLabel", "homeReplacesLabel" for each
   // delivery, and "bestNow": the one line of bestNowText.

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "empire/plan_formats.h"
+#include "best_first_order.h"
 #include "empire/plan_summary.h"
 #include "open/open_file.h"
 #include "real_games.h"
@@ -319,7 +320,7 @@ TEST(Empire, TheBestMoveLeadsAndAnEmptyPlanSaysWhy) {
     const std::vector<PlanRow> all = planRows(empire, {.top = 1000, .rank = rank});
     ASSERT_FALSE(all.empty());
     const PlanRow plainBest = *std::min_element(all.begin(), all.end(), [rank](const PlanRow& a, const PlanRow& b) {
-      return rankedBefore(a, b, rank);
+      return test::rankedBefore(a, b, rank);
     });
     const std::optional<PlanRow> best = bestRow(empire, {.rank = rank});
     ASSERT_TRUE(best);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "empire/plan_formats.h"
+#include "best_first_order.h"
 #include "empire/plan_summary.h"
 #include "open/open_file.h"
 #include "real_games.h"
@@ -40,7 +41,7 @@ bool comeBestFirst(const std::vector<PlanRow>& rows, PlanRanking rank) {
   return std::is_sorted(rows.begin(), rows.end(),
                         [&](const PlanRow& a, const PlanRow& b) { return placeOf(a, rank) < placeOf(b, rank); }) &&
          std::is_sorted(rows.begin(), rows.end(),
-                        [&](const PlanRow& a, const PlanRow& b) { return rankedBefore(a, b, rank); });
+                        [&](const PlanRow& a, const PlanRow& b) { return test::rankedBefore(a, b, rank); });
 }
 
 // The rows as a set, whatever their order.

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/ledgerwick_error.h"
+#include "best_first_order.h"
 #include "empire/plan_summary.h"
 #include "files/city_list/city_list_file.h"
 #include "form/game_lines.h"
@@ -331,7 +332,7 @@ TEST_F(WebSessionOnARealGame, ThePlanIsRankedBestFirstWithLabels) {
     const PlanQuery query = planQueryOf(c.question);
     std::vector<PlanRow> expected = planRows(empire, query);
     std::stable_sort(expected.begin(), expected.end(),
-                     [&](const PlanRow& a, const PlanRow& b) { return rankedBefore(a, b, query.rank); });
+                     [&](const PlanRow& a, const PlanRow& b) { return test::rankedBefore(a, b, query.rank); });
     const json answer = json::parse(session_.planJson(c.question));
     const json& deliveries = answer["deliveries"];
     ASSERT_EQ(deliveries.size(), expected.size());

@@ -140,9 +140,8 @@ void EmpireMap::setEmpire(const Empire& empire) {
   update();
 }
 
-void EmpireMap::showPlan(std::vector<PlanRow> rows, PlanRanking rank) {
+void EmpireMap::showPlan(std::vector<PlanRow> rows) {
   planned_ = std::move(rows);
-  rank_ = rank;
   chosen_.reset();
   legs_.clear();
   lines_.reset();
@@ -161,12 +160,14 @@ const std::vector<MapLine>& EmpireMap::lines() const {
     lines_.emplace();
     if (empire_) {
       *lines_ = routeLines(*empire_);
-      // The chosen delivery is drawn along its way instead.
-      std::vector<PlanRow> others;
+      // The plan comes best first: its first deliveries are drawn, the
+      // chosen one along its way instead.
+      std::vector<PlanRow> best;
       for (const PlanRow& row : planned_) {
-        if (!chosen_ || !sameDelivery(row, *chosen_)) others.push_back(row);
+        if (best.size() == kPlanLinesDrawn) break;
+        if (!chosen_ || !sameDelivery(row, *chosen_)) best.push_back(row);
       }
-      for (MapLine& line : planLines(*empire_, std::move(others), rank_)) lines_->push_back(std::move(line));
+      for (MapLine& line : planLines(*empire_, best)) lines_->push_back(std::move(line));
     }
   }
   return *lines_;

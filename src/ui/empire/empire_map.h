@@ -39,9 +39,9 @@ class EmpireMap : public QWidget {
   // The empire must outlive the map's use of it; the chosen delivery is
   // forgotten, the zoom kept while the map is the same.
   void setEmpire(const Empire& empire);
-  // The deliveries the Caravans tab shows, of the empire set next or now:
-  // the best of them are drawn.  No delivery is chosen any more.
-  void showPlan(std::vector<PlanRow> rows, PlanRanking rank);
+  // The deliveries the Caravans tab shows, best first, of the empire set
+  // next or now: the first of them are drawn.  No delivery is chosen any more.
+  void showPlan(std::vector<PlanRow> rows);
   // The delivery to draw along its legs (none: no delivery chosen).  With
   // no legs (no map, or no way) it is drawn as a straight line.
   void showWay(std::optional<PlanRow> row, std::vector<TravelLeg> legs);
@@ -96,7 +96,6 @@ class EmpireMap : public QWidget {
   MapViewport viewport_;
   LineColours colours_;
   std::vector<PlanRow> planned_;
-  PlanRanking rank_ = PlanRanking::Payment;
   mutable std::optional<std::vector<MapLine>> lines_;  // made when first drawn: the plan may come before its empire
   std::optional<PlanRow> chosen_;
   std::vector<TravelLeg> legs_;

@@ -313,17 +313,15 @@ void EmpireWindow::showPlan() {
   query.to = chosen(to_);
   query.top = top_->value();
   query.rank = static_cast<PlanRanking>(rank_->currentData().toInt());
-  // Unsorted, the table keeps the plan's homes; a header click sorts it.
-  query.order = PlanOrder::ByHome;
   // Every sender is shown for a destination, the highest payment first.
   top_->setEnabled(!query.to);
   rank_->setEnabled(!query.to);
-  plan_->setRows(*empire_, planRows(*empire_, query), query.rank);
+  plan_->setRows(*empire_, planRows(*empire_, query));
   bestNow_->setText(QString::fromStdString(bestNowText(*empire_, query)));
   if (plan_->rowCount() == 0) emptyPlan_->setText(QString::fromStdString(emptyPlanReason(*empire_, query)));
   planPlace_->setCurrentWidget(plan_->rowCount() == 0 ? static_cast<QWidget*>(emptyPlan_) : planView_);
   map_->showWay(std::nullopt, {});
-  map_->showPlan(plan_->rows(), query.rank);
+  map_->showPlan(plan_->rows());
   showTradersOf(query.good.value_or(kAll));
 }
 

@@ -5,7 +5,6 @@
 #include <map>
 
 #include "empire/plan_formats.h"
-#include "empire/plan_summary.h"
 
 namespace ledgerwick::ui {
 namespace {
@@ -74,13 +73,9 @@ std::vector<MapLine> routeLines(const Empire& empire) {
   return lines;
 }
 
-std::vector<MapLine> planLines(const Empire& empire, std::vector<PlanRow> rows, PlanRanking rank) {
-  const std::size_t drawn = std::min(rows.size(), kPlanLinesDrawn);
-  std::partial_sort(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(drawn), rows.end(),
-                    [rank](const PlanRow& a, const PlanRow& b) { return rankedBefore(a, b, rank); });
+std::vector<MapLine> planLines(const Empire& empire, std::span<const PlanRow> rows) {
   std::vector<MapLine> lines;
-  for (std::size_t k = 0; k < drawn; ++k) {
-    const PlanRow& row = rows[k];
+  for (const PlanRow& row : rows) {
     const std::optional<QPointF> start = deliveryStart(empire, row);
     const EmpireCity* to = empire.cityNumbered(row.to);
     if (!start || !to) continue;

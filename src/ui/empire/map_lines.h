@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "empire/plan_rows.h"
@@ -40,7 +41,7 @@ std::vector<MapLine> routeLines(const Empire& empire);
 
 // Deliveries drawn at once before the map gets too busy to read.
 inline constexpr std::size_t kPlanLinesDrawn = 6;
-// The best kPlanLinesDrawn of the rows, best first.
-std::vector<MapLine> planLines(const Empire& empire, std::vector<PlanRow> rows, PlanRanking rank);
+// A labelled line for each delivery, in the order given.
+std::vector<MapLine> planLines(const Empire& empire, std::span<const PlanRow> rows);
 
 }  // namespace ledgerwick::ui

@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "empire/plan_formats.h"
-#include "empire/plan_summary.h"
 #include "ui/empire/plan_ways.h"
 #include "ui/empire/table_sorter.h"
 
@@ -93,8 +92,7 @@ QString arrivesText(const PlanRow& row) {
 
 }  // namespace
 
-void PlanModel::setRows(const Empire& empire, std::vector<PlanRow> rows, PlanRanking rank) {
-  std::sort(rows.begin(), rows.end(), [rank](const PlanRow& a, const PlanRow& b) { return rankedBefore(a, b, rank); });
+void PlanModel::setRows(const Empire& empire, std::vector<PlanRow> rows) {
   beginResetModel();
   empire_ = &empire;
   rows_ = std::move(rows);

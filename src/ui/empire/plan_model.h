@@ -19,9 +19,9 @@ class PlanModel : public QAbstractTableModel {
   // The ways give the Turns cells' tooltips; they must outlive the model.
   explicit PlanModel(PlanWays& ways, QObject* parent = nullptr) : QAbstractTableModel(parent), ways_(ways) {}
 
-  // Shows the rows ranked best first (rankedBefore); the empire must outlive
-  // them.
-  void setRows(const Empire& empire, std::vector<PlanRow> rows, PlanRanking rank);
+  // Shows the rows in the order given (the plan's: best first); the empire
+  // must outlive them.
+  void setRows(const Empire& empire, std::vector<PlanRow> rows);
   const std::vector<PlanRow>& rows() const { return rows_; }
 
   int rowCount(const QModelIndex& parent = {}) const override;
