@@ -9,10 +9,8 @@
 #include "compare/comparison_formats.h"
 #include "core/ledgerwick_error.h"
 #include "core/utf8_text.h"
-#include "help_option.h"
 
 namespace ledgerwick {
-namespace {
 
 const char* const kDiffUsage = R"usage(Usage: ledgerwick-cli diff OLD NEW [--player N] [--format table|json]
 
@@ -62,40 +60,31 @@ a file cannot be read or is not a saved game, or the output cannot be
 written, 2 on wrong usage.
 )usage";
 
-struct DiffOptions {
-  std::string older;
-  std::string newer;
-  std::optional<int> player;
-  std::string format = "table";
-};
-
-std::optional<DiffOptions> parseOptions(int argc, char** argv) {
-  DiffOptions options;
-  const auto fail = [](const std::string& reason) {
-    std::cerr << "ledgerwick-cli diff: " << reason << "\n";
-    return std::nullopt;
-  };
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    const bool hasValue = i + 1 < argc;
+std::string DiffCommand::parse(std::span<char* const> arguments) {
+  DiffOptions& options = options_;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view arg = arguments[i];
+    const bool hasValue = i + 1 < arguments.size();
     if (arg == "--player" && hasValue) {
-      const std::string_view value = argv[++i];
-      if (value.size() != 1 || value[0] < '0' || value[0] >= '0' + kPlayerCount) return fail("--player takes a player 0-7");
+      const std::string_view value = arguments[++i];
+      if (value.size() != 1 || value[0] < '0' || value[0] >= '0' + kPlayerCount) return "--player takes a player 0-7";
       options.player = value[0] - '0';
     } else if (arg == "--format" && hasValue) {
-      options.format = argv[++i];
-      if (options.format != "table" && options.format != "json") return fail("--format takes table or json");
+      options.format = arguments[++i];
+      if (options.format != "table" && options.format != "json") return "--format takes table or json";
     } else if (!arg.empty() && arg[0] != '-' && options.older.empty()) {
       options.older = arg;
     } else if (!arg.empty() && arg[0] != '-' && options.newer.empty()) {
       options.newer = arg;
     } else {
-      return fail("unexpected argument " + quotedForMessage(arg));
+      return "unexpected argument " + quotedForMessage(arg);
     }
   }
-  if (options.newer.empty()) return fail("which two saved games?");
-  return options;
+  if (options.newer.empty()) return "which two saved games?";
+  return {};
 }
+
+namespace {
 
 OpenedFile openSavedGame(const std::string& path, std::optional<int> player) {
   OpenedFile opened = openCommandFile(path, false, player);
@@ -105,32 +94,18 @@ OpenedFile openSavedGame(const std::string& path, std::optional<int> player) {
 
 }  // namespace
 
-int runDiffCommand(int argc, char** argv) {
-  if (asksForHelp(argc, argv)) {
-    std::cout << kDiffUsage;
-    return 0;
+int DiffCommand::run() {
+  const OpenedFile older = openSavedGame(options_.older, options_.player);
+  const OpenedFile newer = openSavedGame(options_.newer, options_.player);
+  const int viewer = options_.player.value_or(newer.store.humanPlayer);
+  const SavedGameComparison comparison =
+      compareSavedGames({*older.game, older.world.get()}, {*newer.game, newer.world.get()}, viewer);
+  if (options_.format == "json") {
+    writeComparisonJson(std::cout, comparison);
+  } else {
+    writeComparisonTable(std::cout, comparison);
   }
-  const auto options = parseOptions(argc, argv);
-  if (!options) {
-    std::cerr << kDiffUsage;
-    return 2;
-  }
-  try {
-    const OpenedFile older = openSavedGame(options->older, options->player);
-    const OpenedFile newer = openSavedGame(options->newer, options->player);
-    const int viewer = options->player.value_or(newer.store.humanPlayer);
-    const SavedGameComparison comparison =
-        compareSavedGames({*older.game, older.world.get()}, {*newer.game, newer.world.get()}, viewer);
-    if (options->format == "json") {
-      writeComparisonJson(std::cout, comparison);
-    } else {
-      writeComparisonTable(std::cout, comparison);
-    }
-    return 0;
-  } catch (const LedgerwickError& e) {
-    std::cerr << "ledgerwick-cli diff: " << e.what() << "\n";
-    return 1;
-  }
+  return 0;
 }
 
 }  // namespace ledgerwick

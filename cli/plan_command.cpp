@@ -12,10 +12,8 @@
 #include "command_file.h"
 #include "empire/plan_formats.h"
 #include "empire/plan_summary.h"
-#include "help_option.h"
 
 namespace ledgerwick {
-namespace {
 
 const char* const kPlanUsage = R"usage(Usage: ledgerwick-cli plan FILE [--saved-game] [--player N] [--from CITY] [--to CITY]
                            [--good NAME] [--top K] [--rank payment|per-turn]
@@ -99,18 +97,7 @@ a city or player named does not fit the question, or the output cannot be
 written, 2 on wrong usage.
 )usage";
 
-struct PlanOptions {
-  std::string file;
-  bool savedGame = false;
-  std::optional<int> player;
-  std::optional<std::string> from;
-  std::optional<std::string> to;
-  std::optional<int> good;
-  int top = 5;
-  PlanRanking rank = PlanRanking::Payment;
-  PlanOrder order = PlanOrder::BestFirst;
-  std::string format = "table";
-};
+namespace {
 
 std::optional<int> smallNumber(std::string_view text, int highest) {
   if (text.empty() || text.size() > 4) return std::nullopt;
@@ -122,54 +109,53 @@ std::optional<int> smallNumber(std::string_view text, int highest) {
   return value <= highest ? std::optional(value) : std::nullopt;
 }
 
-// Nothing when the arguments make no sense; the reason goes to stderr.
-std::optional<PlanOptions> parseOptions(int argc, char** argv) {
-  PlanOptions options;
-  const auto fail = [](const std::string& reason) {
-    std::cerr << "ledgerwick-cli plan: " << reason << "\n";
-    return std::nullopt;
-  };
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    const bool hasValue = i + 1 < argc;
+}  // namespace
+
+std::string PlanCommand::parse(std::span<char* const> arguments) {
+  PlanOptions& options = options_;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view arg = arguments[i];
+    const bool hasValue = i + 1 < arguments.size();
     if (arg == "--saved-game") {
       options.savedGame = true;
     } else if (arg == "--player" && hasValue) {
-      options.player = smallNumber(argv[++i], kCivCount - 1);
-      if (!options.player) return fail("--player takes a player 0-7, or a civilization 0-21 of a city list");
+      options.player = smallNumber(arguments[++i], kCivCount - 1);
+      if (!options.player) return "--player takes a player 0-7, or a civilization 0-21 of a city list";
     } else if (arg == "--from" && hasValue) {
-      options.from = argv[++i];
-      if (options.from->empty()) return fail("--from takes a home city: a name or a city number");
+      options.from = arguments[++i];
+      if (options.from->empty()) return "--from takes a home city: a name or a city number";
     } else if (arg == "--to" && hasValue) {
-      options.to = argv[++i];
-      if (options.to->empty()) return fail("--to takes a destination: a name or a city number");
+      options.to = arguments[++i];
+      if (options.to->empty()) return "--to takes a destination: a name or a city number";
     } else if (arg == "--good" && hasValue) {
-      options.good = findGood(argv[++i]);
-      if (!options.good) return fail("--good takes a good: Hides, Wool, Beads, ... Uranium");
+      options.good = findGood(arguments[++i]);
+      if (!options.good) return "--good takes a good: Hides, Wool, Beads, ... Uranium";
     } else if (arg == "--top" && hasValue) {
-      const auto top = smallNumber(argv[++i], 9999);
-      if (!top || *top == 0) return fail("--top takes a number of destinations from 1");
+      const auto top = smallNumber(arguments[++i], 9999);
+      if (!top || *top == 0) return "--top takes a number of destinations from 1";
       options.top = *top;
     } else if (arg == "--rank" && hasValue) {
-      const std::string_view rank = argv[++i];
-      if (rank != "payment" && rank != "per-turn") return fail("--rank takes payment or per-turn");
+      const std::string_view rank = arguments[++i];
+      if (rank != "payment" && rank != "per-turn") return "--rank takes payment or per-turn";
       options.rank = rank == "payment" ? PlanRanking::Payment : PlanRanking::PerTurn;
     } else if (arg == "--by-home") {
       options.order = PlanOrder::ByHome;
     } else if (arg == "--format" && hasValue) {
-      options.format = argv[++i];
+      options.format = arguments[++i];
       if (options.format != "table" && options.format != "csv" && options.format != "json") {
-        return fail("--format takes table, csv or json");
+        return "--format takes table, csv or json";
       }
     } else if (!arg.empty() && arg[0] != '-' && options.file.empty()) {
       options.file = arg;
     } else {
-      return fail("unexpected argument " + quotedForMessage(arg));
+      return "unexpected argument " + quotedForMessage(arg);
     }
   }
-  if (options.file.empty()) return fail("which file?");
-  return options;
+  if (options.file.empty()) return "which file?";
+  return {};
 }
+
+namespace {
 
 std::string whose(const Empire& empire) {
   return (empire.savedGame ? "player " : "civilization ") + std::to_string(empire.player) + "'s";
@@ -213,47 +199,34 @@ int destinationOption(const Empire& empire, const std::string& text) {
 
 }  // namespace
 
-int runPlanCommand(int argc, char** argv) {
-  if (asksForHelp(argc, argv)) {
-    std::cout << kPlanUsage;
-    return 0;
+int PlanCommand::run() {
+  const PlanOptions& options = options_;
+  // For a saved game --player also answers which player is human.
+  const std::optional<int> human = options.player && *options.player < kPlayerCount ? options.player : std::nullopt;
+  const OpenedFile opened = openCommandFile(options.file, options.savedGame, human);
+  // A saved game is planned as a saved game or not at all.
+  if (opened.savedGame() && !opened.world) throw LedgerwickError(opened.planProblem);
+  const Empire empire = buildEmpire(opened.store, opened.world.get(), options.player);
+  if (options.player) checkPlayerHasCities(empire);
+  PlanQuery query;
+  if (options.from) query.from = homeOption(empire, *options.from);
+  if (options.to) query.to = destinationOption(empire, *options.to);
+  query.good = options.good;
+  query.top = options.top;
+  query.rank = options.rank;
+  query.order = options.order;
+  // Written as the rows come: a plan of every destination is never held whole.
+  const PlanRowSource rows = [&](const PlanRowVisitor& visit) { forEachPlanRow(empire, query, visit); };
+  if (options.format == "json") {
+    writePlanJson(std::cout, empire, rows);
+  } else if (options.format == "csv") {
+    writePlanCsv(std::cout, empire, rows);
+  } else if (query.order == PlanOrder::ByHome) {
+    writePlanTable(std::cout, empire, rows);
+  } else {
+    writeBestFirstPlanTable(std::cout, empire, bestNowText(empire, query), rows);
   }
-  const auto options = parseOptions(argc, argv);
-  if (!options) {
-    std::cerr << kPlanUsage;
-    return 2;
-  }
-  try {
-    // For a saved game --player also answers which player is human.
-    const std::optional<int> human = options->player && *options->player < kPlayerCount ? options->player : std::nullopt;
-    const OpenedFile opened = openCommandFile(options->file, options->savedGame, human);
-    // A saved game is planned as a saved game or not at all.
-    if (opened.savedGame() && !opened.world) throw LedgerwickError(opened.planProblem);
-    const Empire empire = buildEmpire(opened.store, opened.world.get(), options->player);
-    if (options->player) checkPlayerHasCities(empire);
-    PlanQuery query;
-    if (options->from) query.from = homeOption(empire, *options->from);
-    if (options->to) query.to = destinationOption(empire, *options->to);
-    query.good = options->good;
-    query.top = options->top;
-    query.rank = options->rank;
-    query.order = options->order;
-    // Written as the rows come: a plan of every destination is never held whole.
-    const PlanRowSource rows = [&](const PlanRowVisitor& visit) { forEachPlanRow(empire, query, visit); };
-    if (options->format == "json") {
-      writePlanJson(std::cout, empire, rows);
-    } else if (options->format == "csv") {
-      writePlanCsv(std::cout, empire, rows);
-    } else if (query.order == PlanOrder::ByHome) {
-      writePlanTable(std::cout, empire, rows);
-    } else {
-      writeBestFirstPlanTable(std::cout, empire, bestNowText(empire, query), rows);
-    }
-    return 0;
-  } catch (const LedgerwickError& e) {
-    std::cerr << "ledgerwick-cli plan: " << e.what() << "\n";
-    return 1;
-  }
+  return 0;
 }
 
 }  // namespace ledgerwick

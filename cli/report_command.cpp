@@ -5,11 +5,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/ledgerwick_error.h"
 #include "core/utf8_text.h"
 #include "command_file.h"
 #include "report/report_formats.h"
-#include "help_option.h"
 
 namespace ledgerwick {
 
@@ -47,79 +45,43 @@ Exit status: 0 on success, 1 when the file cannot be read or the output
 written, 2 on wrong usage.
 )usage";
 
-namespace {
-
-struct ReportOptions {
-  std::string file;
-  ReportSource source = ReportSource::CityListFile;
-  std::optional<int> player;
-  std::string format = "table";
-};
-
-// Nothing when the arguments make no sense; the reason goes to stderr.
-std::optional<ReportOptions> parseOptions(int argc, char** argv) {
-  ReportOptions options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    const bool hasValue = i + 1 < argc;
+std::string ReportCommand::parse(std::span<char* const> arguments) {
+  ReportOptions& options = options_;
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string_view arg = arguments[i];
+    const bool hasValue = i + 1 < arguments.size();
     if (arg == "--saved-game") {
-      options.source = ReportSource::SavedGame;
+      options.asSavedGame = true;
     } else if (arg == "--player" && hasValue) {
-      const std::string_view value = argv[++i];
-      if (value.size() != 1 || value[0] < '0' || value[0] > '7') {
-        std::cerr << "ledgerwick-cli report: --player takes a player number from 0 to 7\n";
-        return std::nullopt;
-      }
+      const std::string_view value = arguments[++i];
+      if (value.size() != 1 || value[0] < '0' || value[0] > '7') return "--player takes a player number from 0 to 7";
       options.player = value[0] - '0';
     } else if (arg == "--format" && hasValue) {
-      options.format = argv[++i];
+      options.format = arguments[++i];
       if (options.format != "table" && options.format != "csv" && options.format != "json") {
-        std::cerr << "ledgerwick-cli report: --format takes table, csv or json\n";
-        return std::nullopt;
+        return "--format takes table, csv or json";
       }
     } else if (!arg.empty() && arg[0] != '-' && options.file.empty()) {
       options.file = arg;
     } else {
-      std::cerr << "ledgerwick-cli report: unexpected argument " << quotedForMessage(arg) << "\n";
-      return std::nullopt;
+      return "unexpected argument " + quotedForMessage(arg);
     }
   }
-  if (options.file.empty()) {
-    std::cerr << "ledgerwick-cli report: which file?\n";
-    return std::nullopt;
-  }
-  return options;
+  if (options.file.empty()) return "which file?";
+  return {};
 }
 
-}  // namespace
-
-int runReportCommand(int argc, char** argv) {
-  if (asksForHelp(argc, argv)) {
-    std::cout << kReportUsage;
-    return 0;
+int ReportCommand::run() {
+  const OpenedFile opened = openCommandFile(options_.file, options_.asSavedGame, options_.player);
+  const ListReport report = reportStore(opened.store);
+  if (options_.format == "json") {
+    std::cout << formatReportJson(report);
+  } else if (options_.format == "csv") {
+    std::cout << formatReportCsv(report);
+  } else {
+    std::cout << formatReportTable(report);
   }
-  const auto options = parseOptions(argc, argv);
-  if (!options) {
-    std::cerr << kReportUsage;
-    return 2;
-  }
-  try {
-    const OpenedFile opened =
-        openCommandFile(options->file, options->source == ReportSource::SavedGame, options->player);
-    const ListReport report = reportStore(opened.store, opened.title,
-                                          opened.savedGame() ? ReportSource::SavedGame : ReportSource::CityListFile);
-    if (options->format == "json") {
-      std::cout << formatReportJson(report);
-    } else if (options->format == "csv") {
-      std::cout << formatReportCsv(report);
-    } else {
-      std::cout << formatReportTable(report);
-    }
-    return 0;
-  } catch (const LedgerwickError& e) {
-    std::cerr << "ledgerwick-cli report: " << e.what() << "\n";
-    return 1;
-  }
+  return 0;
 }
 
 }  // namespace ledgerwick

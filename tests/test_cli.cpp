@@ -279,12 +279,13 @@ TEST_F(Cli, AReaderThatStopsEarlyEndsInOneMessage) {
   const fs::path err = dir_ / "stderr";
   for (const std::string& arguments : {"report " + list, "plan " + list, "calc < " + cities}) {
     SCOPED_TRACE(arguments);
-    const std::string command = "{ \"" + std::string(LEDGERWICK_CLI_PATH) + "\" " + arguments + " 2> \"" +
-                                err.string() + "\"; echo $? > \"" + status.string() + "\"; } | head -c 10 > /dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string command = arguments.substr(0, arguments.find(' '));
+    const std::string shell = "{ \"" + std::string(LEDGERWICK_CLI_PATH) + "\" " + arguments + " 2> \"" +
+                              err.string() + "\"; echo $? > \"" + status.string() + "\"; } | head -c 10 > /dev/null";
+    ASSERT_EQ(std::system(shell.c_str()), 0);
     EXPECT_EQ(contents(status), "1\n");
     const std::string errors = contents(err);
-    EXPECT_EQ(errors.rfind("ledgerwick-cli: cannot write the output", 0), 0u) << errors;
+    EXPECT_EQ(errors.rfind("ledgerwick-cli " + command + ": cannot write the output", 0), 0u) << errors;
     EXPECT_EQ(errors.find('\n'), errors.size() - 1) << "one line: " << errors;
   }
 }
