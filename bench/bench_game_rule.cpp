@@ -9,7 +9,7 @@
 
 #include "files/saved_game/import_saved_game.h"
 #include "files/saved_game/saved_trade_state.h"
-#include "form/game_rule_from_fields.h"
+#include "answer/game_rule_from_fields.h"
 #include "sample_cities.h"
 #include "sample_files.h"
 

@@ -13,18 +13,21 @@
 
 namespace ledgerwick {
 
+// How the file is opened, as the open dialog's filter or --saved-game says.
+enum class OpenAs { CityList, SavedGame };
+
 // humanPlayer answers which player is human when a saved game does not
 // say; without it such a game throws.
-inline ListReport reportFile(const std::string& bytes, const std::string& title, ReportSource source,
+inline ListReport reportFile(const std::string& bytes, const std::string& title, OpenAs source,
                              std::optional<int> humanPlayer) {
   const OpenOptions options{.choosePlayer = [&](std::uint8_t) -> std::optional<int> {
                               if (!humanPlayer) throw LedgerwickError("the saved game does not say which player is human");
                               return humanPlayer;
                             },
-                            .asSavedGame = source == ReportSource::SavedGame};
+                            .asSavedGame = source == OpenAs::SavedGame};
   const OpenedFile opened =
       openFile(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), title, options);
-  return reportStore(opened.store, opened.title, opened.savedGame() ? ReportSource::SavedGame : ReportSource::CityListFile);
+  return reportStore(opened.store);
 }
 
 }  // namespace ledgerwick

@@ -71,10 +71,13 @@ const EmpireCity* Empire::cityNumbered(int number) const {
 }
 
 Empire buildEmpire(const TradeStore& store, const PlanWorld* savedWorld, std::optional<int> player) {
+  return buildEmpire(store, reportStore(store), savedWorld, player);
+}
+
+Empire buildEmpire(const TradeStore& store, const ListReport& report, const PlanWorld* savedWorld,
+                   std::optional<int> player) {
   Empire empire;
   empire.savedGame = savedWorld != nullptr;
-  const ListReport report =
-      reportStore(store, "", empire.savedGame ? ReportSource::SavedGame : ReportSource::CityListFile);
   for (std::size_t k = 0; k < store.cities.size(); ++k) {
     empire.cities.push_back(empireCity(store.cities[k], report.cities[k], static_cast<int>(k)));
   }

@@ -14,6 +14,7 @@
 
 #include "calc/show_results.h"
 #include "plan/caravan_plan.h"
+#include "report/city_report.h"
 #include "store/trade_store.h"
 
 namespace ledgerwick {
@@ -67,5 +68,8 @@ struct Empire {
 // human player, or the civilization with the most cities of a list.
 // Throws LedgerwickError for a player who is none of those.
 Empire buildEmpire(const TradeStore& store, const PlanWorld* savedWorld, std::optional<int> player = std::nullopt);
+// The same from the store's report (reportStore), when it is at hand.
+Empire buildEmpire(const TradeStore& store, const ListReport& report, const PlanWorld* savedWorld,
+                   std::optional<int> player = std::nullopt);
 
 }  // namespace ledgerwick

@@ -7,7 +7,7 @@
 #include <limits>
 #include <queue>
 
-#include "form/name_matching.h"
+#include "core/name_matching.h"
 
 namespace ledgerwick {
 namespace {

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "files/city_list/city_list_file.h"
-#include "form/city_fields.h"
-#include "form/name_matching.h"
+#include "answer/city_answer.h"
+#include "answer/city_fields.h"
+#include "core/name_matching.h"
 #include "form/trade_form.h"
 
 namespace ledgerwick {
@@ -74,22 +75,23 @@ void TradeForm::onCitySelected() {
 }
 
 void TradeForm::showCity() {
-  // The city as it stands before anything of this switch runs: a field
-  // the user emptied on the city left behind becomes 0 at the first
-  // calculation below, and that 0 must not overwrite this city's values.
-  const City city = shownCity();
-  selectCiv(city.civ);  // its clearing stores nothing while the city loads
+  // The city as the fields show it, taken before anything of this switch
+  // runs: a field the user emptied on the city left behind becomes 0 at the
+  // first calculation below, and that 0 must not overwrite this city's
+  // values.  The list keeps the city as its fields show it: a value beyond
+  // a field's range is stored back within it.
+  const ShownCity shown = cityAsShown(store_, store_.currentCity);
+  selectCiv(shown.inputs.civ);  // its clearing stores nothing while the city loads
   showCivAdvances();
+  shownCity() = shown.city;
+  store_.continentSizes[static_cast<std::size_t>(shown.city.continent)] = shown.continentSize;
   loadingCity_ = false;
-  // Each value passes through its field's handling, so one beyond the
-  // field's range is shown and stored back within it.
-  for (const auto& [field, member] : city_fields::kScalarFields) {
-    setFieldText(field, std::to_string(city.*member));
-  }
+  for (const auto& [field, member] : city_fields::kScalarFields) setFieldText(field, shown.inputs[field]);
   for (int t = 0; t < kTerrainCount; ++t) {
-    setFieldText(tileField(static_cast<TerrainType>(t)), std::to_string(city.terrain[t]));
+    const NumericField field = tileField(static_cast<TerrainType>(t));
+    setFieldText(field, shown.inputs[field]);
   }
-  for (int i = 0; i < kImprovementFlagCount; ++i) setImprovementTick(i, city.improvements[i]);
+  for (int i = 0; i < kImprovementFlagCount; ++i) setImprovementTick(i, shown.inputs.improvements[i] != 0);
   showContinentSize();
 }
 

@@ -7,7 +7,7 @@
 
 #include "calc/city_inputs.h"
 #include "calc/show_results.h"
-#include "form/game_answer.h"
+#include "answer/game_answer.h"
 
 namespace ledgerwick {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/number_text.h"
-#include "form/city_fields.h"
+#include "answer/city_fields.h"
 #include "form/trade_form.h"
 
 namespace ledgerwick {

@@ -2,7 +2,7 @@
 // calculation itself.
 #include "form/trade_form.h"
 
-#include "calc/calculate_trade.h"
+#include "answer/city_answer.h"
 #include "core/number_text.h"
 
 namespace ledgerwick {
@@ -42,14 +42,15 @@ void TradeForm::runCalculation() {
 
 void TradeForm::showResults() {
   ++calculationCount_;
-  try {
-    controls_.labels = calculateTrade(controls_.inputs).labels;
+  CityResults results = cityResults(store_.shownCity(), controls_.inputs);
+  if (results.trade) {
+    controls_.labels = std::move(results.trade->labels);
     controls_.calculationError.clear();
-  } catch (const LedgerwickError& e) {
+  } else {
     // The labels keep the last full result; the view says why this one failed.
-    controls_.calculationError = e.what();
+    controls_.calculationError = std::move(results.calculationError);
   }
-  controls_.game = gameAnswerFor(store_.shownCity(), controls_.inputs);
+  controls_.game = std::move(results.game);
 }
 
 void TradeForm::calculate() {

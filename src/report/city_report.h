@@ -9,7 +9,7 @@
 
 #include "calc/calculate_trade.h"
 #include "core/trade_types.h"
-#include "form/game_answer.h"
+#include "answer/game_answer.h"
 #include "store/trade_store.h"
 
 namespace ledgerwick {
@@ -39,12 +39,9 @@ struct ListReport {
   std::vector<CityReport> cities;
 };
 
-enum class ReportSource { CityListFile, SavedGame };
-
 // Every city of a store read from a file (open/open_file.h), as the window
-// shows them after choosing each: fileTitle is the file's name without its
-// folder (a city-list file shows the city named like it first, which
-// matters for nothing printed but keeps the load faithful).
-ListReport reportStore(TradeStore store, const std::string& fileTitle, ReportSource source);
+// shows each once it is chosen.  Throws LedgerwickError with the reason
+// when a city's fields cannot be calculated.
+ListReport reportStore(const TradeStore& store);
 
 }  // namespace ledgerwick

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "form/game_answer.h"
-#include "form/game_lines.h"
+#include "answer/game_answer.h"
+#include "answer/game_lines.h"
 
 class QLabel;
 class QVBoxLayout;

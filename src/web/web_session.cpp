@@ -12,7 +12,7 @@
 #include "empire/plan_summary.h"
 #include "open/open_file.h"
 #include "gamerule/game_rule.h"
-#include "form/game_lines.h"
+#include "answer/game_lines.h"
 #include "report/city_report_json.h"
 #include "report/report_formats.h"
 
@@ -74,11 +74,10 @@ std::string WebSession::open(std::string_view bytes, std::string_view fileName, 
     auto document = std::make_unique<Document>();
     document->savedGame = opened.savedGame();
     document->fileName = opened.title;
-    const ReportSource source = document->savedGame ? ReportSource::SavedGame : ReportSource::CityListFile;
-    document->report = reportStore(opened.store, document->fileName, source);
+    document->report = reportStore(opened.store);
     // A saved game is planned as a saved game or not at all.
     document->planProblem = opened.planProblem;
-    if (document->planProblem.empty()) document->empire = buildEmpire(opened.store, opened.world.get());
+    if (document->planProblem.empty()) document->empire = buildEmpire(opened.store, document->report, opened.world.get());
     document_ = std::move(document);
     const int player = document_->planProblem.empty() ? document_->empire.player : opened.store.humanPlayer;
     return text({{"status", "opened"},

@@ -3,7 +3,7 @@
 // city the rule estimated from the fields.
 #include "form_test_helpers.h"
 #include "game_rule_cities.h"
-#include "form/game_rule_from_fields.h"
+#include "answer/game_rule_from_fields.h"
 #include "store_helpers.h"
 
 namespace ledgerwick::testing {

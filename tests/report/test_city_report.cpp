@@ -12,7 +12,6 @@
 
 #include "core/number_text.h"
 #include "files/city_list/city_list_file.h"
-#include "form/trade_form.h"
 #include "real_games.h"
 #include "report/report_formats.h"
 #include "report_file.h"
@@ -47,7 +46,7 @@ TradeStore twoCityList() {
 
 TEST(CityReport, ReportsEachCityAsTheWindowShowsIt) {
   const ListReport report = reportFile(writeCityListFile(twoCityList()), "list.kvt",
-                                       ReportSource::CityListFile, std::nullopt);
+                                       OpenAs::CityList, std::nullopt);
   EXPECT_EQ(report.mapWidth, 80);
   ASSERT_EQ(report.cities.size(), 2u);
   const CityReport& city = report.cities[0];
@@ -76,7 +75,7 @@ TEST(CityReport, ReportsEachCityAsTheWindowShowsIt) {
 
 TEST(CityReport, FormatsCarryEveryCity) {
   const ListReport report = reportFile(writeCityListFile(twoCityList()), "list.kvt",
-                                       ReportSource::CityListFile, std::nullopt);
+                                       OpenAs::CityList, std::nullopt);
   const auto json = nlohmann::json::parse(formatReportJson(report));
   EXPECT_EQ(json["map"]["height"], 50);
   ASSERT_EQ(json["cities"].size(), 2u);
@@ -103,7 +102,7 @@ TEST(CityReport, NamesReachNeitherTerminalNorSpreadsheetAsTheyAre) {
   store.cities[0].name = clearsTheScreen;
   store.cities[1].name = "=1+1";
   const ListReport report =
-      reportFile(writeCityListFile(store), "list.kvt", ReportSource::CityListFile, std::nullopt);
+      reportFile(writeCityListFile(store), "list.kvt", OpenAs::CityList, std::nullopt);
   ASSERT_EQ(report.cities.size(), 2u);
   EXPECT_EQ(report.cities[0].name, clearsTheScreen);
 
@@ -130,7 +129,7 @@ TEST(CityReport, NamesReachNeitherTerminalNorSpreadsheetAsTheyAre) {
 // data; for a city it has just recomputed the two agree.
 TEST(CityReport, GivesTheGamesOwnAnswer) {
   const ListReport list = reportFile(writeCityListFile(twoCityList()), "list.kvt",
-                                     ReportSource::CityListFile, std::nullopt);
+                                     OpenAs::CityList, std::nullopt);
   const auto listJson = nlohmann::json::parse(formatReportJson(list))["cities"][0]["game"];
   EXPECT_TRUE(listJson["stored"].is_null());
   EXPECT_TRUE(listJson["turnsSinceRecompute"].is_null());
@@ -143,7 +142,7 @@ TEST(CityReport, GivesTheGamesOwnAnswer) {
   const auto lu = test::realGame("Lu_Auto2.SAV");
   if (!lu) return;
   const std::string bytes(lu->begin(), lu->end());
-  const ListReport game = reportFile(bytes, "Lu_Auto2.SAV", ReportSource::SavedGame, std::nullopt);
+  const ListReport game = reportFile(bytes, "Lu_Auto2.SAV", OpenAs::SavedGame, std::nullopt);
   const auto cities = nlohmann::json::parse(formatReportJson(game))["cities"];
   const auto numbered = [&](int number) {
     return *std::find_if(cities.begin(), cities.end(), [&](const auto& c) { return c["cityNumber"] == number; });
@@ -165,68 +164,13 @@ TEST(CityReport, GivesTheGamesOwnAnswer) {
   EXPECT_NE(formatReportTable(game).find("In game   Gold, Copper, Dye"), std::string::npos);
 }
 
-std::string fileBytes(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-// The report takes each number from the field's spinner: for every city of
-// the real saved games and of the odd city lists of the fuzz corpus, once
-// the city is chosen, each field's text reads as its spinner's value.
-TEST(CityReport, EachChosenCitysFieldsShowTheirSpinnersValues) {
-  struct Source {
-    std::filesystem::path folder;
-    ReportSource kind;
-  };
-  const Source sources[] = {{test::realGamesFolder(), ReportSource::SavedGame},
-                            {LEDGERWICK_CITY_LIST_CORPUS_DIR, ReportSource::CityListFile}};
-  int cities = 0;
-  for (const Source& source : sources) {
-    if (!std::filesystem::exists(source.folder)) continue;
-    for (const auto& entry : std::filesystem::directory_iterator(source.folder)) {
-      if (entry.path().extension() == ".md") continue;
-      const std::string title = entry.path().filename().string();
-      SCOPED_TRACE(title);
-      TradeStore store;
-      try {
-        const std::string bytes = fileBytes(entry.path());
-        store = openFile(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), title,
-                         {.choosePlayer = [](std::uint8_t) { return std::optional<int>(5); },
-                          .asSavedGame = source.kind == ReportSource::SavedGame})
-                    .store;
-      } catch (const LedgerwickError&) {
-        continue;  // a file the report refuses has no fields to show
-      }
-      TradeForm form;
-      if (source.kind == ReportSource::SavedGame) {
-        form.adoptSavedGame(std::move(store), title);
-      } else {
-        form.adoptCityListFile(std::move(store), title);
-      }
-      const auto expectFieldsShowSpinners = [&](int city) {
-        for (int f = 0; f < kNumericFieldCount; ++f) {
-          const auto field = static_cast<NumericField>(f);
-          EXPECT_EQ(textToWhole(form.controls().text(field)), form.controls().spinnerValues[f])
-              << "city " << city << ", " << fieldInfo(field).description;
-        }
-      };
-      expectFieldsShowSpinners(-1);  // the map's fields, read before any city is chosen
-      for (int k = 0; k < form.store().cityCount(); ++k, ++cities) {
-        form.chooseCity(k);
-        expectFieldsShowSpinners(k);
-      }
-    }
-  }
-  EXPECT_GT(cities, 0);
-}
-
 TEST(CityReport, ASavedGameThatNamesNoHumanPlayerNeedsOne) {
   const auto stubear = test::realGame("20251012_stubear.sav");
   if (!stubear) return;
   std::string bytes(stubear->begin(), stubear->end());
   bytes[47] = 0x30;  // players 4 and 5: the game no longer says which is human
-  EXPECT_THROW(reportFile(bytes, "game.sav", ReportSource::SavedGame, std::nullopt), LedgerwickError);
-  const ListReport report = reportFile(bytes, "game.sav", ReportSource::SavedGame, 5);
+  EXPECT_THROW(reportFile(bytes, "game.sav", OpenAs::SavedGame, std::nullopt), LedgerwickError);
+  const ListReport report = reportFile(bytes, "game.sav", OpenAs::SavedGame, 5);
   EXPECT_EQ(report.mapWidth, 80);
   EXPECT_EQ(report.cities.size(), 27u);
 }

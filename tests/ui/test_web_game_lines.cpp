@@ -1,5 +1,5 @@
 // The browser edition shows the "In the game" lines as text
-// (form/game_lines.h); here the window's labels are held to that text for
+// (answer/game_lines.h); here the window's labels are held to that text for
 // the same answers, so that the two show the same: every city of the real
 // saved games, and cities of a list with and without an estimate.
 #include <QLabel>
@@ -9,7 +9,7 @@
 #include <map>
 
 #include "files/city_list/city_list_file.h"
-#include "form/game_lines.h"
+#include "answer/game_lines.h"
 #include "real_games.h"
 #include "report/city_report.h"
 #include "report_file.h"
@@ -34,7 +34,7 @@ std::vector<GameAnswer> answersOfAList() {
   }
   std::vector<GameAnswer> answers;
   for (const CityReport& city :
-       reportFile(writeCityListFile(store), "list.kvt", ReportSource::CityListFile, std::nullopt).cities) {
+       reportFile(writeCityListFile(store), "list.kvt", OpenAs::CityList, std::nullopt).cities) {
     answers.push_back(city.game);
   }
   return answers;
@@ -54,7 +54,7 @@ std::vector<GameAnswer> answersOfTheSavedGames(QStringList& absent) {
       continue;
     }
     const std::string bytes(game->begin(), game->end());
-    for (const CityReport& city : reportFile(bytes, "", ReportSource::SavedGame, std::nullopt).cities) {
+    for (const CityReport& city : reportFile(bytes, "", OpenAs::SavedGame, std::nullopt).cities) {
       answers.push_back(city.game);
     }
   }

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "form/game_lines.h"
+#include "answer/game_lines.h"
 
 namespace ledgerwick {
 namespace {

@@ -12,7 +12,7 @@
 #include "best_first_order.h"
 #include "empire/plan_summary.h"
 #include "files/city_list/city_list_file.h"
-#include "form/game_lines.h"
+#include "answer/game_lines.h"
 #include "open/open_file.h"
 #include "real_games.h"
 #include "report/report_formats.h"
@@ -64,7 +64,7 @@ TEST(WebSession, OpensACityListAsTheReportReadsIt) {
   EXPECT_EQ(opened["cities"], 2);
   EXPECT_EQ(opened["player"], index(Civ::Persians));
 
-  const ListReport report = reportFile(bytes, "persia.kvt", ReportSource::CityListFile, std::nullopt);
+  const ListReport report = reportFile(bytes, "persia.kvt", OpenAs::CityList, std::nullopt);
   EXPECT_EQ(session.reportJson(), formatReportJson(report));
 
   const json empire = json::parse(session.empireJson());
@@ -108,7 +108,7 @@ TEST(WebSession, AsksForTheColourWhenTheGameDoesNotSay) {
     EXPECT_EQ(opened["savedGame"], true);
     EXPECT_EQ(opened["player"], player);
     EXPECT_EQ(session.reportJson(),
-              formatReportJson(reportFile(bytes, "game.sav", ReportSource::SavedGame, player)));
+              formatReportJson(reportFile(bytes, "game.sav", OpenAs::SavedGame, player)));
     const json empire = json::parse(session.empireJson());
     EXPECT_EQ(empire["playerName"], player == 1 ? "White" : "Green");
   }
@@ -224,7 +224,7 @@ class WebSessionOnARealGame : public testing::Test {
     if (!game) return;  // and the test body does not run
     const std::string bytes(game->begin(), game->end());
     ASSERT_EQ(json::parse(session_.open(bytes, "Lu_Auto2.SAV", std::nullopt))["status"], "opened");
-    report_ = reportFile(bytes, "Lu_Auto2.SAV", ReportSource::SavedGame, std::nullopt);
+    report_ = reportFile(bytes, "Lu_Auto2.SAV", OpenAs::SavedGame, std::nullopt);
   }
 
   WebSession session_;

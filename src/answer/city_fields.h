@@ -1,6 +1,5 @@
-// The numeric fields that belong to the shown city, in the order the window
-// clears and shows them, with the member of City each is kept in.  Private
-// to the form.
+// The numeric fields that belong to a city of the list, in the order the
+// window clears and shows them, with the member of City each is kept in.
 #pragma once
 
 #include <cstdint>

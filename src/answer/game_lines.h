@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "form/game_answer.h"
+#include "answer/game_answer.h"
 
 namespace ledgerwick {
 

@@ -1,9 +1,9 @@
-#include "form/game_answer.h"
+#include "answer/game_answer.h"
 
 #include <numeric>
 
 #include "core/ledgerwick_error.h"
-#include "form/game_rule_from_fields.h"
+#include "answer/game_rule_from_fields.h"
 
 namespace ledgerwick {
 

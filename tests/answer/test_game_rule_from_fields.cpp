@@ -7,7 +7,7 @@
 #include "core/ledgerwick_error.h"
 #include "city_builder.h"
 #include "game_rule_cities.h"
-#include "form/game_rule_from_fields.h"
+#include "answer/game_rule_from_fields.h"
 
 namespace ledgerwick {
 namespace {

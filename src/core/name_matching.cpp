@@ -1,4 +1,4 @@
-#include "form/name_matching.h"
+#include "core/name_matching.h"
 
 namespace ledgerwick {
 namespace {

@@ -1,4 +1,4 @@
-#include "form/game_lines.h"
+#include "answer/game_lines.h"
 
 #include <cctype>
 
