@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "batch/label_keys.h"
+
 namespace ledgerwick {
 namespace {
 
@@ -47,9 +49,9 @@ class ResultText {
   // characters and 38 labels, each score and label with its comma.
   static constexpr std::size_t kNamesBytes = [] {
     std::size_t bytes = std::string_view(R"({"supply":[],"demand":[],"labels":{}})").size();
-    for (const std::string_view name : kScoreLabelNames) bytes += name.size() + 6;  // ,"name":[]
-    for (const ResultLine& line : kResultLines) {
-      for (const std::string_view name : line.names) bytes += name.size() + 4;  // ,"name":
+    for (const std::string_view key : kScoreLabelKeys) bytes += key.size() + 6;  // ,"key":[]
+    for (const auto& keys : kResultLineKeys) {
+      for (const std::string_view key : keys) bytes += key.size() + 4;  // ,"key":
     }
     return bytes;
   }();
@@ -84,7 +86,7 @@ template <typename Out, typename ScoreText, typename LineText>
 void appendLabels(Out& out, ScoreText scoreText, LineText lineText) {
   for (int side = 0; side < kSideCount; ++side) {
     out += side == 0 ? "{\"" : ",\"";
-    out += kScoreLabelNames[side];
+    out += kScoreLabelKeys[side];
     out += "\":[";
     for (int c = 0; c < kCommodityCount; ++c) {
       if (c) out += ',';
@@ -92,12 +94,12 @@ void appendLabels(Out& out, ScoreText scoreText, LineText lineText) {
     }
     out += ']';
   }
-  for (const ResultLine& line : kResultLines) {
+  for (std::size_t i = 0; i < std::size(kResultLines); ++i) {
     for (int side = 0; side < kSideCount; ++side) {
       out += ",\"";
-      out += line.names[side];
+      out += kResultLineKeys[i][static_cast<std::size_t>(side)];
       out += "\":";
-      appendText(out, lineText(line, side));
+      appendText(out, lineText(kResultLines[i], side));
     }
   }
   out += '}';

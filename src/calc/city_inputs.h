@@ -24,34 +24,33 @@ constexpr NumericField tileField(TerrainType t) {
 }
 
 struct NumericFieldInfo {
-  std::string_view controlName;  // the control's object name in the window
   std::string_view description;  // how messages name the field
   int maximum;                   // the spinner's range is 0..maximum
 };
 
 inline constexpr std::array<NumericFieldInfo, kNumericFieldCount> kNumericFields = {{
-    {"numCity", "City Number", 255},
-    {"numCitySize", "City Size", 255},
-    {"numHor(0)", "City Horizontal (X)", 32767},
-    {"numVer(0)", "City Vertical (Y)", 32767},
-    {"numTechs", "Number of Techs", 361},
-    {"numTile(0)", "Desert tiles", 33},
-    {"numTile(1)", "Plains tiles", 33},
-    {"numTile(2)", "Grassland tiles", 33},
-    {"numTile(3)", "Forest tiles", 33},
-    {"numTile(4)", "Hills tiles", 33},
-    {"numTile(5)", "Mountains tiles", 33},
-    {"numTile(6)", "Tundra tiles", 33},
-    {"numTile(7)", "Glacier tiles", 33},
-    {"numTile(8)", "Swamp tiles", 33},
-    {"numTile(9)", "Jungle tiles", 33},
-    {"numTile(10)", "Ocean tiles", 33},
-    {"numRoads", "Roads", 21},
-    {"numRiver", "River", 21},
-    {"numHor(1)", "Map Horizontal (width)", 32767},
-    {"numVer(1)", "Map Vertical (height)", 32767},
-    {"numCont", "Continent Number", 255},
-    {"numContSize", "Continent Size", 32767},
+    {"City Number", 255},
+    {"City Size", 255},
+    {"City Horizontal (X)", 32767},
+    {"City Vertical (Y)", 32767},
+    {"Number of Techs", 361},
+    {"Desert tiles", 33},
+    {"Plains tiles", 33},
+    {"Grassland tiles", 33},
+    {"Forest tiles", 33},
+    {"Hills tiles", 33},
+    {"Mountains tiles", 33},
+    {"Tundra tiles", 33},
+    {"Glacier tiles", 33},
+    {"Swamp tiles", 33},
+    {"Jungle tiles", 33},
+    {"Ocean tiles", 33},
+    {"Roads", 21},
+    {"River", 21},
+    {"Map Horizontal (width)", 32767},
+    {"Map Vertical (height)", 32767},
+    {"Continent Number", 255},
+    {"Continent Size", 32767},
 }};
 
 constexpr const NumericFieldInfo& fieldInfo(NumericField f) { return kNumericFields[index(f)]; }

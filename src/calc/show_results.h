@@ -99,21 +99,18 @@ struct ResultLabels {
 };
 
 // The lines of results below the scores, in the order a calculation writes
-// them, with the names the window's labels and the batch calculator's JSON
-// give them on each side.  A new line of results is added here.
+// them.  A new line of results is added here (and given its names in the
+// window and its keys in the batch calculator's JSON).
 struct ResultLine {
   std::string_view caption;  // what its text begins with, before ": "
   std::string SideLabels::*text;
   LabelText& (*appendGoods)(LabelText&, const SideGoods&);  // what its text shows after ": "
-  std::array<std::string_view, kSideCount> names;  // indexed by Side
 };
 inline constexpr ResultLine kResultLines[] = {
-    {"WildCard", &SideLabels::wildcard, &appendWildcard, {"lblSupWc", "lblDemWC"}},
-    {"Top 3", &SideLabels::top3, &appendTop3, {"lblTop3Sup", "lblTop3Dem"}},
-    {"Final", &SideLabels::final, &appendFinal, {"lblFinalSup", "lblFinalDem"}},
+    {"WildCard", &SideLabels::wildcard, &appendWildcard},
+    {"Top 3", &SideLabels::top3, &appendTop3},
+    {"Final", &SideLabels::final, &appendFinal},
 };
-// The names of each side's score labels (lblSupCom(0) to (15) in the window).
-inline constexpr std::array<std::string_view, kSideCount> kScoreLabelNames = {"lblSupCom", "lblDemCom"};
 
 // The goods a line of results shows on one side: "Wine, Gold, Silk".
 std::string goodsText(const ResultLine& line, const SideGoods& goods);

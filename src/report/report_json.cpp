@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "batch/city_json.h"
+#include "batch/label_keys.h"
 #include "report/city_report_json.h"
 #include "report/report_formats.h"
 
@@ -90,9 +91,11 @@ class JsonBuilder {
   // The shape appendLabelsJson writes.
   void labels(std::string_view name, const ResultLabels& labels) {
     object(name, [&](JsonBuilder& object) {
-      for (int side = 0; side < kSideCount; ++side) object.texts(kScoreLabelNames[side], labels.sides[side].scores);
-      for (const ResultLine& line : kResultLines) {
-        for (int side = 0; side < kSideCount; ++side) object.text(line.names[side], labels.sides[side].*line.text);
+      for (int side = 0; side < kSideCount; ++side) object.texts(kScoreLabelKeys[side], labels.sides[side].scores);
+      for (std::size_t i = 0; i < std::size(kResultLines); ++i) {
+        for (int side = 0; side < kSideCount; ++side) {
+          object.text(kResultLineKeys[i][static_cast<std::size_t>(side)], labels.sides[side].*kResultLines[i].text);
+        }
       }
     });
   }

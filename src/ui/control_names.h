@@ -4,14 +4,17 @@
 #pragma once
 
 #include <array>
+#include <iterator>
 #include <string_view>
 
 #include "calc/city_inputs.h"
+#include "calc/show_results.h"
 #include "core/trade_types.h"
 
 namespace ledgerwick::ui {
 
 struct SpinFieldNames {
+  std::string_view field;        // the text field itself
   std::string_view spinner;      // the vertical scroll bar at the field's right
   std::string_view captionName;  // the label after the spinner
   std::string_view caption;      // empty for the terrain fields: see kTerrainOnScreen
@@ -19,21 +22,32 @@ struct SpinFieldNames {
 
 // Indexed by NumericField.
 inline constexpr std::array<SpinFieldNames, kNumericFieldCount> kSpinFieldNames = {{
-    {"vsbCity", "lblCity", "City Number"},
-    {"vsbCitySize", "lblCont(3)", "City Size"},
-    {"vsbHor(0)", "lblLoc(1)", "Horizontal"},
-    {"vsbVer(0)", "lblLoc(2)", "Vertical"},
-    {"vsbTechs", "lblCont(5)", "Number"},
-    {"vsbTile(0)", "", ""}, {"vsbTile(1)", "", ""}, {"vsbTile(2)", "", ""},
-    {"vsbTile(3)", "", ""}, {"vsbTile(4)", "", ""}, {"vsbTile(5)", "", ""},
-    {"vsbTile(6)", "", ""}, {"vsbTile(7)", "", ""}, {"vsbTile(8)", "", ""},
-    {"vsbTile(9)", "", ""}, {"vsbTile(10)", "", ""},
-    {"vsbRoad", "lblRoad", "Roads"},
-    {"vsbRiver", "lblRiver", "River"},
-    {"vsbHor(1)", "lblLoc(0)", "Horizontal"},
-    {"vsbVer(1)", "lblLoc(3)", "Vertical"},
-    {"vsbCont", "lblCont(1)", "Continent Number"},
-    {"vsbContSize", "lblCont(7)", "Continent Size"},
+    {"numCity", "vsbCity", "lblCity", "City Number"},
+    {"numCitySize", "vsbCitySize", "lblCont(3)", "City Size"},
+    {"numHor(0)", "vsbHor(0)", "lblLoc(1)", "Horizontal"},
+    {"numVer(0)", "vsbVer(0)", "lblLoc(2)", "Vertical"},
+    {"numTechs", "vsbTechs", "lblCont(5)", "Number"},
+    {"numTile(0)", "vsbTile(0)", "", ""}, {"numTile(1)", "vsbTile(1)", "", ""},
+    {"numTile(2)", "vsbTile(2)", "", ""}, {"numTile(3)", "vsbTile(3)", "", ""},
+    {"numTile(4)", "vsbTile(4)", "", ""}, {"numTile(5)", "vsbTile(5)", "", ""},
+    {"numTile(6)", "vsbTile(6)", "", ""}, {"numTile(7)", "vsbTile(7)", "", ""},
+    {"numTile(8)", "vsbTile(8)", "", ""}, {"numTile(9)", "vsbTile(9)", "", ""},
+    {"numTile(10)", "vsbTile(10)", "", ""},
+    {"numRoads", "vsbRoad", "lblRoad", "Roads"},
+    {"numRiver", "vsbRiver", "lblRiver", "River"},
+    {"numHor(1)", "vsbHor(1)", "lblLoc(0)", "Horizontal"},
+    {"numVer(1)", "vsbVer(1)", "lblLoc(3)", "Vertical"},
+    {"numCont", "vsbCont", "lblCont(1)", "Continent Number"},
+    {"numContSize", "vsbContSize", "lblCont(7)", "Continent Size"},
+}};
+
+// The result labels: each side's sixteen scores (lblSupCom(0) to (15)),
+// then each line of results as kResultLines lists them, by side.
+inline constexpr std::array<std::string_view, kSideCount> kScoreLabelNames = {"lblSupCom", "lblDemCom"};
+inline constexpr std::array<std::array<std::string_view, kSideCount>, std::size(kResultLines)> kResultLineLabelNames = {{
+    {"lblSupWc", "lblDemWC"},
+    {"lblTop3Sup", "lblTop3Dem"},
+    {"lblFinalSup", "lblFinalDem"},
 }};
 
 // The terrain captions run alphabetically down the screen, so lblTile(i)

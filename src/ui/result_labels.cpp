@@ -88,7 +88,7 @@ ResultLabelWidgets::ResultLabelWidgets(QWidget* parent) {
       // A line is never wider than the widest name as many times as it names goods.
       QString widestText = caption + ' ' + widest;
       for (int more = 1; more < look.goods; ++more) widestText += ", " + widest;
-      widgets.lines[i] = Label{resultLabel(parent, qs(line.names[side]), caption, metrics.horizontalAdvance(widestText)),
+      widgets.lines[i] = Label{resultLabel(parent, qs(kResultLineLabelNames[i][static_cast<std::size_t>(side)]), caption, metrics.horizontalAdvance(widestText)),
                                kAnyText, {}};
       if (look.highlighted) setTextColour(*widgets.lines[i].label, kFinalText);
       widgets.lines[i].label->setToolTip(QString::fromLatin1(look.tip).replace(QStringLiteral("%1"), verb).replace(QStringLiteral("%2"), otherVerb));

@@ -35,7 +35,7 @@ SpinFieldWidgets makeSpinField(NumericField field, QWidget* parent) {
   SpinFieldWidgets w;
 
   w.edit = new NumericEdit(parent);
-  w.edit->setObjectName(qs(info.controlName));
+  w.edit->setObjectName(qs(names.field));
   const QFontMetrics metrics(w.edit->font());
   // Room for five digits, the widest value any field holds.
   w.edit->setFixedWidth(metrics.horizontalAdvance(QStringLiteral("000000")) + 8);

@@ -82,9 +82,9 @@ TEST(calculateTrade, AnyNonZeroCheckBoxValueIsSet) {
 // The terrain fields follow the game's numbering, not the alphabetical
 // captions beside them.
 TEST(calculateTrade, TerrainFieldsFollowTheGameNumbering) {
-  EXPECT_EQ(fieldInfo(tileField(TerrainType::Ocean)).controlName, "numTile(10)");
-  EXPECT_EQ(fieldInfo(tileField(TerrainType::Tundra)).controlName, "numTile(6)");
-  EXPECT_EQ(fieldInfo(tileField(TerrainType::Desert)).controlName, "numTile(0)");
+  EXPECT_EQ(fieldInfo(tileField(TerrainType::Ocean)).description, "Ocean tiles");
+  EXPECT_EQ(fieldInfo(tileField(TerrainType::Tundra)).description, "Tundra tiles");
+  EXPECT_EQ(fieldInfo(tileField(TerrainType::Desert)).description, "Desert tiles");
 }
 
 // An overflow names the rule it happened in, and no result comes back.

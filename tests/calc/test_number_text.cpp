@@ -111,7 +111,7 @@ TEST(fillBlankNumbers, ReachesEveryNumericField) {
   CityInputs inputs;  // every text empty
   fillBlankNumbers(inputs);
   for (int i = 0; i < kNumericFieldCount; ++i) {
-    SCOPED_TRACE(kNumericFields[i].controlName);
+    SCOPED_TRACE(kNumericFields[i].description);
     EXPECT_EQ(inputs.text[i], "0");
   }
 }

@@ -37,7 +37,7 @@ inline void expectConsistent(const TradeForm& form) {
     const std::string& text = controls.text(field);
     if (text.empty()) continue;
     EXPECT_EQ(controls.spinnerValues[i], std::stoi(text))
-        << fieldInfo(field).controlName << " shows " << text;
+        << fieldInfo(field).description << " shows " << text;
   }
   EXPECT_EQ(controls.labels, calculateTrade(controls.inputs).labels);
 }

@@ -12,7 +12,7 @@ TEST(SpinFields, StartUpShowsZerosAndAMediumMapAfterOneCalculation) {
     const char* expected = field == NumericField::MapWidth    ? "100"
                            : field == NumericField::MapHeight ? "80"
                                                               : "0";
-    EXPECT_EQ(shown(form, field), expected) << fieldInfo(field).controlName;
+    EXPECT_EQ(shown(form, field), expected) << fieldInfo(field).description;
   }
   EXPECT_FALSE(form.controls().mapFieldsVisible);
   EXPECT_EQ(form.controls().inputs.civ, index(Civ::Romans));
@@ -41,7 +41,7 @@ TEST(SpinFields, TypedValuesAreClampedShownCanonicallyAndStored) {
       {NumericField::Techs, "400", "361", [](const TradeForm& f) { return int{f.store().civAdvances[0].techCount}; }},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(fieldInfo(c.field).controlName) + " <- " + c.typed);
+    SCOPED_TRACE(std::string(fieldInfo(c.field).description) + " <- " + c.typed);
     TradeForm form;
     type(form, c.field, c.typed);
     EXPECT_EQ(shown(form, c.field), c.shownAfter);

@@ -17,6 +17,7 @@
 #include <QtTest>
 #include <memory>
 
+#include "ui/control_names.h"
 #include "ui/main_window.h"
 #include "ui/result_labels.h"
 #include "ui_test_helpers.h"
@@ -97,7 +98,7 @@ class MainWindowTest : public QObject {
     };
     const char* spinners[] = {"vsbCity", "vsbCitySize", "vsbHor(0)", "vsbVer(0)", "vsbTechs",
                               "vsbRoad", "vsbRiver",    "vsbHor(1)", "vsbVer(1)", "vsbCont", "vsbContSize"};
-    for (const auto& info : kNumericFields) expect(qs(info.controlName), control<QLineEdit>(qs(info.controlName)));
+    for (const auto& names : ledgerwick::ui::kSpinFieldNames) expect(qs(names.field), control<QLineEdit>(qs(names.field)));
     for (const char* name : spinners) expect(name, control<QScrollBar>(name));
     for (int i = 0; i < 11; ++i) {
       expect(QStringLiteral("vsbTile(%1)").arg(i), control<QScrollBar>(QStringLiteral("vsbTile(%1)").arg(i)));
@@ -149,8 +150,10 @@ class MainWindowTest : public QObject {
   }
 
   void spinnersAreInvertedScrollBars() {
-    for (const auto& info : kNumericFields) {
-      auto* edit = control<QLineEdit>(qs(info.controlName));
+    for (int f = 0; f < ledgerwick::kNumericFieldCount; ++f) {
+      const ledgerwick::NumericFieldInfo& info = kNumericFields[f];
+      const std::string_view name = ledgerwick::ui::kSpinFieldNames[f].field;
+      auto* edit = control<QLineEdit>(qs(name));
       // The spinner stands directly at the field's right.
       QScrollBar* spinner = nullptr;
       for (auto* candidate : window_->findChildren<QScrollBar*>()) {
@@ -159,7 +162,7 @@ class MainWindowTest : public QObject {
           spinner = candidate;
         }
       }
-      QVERIFY2(spinner, info.controlName.data());
+      QVERIFY2(spinner, name.data());
       QCOMPARE(spinner->orientation(), Qt::Vertical);
       QCOMPARE(spinner->minimum(), 0);
       QCOMPARE(spinner->maximum(), info.maximum);
