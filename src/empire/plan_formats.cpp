@@ -118,41 +118,6 @@ std::string deliveryJsonText(const PlanRow& row) {
   return object.done();
 }
 
-std::string_view unitName(TradeUnit unit) { return unit == TradeUnit::Freight ? "Freight" : "Caravan"; }
-
-std::string_view connectionName(int connection) {
-  return connection == 2 ? "railroad" : connection == 1 ? "road" : "no road";
-}
-
-std::string demandText(const PlanRow& row) {
-  if (!row.demanded) return "";
-  return row.demandMet ? "(" + goodName(row.good) + ")" : goodName(row.good);
-}
-
-std::string paymentText(const PlanRow& row) {
-  return (row.atLeast ? "at least " : "") + std::to_string(row.payment);
-}
-
-std::string paymentOnArrivalText(const PlanRow& row) {
-  return (row.atLeastOnArrival ? "at least " : "") + std::to_string(row.paymentOnArrival);
-}
-
-std::string_view travelModeName(TravelMode mode) {
-  constexpr std::array<std::string_view, 3> kNames = {"land", "sea", "air"};
-  return kNames[static_cast<std::size_t>(mode)];
-}
-
-std::string travelText(const PlanRow& row) {
-  if (!row.travel) return "cannot get there";
-  const TravelTime& travel = *row.travel;
-  std::string text = std::to_string(travel.turns) + (travel.turns == 1 ? " turn" : " turns");
-  if (travel.turnsAtBest != travel.turns) text += ", " + std::to_string(travel.turnsAtBest) + " with luck";
-  if (travel.mode != TravelMode::Land) text += ", by " + std::string(travelModeName(travel.mode));
-  if (travel.estimate) text += ", estimate";
-  if (travel.unexplored) text += ", unexplored";
-  return text;
-}
-
 json planFrameJson(const Empire& empire) {
   json cities = json::array();
   for (const EmpireCity& city : empire.cities) {
@@ -256,7 +221,7 @@ void writeFigures(std::ostream& out, const Empire& empire, const PlanRow& row) {
   if (row.paymentOnArrival != row.payment || row.atLeastOnArrival != row.atLeast) {
     out << ", " << paymentText(row) << " were it there now";
   }
-  if (row.forecastOnArrival) out << ", arrives after its lists change (forecast)";
+  if (row.forecastOnArrival) out << ", arrives " << arrivalText(false);
   if (row.homeStillSupplies == false) out << ", home's next lists drop " << goodName(row.good);
   out << "; distance " << row.distance
       << (row.otherContinent ? ", other continent" : "") << (row.ownCity ? ", own city" : ", foreign")
@@ -266,8 +231,8 @@ void writeFigures(std::ostream& out, const Empire& empire, const PlanRow& row) {
   if (!row.demanded && row.demandedOnArrival) out << ", demands " << goodName(row.good) << " on arrival";
   out << "; route " << row.routeValue << "/turn";
   if (row.reverseRouteValue) out << ", back " << *row.reverseRouteValue << "/turn";
-  if (row.replaces) out << ", " << cityName(empire, row.to) << " drops its route to " << cityName(empire, *row.replaces);
-  if (row.homeReplaces) out << ", home drops its route to " << cityName(empire, *row.homeReplaces);
+  const std::string givesUp = givesUpText(row, [&](int number) { return cityName(empire, number); });
+  if (!givesUp.empty()) out << ", " << givesUp;
   if (row.estimates.any()) out << " [estimate: " << estimateText(row.estimates) << "]";
   out << "\n";
 }
@@ -276,11 +241,6 @@ void writeFigures(std::ostream& out, const Empire& empire, const PlanRow& row) {
 
 std::string plannerText(const Empire& empire) {
   return (empire.savedGame ? "player " : "civilization ") + std::to_string(empire.player);
-}
-
-// "Silk by Caravan", "Silk by Caravan (on its way)".
-std::string cargoText(const PlanRow& row) {
-  return goodName(row.good) + " by " + std::string(unitName(row.unit)) + (row.onItsWay ? " (on its way)" : "");
 }
 
 void writePlanTable(std::ostream& out, const Empire& empire, const PlanRowSource& rows) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "empire/plan_rows.h"
+#include "empire/plan_words.h"
 
 namespace ledgerwick {
 
@@ -30,23 +31,10 @@ void writePlanTable(std::ostream& out, const Empire& empire, const PlanRowSource
 void writeBestFirstPlanTable(std::ostream& out, const Empire& empire, const std::string& bestNow,
                              const PlanRowSource& rows);
 
-
 // One delivery as writePlanJson writes it: a JSON object on one line.
 std::string deliveryJsonText(const PlanRow& row);
 
-// A good as the game names it; "(Silk)" for a demand already met.
-std::string demandText(const PlanRow& row);
-std::string paymentText(const PlanRow& row);  // "84", "at least 200"
-std::string paymentOnArrivalText(const PlanRow& row);
-std::string_view travelModeName(TravelMode mode);  // "land", "sea", "air"
-// "7 turns", "7 turns, 5 with luck", with "by sea", "estimate" and
-// "unexplored" as they apply; "cannot get there".
-std::string travelText(const PlanRow& row);
-std::string_view unitName(TradeUnit unit);
 // "player 5", or "civilization 3" for a city list.
 std::string plannerText(const Empire& empire);
-// "Silk by Caravan", "Silk by Caravan (on its way)".
-std::string cargoText(const PlanRow& row);
-std::string_view connectionName(int connection);  // "none", "road", "railroad"
 
 }  // namespace ledgerwick

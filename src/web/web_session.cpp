@@ -7,6 +7,8 @@
 #include <span>
 
 #include "core/ledgerwick_error.h"
+#include "empire/city_columns.h"
+#include "empire/plan_columns.h"
 #include "empire/plan_formats.h"
 #include "empire/plan_rows.h"
 #include "empire/plan_summary.h"
@@ -58,6 +60,34 @@ std::string_view nameIn(std::span<const std::string_view> names, int index) {
 // Names and messages are UTF-8 already; a stray byte must not cost the
 // answer, so it becomes U+FFFD.
 std::string text(const json& value) { return value.dump(-1, ' ', false, json::error_handler_t::replace); }
+
+// A column as the page draws its header.
+json headingJson(const ColumnHeading& heading) {
+  return {{"key", heading.key},
+          {"title", heading.title},
+          {"tip", headingTip(heading)},
+          {"firstDirection", descendingFirst(heading) ? -1 : 1},
+          {"numeric", heading.numeric},
+          {"card", heading.card}};
+}
+
+// A cell as [text, sort key] (the key null where it sorts last), then its
+// tip where it has one, then 1 where it rests on an estimate.  Written by
+// hand: a plan has thousands of rows of them.
+void appendCell(std::string& out, const TableCell& cell) {
+  const std::string textJson = text(json(cell.text));
+  out.append("[").append(textJson).append(",");
+  if (const double* number = std::get_if<double>(&cell.sortKey)) {
+    out.append(std::to_string(static_cast<long long>(*number)));
+  } else if (const std::string* key = std::get_if<std::string>(&cell.sortKey)) {
+    out.append(*key == cell.text ? textJson : text(json(*key)));
+  } else {
+    out.append("null");
+  }
+  if (!cell.tip.empty() || cell.estimate) out.append(",").append(text(json(cell.tip)));
+  if (cell.estimate) out.append(",1");
+  out.append("]");
+}
 
 }  // namespace
 
@@ -114,8 +144,20 @@ std::string WebSession::reportJson() const { return formatReportJson(document().
 
 std::string WebSession::empireJson() const {
   const Empire& empire = this->empire();
+  json columns = json::array();
+  std::vector<const CityColumn*> used;
+  for (const CityColumn& column : cityColumns()) {
+    if (!cityColumnUsed(column, empire.savedGame)) continue;
+    used.push_back(&column);
+    columns.push_back(headingJson(column.heading));
+  }
   json cities = json::array();
   for (const EmpireCity& city : empire.cities) {
+    std::string cells = "[";
+    for (const CityColumn* column : used) {
+      if (cells.size() > 1) cells += ",";
+      appendCell(cells, column->cell(empire, city));
+    }
     const CityReport& report = document().report.cities[static_cast<std::size_t>(city.position)];
     cities.push_back({{"cityNumber", city.cityNumber},
                       {"position", city.position},
@@ -136,7 +178,8 @@ std::string WebSession::empireJson() const {
                       {"stored", city.stored ? listsJson(*city.stored) : json(nullptr)},
                       {"rule", ruleJson(report.game)},
                       {"nextRecomputeIn", optionalJson(city.nextRecomputeIn)},
-                      {"listsFrom", kListsFromNames[static_cast<std::size_t>(city.listsFrom)]}});
+                      {"listsFrom", kListsFromNames[static_cast<std::size_t>(city.listsFrom)]},
+                      {"cells", json::parse(cells + "]")}});  // the plan's one writing of a cell
   }
   const std::string_view playerName =
       empire.savedGame ? nameIn(kPlayerColourNames, empire.player) : nameIn(kCivNames, empire.player);
@@ -144,6 +187,7 @@ std::string WebSession::empireJson() const {
                {"player", empire.player},
                {"playerName", playerName},
                {"goods", kCommodityNames},
+               {"columns", columns},
                {"cities", cities}});
 }
 
@@ -187,6 +231,9 @@ std::string WebSession::planJson(const PlanQuestion& question) const {
     cities[k]["seen"] = empire.cities[k].seen;
   }
   answer["bestNow"] = bestNowText(empire, query);
+  json columns = json::array();
+  for (const PlanColumn& column : planColumns()) columns.push_back(headingJson(column.heading));
+  answer["columns"] = columns;
   std::string written = text(answer);
   written.pop_back();  // its closing brace: the deliveries follow
   written += ",\"deliveries\":[";
@@ -199,14 +246,21 @@ std::string WebSession::planJson(const PlanQuestion& question) const {
     if (label.empty()) label = text(json(empire.label(*number)));
     return label;
   };
-  written.reserve(written.size() + rows.size() * 700);
+  written.reserve(written.size() + rows.size() * 1400);
   bool first = true;
+  int rank = 0;
   for (const PlanRow& row : rows) {
+    ++rank;
     // The delivery's own object, the labels of its cities put first.
     written.append(first ? "{\"fromLabel\":" : ",{\"fromLabel\":").append(labelOf(row.from));
     written.append(",\"toLabel\":").append(labelOf(row.to));
     written.append(",\"replacesLabel\":").append(labelOf(row.replaces));
-    written.append(",\"homeReplacesLabel\":").append(labelOf(row.homeReplaces)).append(",");
+    written.append(",\"homeReplacesLabel\":").append(labelOf(row.homeReplaces)).append(",\"cells\":[");
+    for (const PlanColumn& column : planColumns()) {
+      if (written.back() != '[') written.append(",");
+      appendCell(written, column.cell(empire, row, rank));
+    }
+    written.append("],");
     written.append(deliveryJsonText(row), 1);
     first = false;
   }

@@ -57,7 +57,11 @@ class WebSession {
   //   "seen","size","continent","x","y","baseTrade",
   //   "finalSupply":"A, B, C","finalDemand":"A, B, C",
   //   "stored":{"supply","demand"}|null,"rule":{"supply","demand","estimate"}|null,
-  //   "nextRecomputeIn","listsFrom"}, ...]} in the order of the list.
+  //   "nextRecomputeIn","listsFrom","cells"}, ...],"columns":[...]} in the
+  // order of the list.  "columns" are the table's (city_columns.h) that hold
+  // anything for this file: [{"key","title","tip","firstDirection":1|-1,
+  // "numeric","card"}, ...]; each city's "cells" match them one for one,
+  // each [text, sort key (null: last either way), tip?, 1 if an estimate?].
   std::string empireJson() const;
   // The report's city at this position of the list, with the window's
   // "In the game" lines: "inTheGame":[{"name","text","tip"}, ...].
@@ -67,7 +71,8 @@ class WebSession {
   // ranked best first over the whole answer (PlanOrder::BestFirst), with the names
   // a player can tell apart: "label" and "seen" for each city,
   // "fromLabel", "toLabel", "replacesLabel", "homeReplacesLabel" for each
-  // delivery, and "bestNow": the one line of bestNowText.
+  // delivery, "bestNow": the one line of bestNowText, and the table's
+  // "columns" (plan_columns.h), each delivery's "cells" as the empire's.
   std::string planJson(const PlanQuestion& question) const;
   // The known world as the window's map draws it:
   // {"width":doubled width,"height","flat","terrain":[one text per row],

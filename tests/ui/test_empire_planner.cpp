@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/ledgerwick_error.h"
+#include "empire/city_columns.h"
 #include "store_helpers.h"
 #include "ui/empire/empire_planner.h"
 #include "ui/empire/empire_window.h"
@@ -74,7 +75,8 @@ class EmpirePlannerTest : public QObject {
   QStringList citiesShown() const {
     const QAbstractItemModel* model = window_->findChild<QTableView*>("citiesTable")->model();
     QStringList names;
-    for (int row = 0; row < model->rowCount(); ++row) names << model->index(row, 0).data().toString();
+    const int name = ledgerwick::cityColumnIndex("name");
+    for (int row = 0; row < model->rowCount(); ++row) names << model->index(row, name).data().toString();
     return names;
   }
   QString summary() const { return window_->findChild<QLabel*>("empireSummary")->text(); }

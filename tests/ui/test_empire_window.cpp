@@ -103,7 +103,7 @@ class EmpireWindowTest : public QObject {
   // The plan table's row of one delivery, or -1.
   int rowOf(QTableView* view, const QString& from, const QString& to) const {
     for (int row = 0; row < view->model()->rowCount(); ++row) {
-      if (view->model()->index(row, 0).data().toString() == from &&
+      if (view->model()->index(row, columnNamed(view, "From")).data().toString() == from &&
           view->model()->index(row, columnNamed(view, "To")).data().toString() == to) {
         return row;
       }
@@ -170,8 +170,9 @@ class EmpireWindowTest : public QObject {
 
   void citiesComeOwnFirstAndFilter() {
     auto* table = child<QTableView>("citiesTable");
-    QCOMPARE(column(table, 0), (QStringList{"Alpha", "Beta", "Gamma", "Foreign (Germans)"}));
-    QCOMPARE(column(table, 4), (QStringList{"10", "8", "6", "12"}));  // the game's base trade
+    const int name = columnNamed(table, "City");
+    QCOMPARE(column(table, name), (QStringList{"Alpha", "Beta", "Gamma", "Foreign (Germans)"}));
+    QCOMPARE(column(table, columnNamed(table, "Trade")), (QStringList{"10", "8", "6", "12"}));  // the game's base trade
     // The game's lists before the program's own.
     const int stored = columnNamed(table, "Stored supply");
     QVERIFY(stored >= 0 && stored < columnNamed(table, "Next supply") &&
@@ -182,15 +183,16 @@ class EmpireWindowTest : public QObject {
     QCOMPARE(table->model()->rowCount(), 3);
     child<QCheckBox>("ownCitiesOnly")->setChecked(false);
     child<QLineEdit>("citiesFilter")->setText("bet");
-    QCOMPARE(column(table, 0), QStringList{"Beta"});
+    QCOMPARE(column(table, name), QStringList{"Beta"});
     child<QLineEdit>("citiesFilter")->clear();
-    table->sortByColumn(2, Qt::DescendingOrder);  // sizes as numbers
-    QCOMPARE(column(table, 2), (QStringList{"6", "5", "4", "3"}));
+    const int size = columnNamed(table, "Size");
+    table->sortByColumn(size, Qt::DescendingOrder);  // sizes as numbers
+    QCOMPARE(column(table, size), (QStringList{"6", "5", "4", "3"}));
   }
 
   void doubleClickShowsTheCity() {
     auto* table = child<QTableView>("citiesTable");
-    const QModelIndex gamma = table->model()->index(2, 0);
+    const QModelIndex gamma = table->model()->index(2, columnNamed(table, "City"));
     QCOMPARE(gamma.data().toString(), QStringLiteral("Gamma"));
     emit table->doubleClicked(gamma);
     QCOMPARE(window_->findChild<QComboBox*>("cboName")->currentText(), QStringLiteral("Gamma"));
@@ -199,10 +201,11 @@ class EmpireWindowTest : public QObject {
   void thePlanAnswersEachQuestion() {
     auto* plan = child<QTableView>("planTable");
     QVERIFY(plan->model()->rowCount() > 0);
-    for (const QString& home : column(plan, 0)) QVERIFY(home != "Foreign");
+    const int from = columnNamed(plan, "From");
+    for (const QString& home : column(plan, from)) QVERIFY(home != "Foreign");
     choose("planGood", "Silk");
     QVERIFY(plan->model()->rowCount() > 0);
-    for (const QString& good : column(plan, 1)) QCOMPARE(good, QStringLiteral("Silk"));
+    for (const QString& good : column(plan, columnNamed(plan, "Good"))) QCOMPARE(good, QStringLiteral("Silk"));
     // Beta and Foreign demand Silk; who supplies and demands it, empire-wide.
     auto* suppliers = child<QListView>("suppliers")->model();
     auto* demanders = child<QListView>("demanders")->model();
@@ -212,9 +215,9 @@ class EmpireWindowTest : public QObject {
     choose("planGood", "All goods");
     choose("planTo", "Foreign");
     QVERIFY(plan->model()->rowCount() > 0);
-    for (const QString& to : column(plan, 3)) QCOMPARE(to, QStringLiteral("Foreign (Germans)"));
+    for (const QString& to : column(plan, columnNamed(plan, "To"))) QCOMPARE(to, QStringLiteral("Foreign (Germans)"));
     choose("planFrom", "Beta");
-    for (const QString& from : column(plan, 0)) QCOMPARE(from, QStringLiteral("Beta"));
+    for (const QString& home : column(plan, from)) QCOMPARE(home, QStringLiteral("Beta"));
   }
 
   // Another game keeps no choice of a city by its slot: Beta's slot holds
@@ -240,20 +243,21 @@ class EmpireWindowTest : public QObject {
     int alphaToGamma = rowOf(plan, "Alpha", "Gamma");
     int alphaToBeta = rowOf(plan, "Alpha", "Beta");
     QVERIFY(alphaToGamma >= 0 && alphaToBeta >= 0);
-    QCOMPARE(plan->model()->index(alphaToGamma, turns).data().toString(), QStringLiteral("15"));
-    QCOMPARE(plan->model()->index(alphaToGamma, arrives).data().toString(), QStringLiteral("after it (forecast)"));
-    QCOMPARE(plan->model()->index(alphaToBeta, arrives).data().toString(), QStringLiteral("before the recompute"));
+    QCOMPARE(plan->model()->index(alphaToGamma, turns).data().toString(), QStringLiteral("15 turns"));
+    QCOMPARE(plan->model()->index(alphaToGamma, arrives).data().toString(),
+             QStringLiteral("after its lists change (forecast)"));
+    QCOMPARE(plan->model()->index(alphaToBeta, arrives).data().toString(), QStringLiteral("before its lists change"));
 
     // Turns sort as numbers: 8 before 15.
     plan->sortByColumn(turns, Qt::AscendingOrder);
     QList<int> sorted;
-    for (const QString& text : column(plan, turns)) sorted << text.toInt();
+    for (const QString& text : column(plan, turns)) sorted << text.section(' ', 0, 0).toInt();
     QVERIFY(std::is_sorted(sorted.begin(), sorted.end()));
     QVERIFY(sorted.front() < 10 && sorted.back() >= 10);
 
     // The chosen delivery's way, tile by tile from home: a step a turn here.
     alphaToGamma = rowOf(plan, "Alpha", "Gamma");
-    plan->setCurrentIndex(plan->model()->index(alphaToGamma, 0));
+    plan->setCurrentIndex(plan->model()->index(alphaToGamma, turns));
     const std::vector<TravelLeg>& legs = map().wayShown();
     QCOMPARE(legs.size(), std::size_t{1});
     QCOMPARE(legs[0].mode, TravelMode::Land);
@@ -268,7 +272,8 @@ class EmpireWindowTest : public QObject {
       QVERIFY2((dx == 1 && dy == 1) || (dx == 2 && dy == 0) || (dx == 0 && dy == 2), "a step to a neighbour");
     }
     const QString way = plan->model()->index(alphaToGamma, turns).data(Qt::ToolTipRole).toString();
-    QVERIFY2(way.contains("By land to Gamma: 15 tiles"), qPrintable(way));
+    QVERIFY2(way.startsWith("There during turn 15 at the latest") && way.contains("\nBy land to Gamma: 15 tiles"),
+             qPrintable(way));
     // Another question, another table: no delivery chosen.
     choose("planGood", "Silk");
     QVERIFY(map().wayShown().empty());
@@ -328,13 +333,14 @@ class EmpireWindowTest : public QObject {
     const std::optional<ledgerwick::PlanRow> best = ledgerwick::bestRow(empire, everything);
     QVERIFY(best);
     QVERIFY(plan->model()->rowCount() > 50);
-    QCOMPARE(plan->model()->index(0, 0).data().toString(), QString::fromStdString(empire.label(best->from)));
+    const int from = columnNamed(plan, "From");
+    QCOMPARE(plan->model()->index(0, from).data().toString(), QString::fromStdString(empire.label(best->from)));
     QCOMPARE(plan->model()->index(0, columnNamed(plan, "To")).data().toString(),
              QString::fromStdString(empire.label(best->to)));
     QCOMPARE(plan->model()->index(0, payment).data(ledgerwick::ui::kSortRole).toInt(), best->paymentOnArrival);
     QVERIFY(paymentsAreNonIncreasing());
     // Not grouped by home: the first rows come from more than one city.
-    QStringList homes = column(plan, 0).mid(0, 10);
+    QStringList homes = column(plan, from).mid(0, 10);
     homes.removeDuplicates();
     QVERIFY(homes.size() > 1);
 
@@ -361,9 +367,10 @@ class EmpireWindowTest : public QObject {
     for (const Qt::SortOrder order : {Qt::AscendingOrder, Qt::DescendingOrder}) {
       plan->sortByColumn(turns, order);
       const QStringList times = column(plan, turns);
-      const auto firstUnreachable = std::find(times.begin(), times.end(), QStringLiteral("—"));
+      const QString unreachable = QStringLiteral("cannot get there");
+      const auto firstUnreachable = std::find(times.begin(), times.end(), unreachable);
       QVERIFY(firstUnreachable != times.end());
-      QVERIFY(std::all_of(firstUnreachable, times.end(), [](const QString& t) { return t == QStringLiteral("—"); }));
+      QVERIFY(std::all_of(firstUnreachable, times.end(), [&](const QString& t) { return t == unreachable; }));
       QCOMPARE(times.front().section(' ', 0, 0).toInt() < times[firstUnreachable - times.begin() - 1].section(' ', 0, 0).toInt(),
                order == Qt::AscendingOrder);
     }
@@ -394,7 +401,7 @@ class EmpireWindowTest : public QObject {
     window_->openFile(file.fileName());
     showEmpire();
     auto* table = child<QTableView>("citiesTable");
-    const int hidden = static_cast<int>(column(table, 0).indexOf("Hidden (Germans)"));
+    const int hidden = static_cast<int>(column(table, columnNamed(table, "City")).indexOf("Hidden (Germans)"));
     QVERIFY(hidden >= 0);
     for (const char* heading : {"Size", "Continent"}) {
       const int at = columnNamed(table, heading);
@@ -447,7 +454,7 @@ class EmpireWindowTest : public QObject {
     size->selectAll();
     QTest::keyClicks(size, "9");
     auto* table = child<QTableView>("citiesTable");
-    QTRY_COMPARE(table->model()->index(0, 2).data().toString(), QStringLiteral("9"));
+    QTRY_COMPARE(table->model()->index(0, columnNamed(table, "Size")).data().toString(), QStringLiteral("9"));
   }
 
   // The plan is made in the background: the main window takes edits while
@@ -466,7 +473,7 @@ class EmpireWindowTest : public QObject {
     }
     QVERIFY(!window_->empireReady());
     QTRY_VERIFY(window_->empireReady());
-    QCOMPARE(table->model()->index(0, 2).data().toString(), QStringLiteral("7"));
+    QCOMPARE(table->model()->index(0, columnNamed(table, "Size")).data().toString(), QStringLiteral("7"));
   }
 };
 

@@ -117,40 +117,33 @@ async function openNamed(page, name) {
   await page.waitForSelector('body[data-state="shown"], body[data-state="error"], body[data-state="choosing"]');
 }
 
-// The empire table as shown: one entry per row, the lists as their text.
-const tableRows = (page) => page.$$eval('#empire-table tbody tr', (rows) => rows.map((row) => {
-  const cell = (column) => {
-    const td = row.querySelector(`td[data-column="${column}"]`);
-    return (td.querySelector('.list') ?? td).textContent;
-  };
-  return {
-    number: Number(row.dataset.cityNumber),
-    position: Number(row.dataset.position),
-    name: cell('name'),
-    finalSupply: cell('finalSupply'),
-    finalDemand: cell('finalDemand'),
-    storedSupply: cell('storedSupply'),
-    storedDemand: cell('storedDemand'),
-    ruleSupply: cell('ruleSupply'),
-    ruleDemand: cell('ruleDemand'),
-    estimated: row.querySelector('td[data-column="ruleSupply"] .estimate-mark') !== null,
-  };
-}));
+// The empire table as shown: one entry per row, each cell's text by its column.
+const tableRows = (page) => page.$$eval('#empire-table tbody tr', (rows) => rows.map((row) => ({
+  number: Number(row.dataset.cityNumber),
+  position: Number(row.dataset.position),
+  cells: Object.fromEntries([...row.cells].map((td) => [td.dataset.column, td.textContent])),
+})));
 
-// What the table should show of a city of the command line's report.
-function expectedRow(city) {
+// What the table should show of a city of the command line's report: the
+// rule's lists are the next recompute's of a saved game, else estimated.
+function expectedCells(city) {
   const list = (names) => (names ? names.join(', ') : '');
   const afterCaption = (label) => label.slice(label.indexOf(':') + 2);
-  return {
-    name: city.name,
-    finalSupply: afterCaption(city.labels.lblFinalSup),
-    finalDemand: afterCaption(city.labels.lblFinalDem),
-    storedSupply: list(city.game.stored?.supply),
-    storedDemand: list(city.game.stored?.demand),
-    ruleSupply: list(city.game.rule?.supply),
-    ruleDemand: list(city.game.rule?.demand),
-    estimated: city.game.rule?.estimate ?? false,
-  };
+  const cells = { finalSupply: afterCaption(city.labels.lblFinalSup), finalDemand: afterCaption(city.labels.lblFinalDem) };
+  if (city.game.stored) Object.assign(cells, { storedSupply: list(city.game.stored.supply), storedDemand: list(city.game.stored.demand) });
+  if (city.game.rule) {
+    const from = city.game.rule.estimate ? 'estimated' : 'next';
+    Object.assign(cells, { [`${from}Supply`]: list(city.game.rule.supply), [`${from}Demand`]: list(city.game.rule.demand) });
+  }
+  return cells;
+}
+
+function assertRowIsCity(row, city) {
+  // The label tells cities apart: the name, then its civilization or number where needed.
+  assert.ok(row.cells.name.startsWith(city.name), `city ${city.cityNumber}: ${row.cells.name}`);
+  for (const [key, text] of Object.entries(expectedCells(city))) {
+    assert.equal(row.cells[key], text, `city ${city.cityNumber}, ${key}`);
+  }
 }
 
 // A saved game numbers its cities by their slots, which the report gives.
@@ -161,11 +154,7 @@ function assertTableIsReport(rows, reported) {
   for (const city of reported.cities) {
     const row = byNumber.get(city.cityNumber);
     assert.ok(row, `a row for city ${city.cityNumber} (${city.name})`);
-    const { number, position, name, ...shown } = row;
-    const { name: expectedName, ...expected } = expectedRow(city);
-    // The label tells cities apart: the name, then its civilization or number where needed.
-    assert.ok(name.startsWith(expectedName), `city ${city.cityNumber}: ${name}`);
-    assert.deepEqual(shown, expected, `city ${city.cityNumber}`);
+    assertRowIsCity(row, city);
   }
 }
 
@@ -201,10 +190,11 @@ test('a city list shows its cities in order, the rule estimated', async () => {
   const rows = await tableRows(page);
   const reported = report('rome.kvt');
   assert.deepEqual(rows.map((row) => row.number), [0, 1]);
-  assert.deepEqual(rows.map(({ number, position, ...shown }) => shown), reported.cities.map(expectedRow));
-  // A city list has no saved game: its lists are the rule's, which the header says the plan uses.
-  assert.match(await page.$eval('#empire-table th[data-column="ruleSupply"]', (th) => th.textContent), /the plan's/);
-  assert.ok(rows.every((row) => row.estimated));
+  rows.forEach((row, k) => assertRowIsCity(row, reported.cities[k]));
+  // A city list has no saved game: no stored lists, and the header says the plan uses the estimated ones.
+  assert.equal(await page.$('#empire-table th[data-column="storedSupply"]'), null);
+  assert.match(await page.$eval('#empire-table th[data-column="estimatedSupply"] button', (button) => button.title),
+    /The plan of a city list uses these/);
   await page.close();
 });
 
@@ -309,9 +299,11 @@ test('the caravan plan answers each question as ledgerwick-cli plan does, best f
   await page.click('#tab-caravans');
   const everything = plan('Lu_Auto2.SAV');
   const home = everything.deliveries[0].from;
-  const turns = (d) => (d.turns === null ? '—'
-    : `${d.turns}${d.turnsAtBest === d.turns ? '' : ` (${d.turnsAtBest} with luck)`}`
-      + `${d.travel === 'land' ? '' : ` by ${d.travel}`}`);
+  // The command line's words for the turns.
+  const turns = (d) => (d.turns === null ? 'cannot get there'
+    : `${d.turns} turn${d.turns === 1 ? '' : 's'}${d.turnsAtBest === d.turns ? '' : `, ${d.turnsAtBest} with luck`}`
+      + `${d.travel === 'land' ? '' : `, by ${d.travel}`}${d.travelEstimate ? ', estimate' : ''}`
+      + `${d.unexplored ? ', unexplored' : ''}`);
   // The page ranks the command line's rows best first: the same rows, in
   // another order, so both are compared in one order of their own.
   const inOneOrder = (rows) => rows.map(({ givesUp, ...row }) => JSON.stringify(row)).sort();
@@ -359,11 +351,11 @@ test('the caravan plan answers each question as ledgerwick-cli plan does, best f
   const name = (number) => threeRoutes.cities.find((city) => city.cityNumber === number).name;
   for (const d of threeRoutes.deliveries) {
     const row = shown.find((r) => r.from === d.from && r.to === d.to && r.good === d.good);
-    if (d.replaces !== null) assert.ok(row.givesUp.includes(`: its route to ${name(d.replaces)}`), row.givesUp);
-    if (d.homeReplaces !== null) assert.ok(row.givesUp.includes(`home: its route to ${name(d.homeReplaces)}`), row.givesUp);
+    if (d.replaces !== null) assert.ok(row.givesUp.includes(` drops its route to ${name(d.replaces)}`), row.givesUp);
+    if (d.homeReplaces !== null) assert.ok(row.givesUp.includes(`home drops its route to ${name(d.homeReplaces)}`), row.givesUp);
   }
-  assert.ok(shown.some((row) => row.givesUp.includes(': its route to') && row.givesUp.includes('; home: ')));
-  assert.ok(shown.some((row) => row.givesUp.startsWith('home: ')));
+  assert.ok(shown.some((row) => row.givesUp.includes(' drops its route to') && row.givesUp.includes(', home drops ')));
+  assert.ok(shown.some((row) => row.givesUp.startsWith('home drops ')));
   assert.deepEqual(page.problems, []);
   await page.close();
 });

@@ -2,117 +2,45 @@
 
 #include <QFont>
 #include <algorithm>
-#include <iterator>
 
-#include "gamerule/game_rule.h"
+#include "empire/city_columns.h"
+#include "ui/empire/table_cells.h"
 
 namespace ledgerwick::ui {
 namespace {
 
-QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-
-QString listText(const std::optional<GameLists>& lists, bool supply) {
-  if (!lists) return {};
-  return QString::fromStdString(gameListText(supply ? lists->supply : lists->demand));
-}
-
-struct Heading {
-  const char* text;
-  const char* tip;
-  bool number = false;
-};
-
-constexpr Heading kHeadings[] = {
-    {"City", "The city; a foreign city carries its civilization, a name two cities share the city's number. "
-             "Your own cities are in bold"},
-    {"Civilization", "The civilization that holds the city"},
-    {"Size", "The city's size as you last saw it; \"not seen\" for a foreign city you have never seen", true},
-    {"Continent", "The continent (landmass) the city stands on; \"not seen\" where you do not know it", true},
-    {"Trade", "The city's base trade in the saved game: the trade of its tiles less corruption, routes not counted",
-     true},
-    {"Stored supply",
-     "The game's own list: the supplied goods the saved game stores (in parentheses when already carried). "
-     "The plan uses these for a delivery that arrives before the next recompute"},
-    {"Stored demand",
-     "The game's own list: the demanded goods the saved game stores (in parentheses when a route already meets "
-     "the demand). The plan uses these for a delivery that arrives before the next recompute"},
-    {"Recompute in", "Turns until the game recomputes the city's lists", true},
-    {"Next supply",
-     "What the game's rule will list at the next recompute, worked out from the city as saved: a forecast. "
-     "The plan uses these for a delivery that arrives after the recompute"},
-    {"Next demand",
-     "What the game's rule will list at the next recompute, worked out from the city as saved: a forecast. "
-     "The plan uses these for a delivery that arrives after the recompute"},
-    {"Estimated supply",
-     "The game's rule worked out from the city's fields: an estimate, since the fields hold only the tiles you "
-     "have seen and no routes. The plan of a city list uses these"},
-    {"Estimated demand",
-     "The game's rule worked out from the city's fields: an estimate, since the fields hold only the tiles you "
-     "have seen and no routes. The plan of a city list uses these"},
-    {"Final supply",
-     "The program's own Final list (Top 3 and WildCard). The plan uses it only for a city of a list whose fields "
-     "hold what the game's rule cannot work from"},
-    {"Final demand",
-     "The program's own Final list (Top 3 and WildCard). The plan uses it only for a city of a list whose fields "
-     "hold what the game's rule cannot work from"},
-};
-static_assert(std::size(kHeadings) == CitiesModel::kColumnCount);
+const int kNameColumn = cityColumnIndex("name");
 
 }  // namespace
 
 void CitiesModel::setEmpire(const Empire& empire) {
   beginResetModel();
-  rows_.clear();
-  rows_.reserve(empire.cities.size());
-  for (const EmpireCity& city : empire.cities) {
-    const PlanCity* planned = empire.savedGame ? empire.world.city(city.cityNumber) : nullptr;
-    rows_.push_back({city, planned ? planned->nextLists : std::nullopt});
-  }
-  std::stable_sort(rows_.begin(), rows_.end(), [](const Row& a, const Row& b) {
-    if (a.city.own != b.city.own) return a.city.own;
-    return a.city.cityNumber < b.city.cityNumber;
+  std::vector<const EmpireCity*> cities;
+  for (const EmpireCity& city : empire.cities) cities.push_back(&city);
+  std::stable_sort(cities.begin(), cities.end(), [](const EmpireCity* a, const EmpireCity* b) {
+    if (a->own != b->own) return a->own;
+    return a->cityNumber < b->cityNumber;
   });
+  rows_.clear();
+  rows_.reserve(cities.size());
+  for (const EmpireCity* city : cities) {
+    Row& row = rows_.emplace_back(Row{city->own, city->position, {}});
+    for (const CityColumn& column : cityColumns()) row.cells.push_back(column.cell(empire, *city));
+  }
   savedGame_ = empire.savedGame;
   endResetModel();
 }
 
 bool CitiesModel::columnUsed(int column) const {
-  switch (column) {
-    case Trade:
-    case StoredSupply:
-    case StoredDemand:
-    case NextRecompute:
-    case NextSupply:
-    case NextDemand: return savedGame_;
-    default: return true;
-  }
+  return cityColumnUsed(cityColumns()[static_cast<std::size_t>(column)], savedGame_);
 }
 
 int CitiesModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : static_cast<int>(rows_.size());
 }
 
-int CitiesModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumnCount; }
-
-QVariant CitiesModel::text(const Row& row, int column) const {
-  const EmpireCity& city = row.city;
-  switch (column) {
-    case Name: return QString::fromStdString(city.label.empty() ? city.name : city.label);
-    case Civilization: return qs(kCivNames[static_cast<std::size_t>(std::clamp(city.civ, 0, kCivCount - 1))]);
-    case Size: return city.seen ? QVariant(city.size) : QVariant(QStringLiteral("not seen"));
-    case Continent: return city.seen ? QVariant(city.continent) : QVariant(QStringLiteral("not seen"));
-    case Trade: return city.baseTrade ? QVariant(*city.baseTrade) : QVariant();
-    case StoredSupply: return listText(city.stored, true);
-    case StoredDemand: return listText(city.stored, false);
-    case NextRecompute: return city.nextRecomputeIn ? QVariant(*city.nextRecomputeIn) : QVariant();
-    case NextSupply: return listText(row.next, true);
-    case NextDemand: return listText(row.next, false);
-    case EstimatedSupply: return listText(city.estimated, true);
-    case EstimatedDemand: return listText(city.estimated, false);
-    case FinalSupply: return QString::fromStdString(goodsListText(city.finalSupply));
-    case FinalDemand: return QString::fromStdString(goodsListText(city.finalDemand));
-    default: return {};
-  }
+int CitiesModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(cityColumns().size());
 }
 
 QVariant CitiesModel::data(const QModelIndex& index, int role) const {
@@ -120,34 +48,23 @@ QVariant CitiesModel::data(const QModelIndex& index, int role) const {
   const Row& row = rows_[static_cast<std::size_t>(index.row())];
   const int column = index.column();
   switch (role) {
-    case kOwnRole: return row.city.own;
-    case kPositionRole: return row.city.position;
-    case kSortsLastRole: return (column == Size || column == Continent) && !row.city.seen;
+    case kOwnRole: return row.own;
+    case kPositionRole: return row.position;
     case Qt::FontRole:
-      if (row.city.own && column == Name) {
+      if (row.own && column == kNameColumn) {
         QFont bold;
         bold.setBold(true);
         return bold;
       }
       return {};
-    case Qt::TextAlignmentRole:
-      return kHeadings[column].number ? QVariant(Qt::AlignRight | Qt::AlignVCenter) : QVariant();
-    case Qt::DisplayRole:
-    case kSortRole: return text(row, column);
-    default: return {};
+    case Qt::TextAlignmentRole: return alignment(cityColumns()[static_cast<std::size_t>(column)].heading);
+    default: return cellData(row.cells[static_cast<std::size_t>(column)], role);
   }
 }
 
 QVariant CitiesModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || section < 0 || section >= kColumnCount) return {};
-  if (role == Qt::DisplayRole) return QString::fromLatin1(kHeadings[section].text);
-  if (role == Qt::ToolTipRole) return QString::fromLatin1(kHeadings[section].tip);
-  if (role == Qt::InitialSortOrderRole) {
-    // The biggest cities and the most trade first; the soonest recompute first.
-    const bool most = kHeadings[section].number && section != NextRecompute && section != Continent;
-    return most ? Qt::DescendingOrder : Qt::AscendingOrder;
-  }
-  return {};
+  if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
+  return headingData(cityColumns()[static_cast<std::size_t>(section)].heading, role);
 }
 
 CitiesFilter::CitiesFilter(QObject* parent) : TableSorter(parent) {

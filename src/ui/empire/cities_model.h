@@ -1,21 +1,19 @@
-// The "Cities" table of the Empire window: every city of the list with its
-// size, trade, the game's own lists (stored, next, estimated) and then the
-// program's Final lists.  The player's own cities come first; a proxy sorts
-// and filters.
+// The "Cities" table of the Empire window: every city of the list in the
+// columns of city_columns.h.  The player's own cities come first; a proxy
+// sorts and filters.
 #pragma once
 
 #include <QAbstractTableModel>
 #include <vector>
 
 #include "empire/empire.h"
+#include "empire/table_columns.h"
 #include "ui/empire/table_sorter.h"
 
 namespace ledgerwick::ui {
 
 class CitiesModel : public QAbstractTableModel {
  public:
-  enum Column { Name, Civilization, Size, Continent, Trade, StoredSupply, StoredDemand, NextRecompute, NextSupply,
-                NextDemand, EstimatedSupply, EstimatedDemand, FinalSupply, FinalDemand, kColumnCount };
   static constexpr int kOwnRole = Qt::UserRole;       // bool: the planning player's city
   static constexpr int kPositionRole = Qt::UserRole + 1;  // int: its position in the window's list
 
@@ -33,10 +31,10 @@ class CitiesModel : public QAbstractTableModel {
 
  private:
   struct Row {
-    EmpireCity city;
-    std::optional<GameLists> next;  // the rule's forecast for the next recompute
+    bool own = false;
+    int position = 0;
+    std::vector<TableCell> cells;  // one per column
   };
-  QVariant text(const Row& row, int column) const;
 
   std::vector<Row> rows_;  // own cities first, then by city number
   bool savedGame_ = false;

@@ -264,7 +264,7 @@ void EmpireWindow::setEmpire(std::shared_ptr<const Empire> empire) {
   ways_->setEmpire(empire_.get());
   summary_->setText(summaryOf(*empire_));
   cities_->setEmpire(*empire_);
-  for (int column = 0; column < CitiesModel::kColumnCount; ++column) {
+  for (int column = 0; column < cities_->columnCount(); ++column) {
     citiesView_->setColumnHidden(column, !cities_->columnUsed(column));
   }
   fitColumns(*citiesView_);

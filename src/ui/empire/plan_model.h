@@ -1,5 +1,6 @@
 // The "Caravans" table of the Empire window: the rows of the caravan plan
-// the player asked for, one delivery each, the best first.
+// the player asked for, one delivery each, the best first, in the columns
+// of plan_columns.h.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -13,9 +14,6 @@ class PlanWays;
 
 class PlanModel : public QAbstractTableModel {
  public:
-  enum Column { From, Good, Unit, To, Payment, PerTurn, Turns, Arrives, Demanded, DemandedOnArrival, Distance,
-                Continent, Owner, Connection, Route, RouteBack, Replaces, HomeReplaces, Estimate, kColumnCount };
-
   // The ways give the Turns cells' tooltips; they must outlive the model.
   explicit PlanModel(PlanWays& ways, QObject* parent = nullptr) : QAbstractTableModel(parent), ways_(ways) {}
 
@@ -30,8 +28,7 @@ class PlanModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
  private:
-  QString cityLabel(int number) const;
-  QVariant toolTip(const PlanRow& row, int column) const;
+  QVariant toolTip(const PlanRow& row, int rank, int column) const;
 
   PlanWays& ways_;
   const Empire* empire_ = nullptr;

@@ -55,15 +55,7 @@ QString PlanWays::placeName(MapPoint point) const {
 }
 
 QString PlanWays::describe(const PlanRow& row) {
-  if (!row.travel) {
-    return QStringLiteral("Cannot get there: no way by land, no ship to sail and no airlift between Airports.");
-  }
-  const TravelTime& travel = *row.travel;
   QStringList lines;
-  lines << QStringLiteral("There during turn %1 at the latest, turn 1 being this one").arg(travel.turns) +
-               (travel.turnsAtBest != travel.turns
-                    ? QStringLiteral("; during turn %1 with every chance step won.").arg(travel.turnsAtBest)
-                    : QStringLiteral("."));
   const std::vector<TravelLeg> legs = legsOf(row);
   for (std::size_t k = 0; k < legs.size(); ++k) {
     const TravelLeg& leg = legs[k];
@@ -88,16 +80,6 @@ QString PlanWays::describe(const PlanRow& row) {
         lines << QStringLiteral("By air from the Airport of %1 to that of %2").arg(from, to);
         break;
     }
-  }
-  if (legs.empty() && travel.estimate) {
-    lines << QStringLiteral("No map: the turns are estimated from the distance.");
-  } else if (travel.mode == TravelMode::Sea) {
-    lines << QStringLiteral("The sea leg is an estimate: your fastest ship, one move per Ocean tile.");
-  } else if (travel.mode == TravelMode::Air) {
-    lines << QStringLiteral("The airlift is an estimate.");
-  }
-  if (travel.unexplored) {
-    lines << QStringLiteral("The way crosses tiles you have never seen: the turns read them from the saved game's map.");
   }
   return lines.join(QLatin1Char('\n'));
 }

@@ -26,8 +26,8 @@ class PlanWays {
   // empty where it cannot get there or the source has no map.
   std::vector<TravelLeg> legsOf(const PlanRow& row);
 
-  // The way in words for a tooltip: each leg with its tiles, the ports
-  // and Airports, and what the turns rest on.
+  // The way in words, a line a leg: its tiles, the ports and Airports;
+  // empty where it is not known (plan_words.h's travelNotes says the rest).
   QString describe(const PlanRow& row);
 
  private:

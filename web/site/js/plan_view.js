@@ -3,12 +3,12 @@
 // whole empire by the core, with the best move as one line above it.  Any
 // column sorts by a click on its header; the rows come 100 at a time, so a
 // plan of thousands never holds the page up.  Who in the whole empire
-// supplies and demands the good chosen is listed below.  The words for the
-// travel are the window's.
+// supplies and demands the good chosen is listed below.  The columns, their
+// cells and sort keys are the core's (the window's table too): the page
+// only draws them.
 import { compareBy, markSorted, nextDirection, sortHeader } from './sorting.js';
 import { element, listText } from './text.js';
 
-const kConnections = ['none', 'road', 'railroad'];
 const kPageRows = 100;
 const kLargestTop = 999;
 const kUsualTop = 5;
@@ -21,71 +21,8 @@ function option(value, text) {
 
 const byLabel = (a, b) => a.label.localeCompare(b.label, undefined, { sensitivity: 'base' });
 
-const whereText = (delivery) =>
-  `${delivery.otherContinent ? 'other' : 'same'} continent, ${delivery.ownCity ? 'own' : 'foreign'}`;
-
-function demandedText(delivery) {
-  if (delivery.demandMet) return '(yes): a route meets it';
-  return delivery.demanded ? 'yes' : 'no';
-}
-
-function arrivesText(delivery) {
-  if (delivery.arrivesBeforeRecompute === null) return '';
-  return delivery.arrivesBeforeRecompute ? 'before the recompute' : 'after it (forecast)';
-}
-
-const goodText = (delivery) =>
-  (delivery.onItsWay ? `${delivery.good} (${delivery.unit} on its way)` : delivery.good);
-
-// The routes a city holding three already would drop for the new ones: the
-// destination's for its route back, the home's for its new route.
-function givenUpText(delivery) {
-  const lines = [];
-  if (delivery.replaces !== null) lines.push(`${delivery.toLabel}: its route to ${delivery.replacesLabel}`);
-  if (delivery.homeReplaces !== null) lines.push(`home: its route to ${delivery.homeReplacesLabel}`);
-  return lines.join('; ');
-}
-
-// Every column of the table: its value for sorting, and its cell.
-const kColumns = [
-  { key: 'rank', title: '#', numeric: true, firstDirection: 1, value: (d) => d.rank,
-    tip: 'The place in the best-first order of the whole empire; click to go back to it' },
-  { key: 'from', title: 'From', value: (d) => d.fromLabel },
-  { key: 'good', title: 'Good', value: goodText },
-  { key: 'to', title: 'To', value: (d) => d.toLabel },
-  { key: 'payment', title: 'Payment', numeric: true, value: (d) => d.paymentOnArrival, fill: fillPayment,
-    tip: 'Gold paid when the unit gets there, and as many beakers: the demand bonus counts only if the ' +
-      'destination still demands the good then; ≈ marks an estimate. Point at a payment for what it would be ' +
-      'were the unit there now' },
-  { key: 'perTurn', title: 'Gold/turn', numeric: true, value: (d) => d.paymentPerTurn,
-    tip: 'The payment on arrival for each turn of travel' },
-  { key: 'turns', title: 'Turns', numeric: true, value: (d) => d.turns, fill: fillTurns,
-    tip: 'The turn during which the unit surely gets there, turn 1 being this one; in parentheses the turn with ' +
-      "every chance step won. Searched over the saved game's map; a sea leg, an airlift and every time from a " +
-      'city list (no map: from the distance) are estimates, marked ≈' },
-  { key: 'arrives', title: 'Arrives', value: arrivesText,
-    tip: "Whether the unit gets there before the destination's lists are next recomputed; after it, the demand " +
-      "on arrival is the game's rule's forecast" },
-  { key: 'demanded', title: 'Demanded', value: demandedText,
-    tip: 'Whether the destination demands the good now; in parentheses when a route already meets that demand' },
-  { key: 'demandedOnArrival', title: 'Demanded on arrival', value: (d) => (d.demandedOnArrival ? 'yes' : 'no'),
-    tip: 'Whether the destination demands the good when the unit gets there; only then does the payment get ' +
-      'the demand bonus' },
-  { key: 'distance', title: 'Distance', numeric: true, value: (d) => d.distance,
-    tip: 'The distance as the game measures it' },
-  { key: 'where', title: 'Where', value: whereText },
-  { key: 'road', title: 'Road', value: (d) => kConnections[d.connection] ?? '',
-    tip: 'The road or railroad the game would find between the two' },
-  { key: 'route', title: 'Route', numeric: true, value: (d) => d.routeValue,
-    tip: "Trade per turn of the home's new trade route" },
-  { key: 'routeBack', title: 'Route back', numeric: true, value: (d) => d.reverseRouteValue,
-    tip: "Trade per turn of the destination's route back" },
-  { key: 'givesUp', title: 'Gives up', value: givenUpText,
-    tip: 'A city that already holds three routes gives one up for the new one: the destination for its route ' +
-      'back, or the home' },
-];
-
-const valueOf = (column, delivery) => column.value(delivery);
+// A column's sort key of a delivery: null where it sorts last.
+const valueOf = (column, delivery) => delivery.cells[column.index][1];
 const byRank = (a, b) => a.rank - b.rank;
 
 export class PlanView {
@@ -114,7 +51,7 @@ export class PlanView {
     this.sort = null;
     this.shown = 0;
     this.chosen = null;  // the delivery picked out in the table
-    this.table.tHead.replaceChildren(sortHeader(kColumns, (column) => this.sortBy(column)));
+    this.columns = null;  // the core's, from its first answer
     for (const control of [this.from, this.good, this.to, this.rank]) {
       control.addEventListener('change', () => this.update());
     }
@@ -149,7 +86,7 @@ export class PlanView {
     this.to.replaceChildren(option('-1', 'Every destination'),
       ...everyCity.map((city) => option(city.cityNumber, city.label)));
     this.sort = null;
-    markSorted(this.table.tHead.rows[0], null);
+    if (this.columns) markSorted(this.table.tHead.rows[0], null);
     this.say('');
     return this.update();
   }
@@ -197,6 +134,7 @@ export class PlanView {
     this.top.disabled = question.to >= 0;
     this.rank.disabled = question.to >= 0;
     const plan = this.askPlan(question);
+    this.showColumns(plan.columns);
     this.deliveries = plan.deliveries;
     this.deliveries.forEach((delivery, k) => { delivery.rank = k + 1; });
     this.chosen = null;
@@ -209,6 +147,13 @@ export class PlanView {
     this.render();
     this.showGoodLists(plan, question.good);
     return plan;
+  }
+
+  // The header, once: every answer has the same columns.
+  showColumns(columns) {
+    if (this.columns) return;
+    this.columns = columns.map((column, index) => ({ ...column, index }));
+    this.table.tHead.replaceChildren(sortHeader(this.columns, (column) => this.sortBy(column)));
   }
 
   sortBy(column) {
@@ -254,10 +199,11 @@ export class PlanView {
     row.dataset.good = delivery.good;
     row.dataset.rank = delivery.rank;
     row.setAttribute('aria-selected', String(delivery === this.chosen));
-    kColumns.forEach((column, k) => {
+    delivery.cells.forEach(([text, , tip, estimate], k) => {
       const cell = row.cells[k];
-      if (column.fill) column.fill(cell, delivery);
-      else cell.textContent = valueOf(column, delivery) ?? '';
+      cell.textContent = text;
+      if (tip) cell.title = tip;
+      if (estimate) cell.append(estimateMark());
     });
     return row;
   }
@@ -265,10 +211,11 @@ export class PlanView {
   makeBlankRow() {
     const row = element('tr');
     row.tabIndex = 0;
-    for (const column of kColumns) {
+    for (const column of this.columns) {
       const cell = element('td');
       cell.dataset.column = column.key;
       cell.dataset.label = column.title;
+      if (column.card) cell.dataset.card = '';
       if (column.numeric) cell.classList.add('number');
       row.append(cell);
     }
@@ -296,61 +243,9 @@ export class PlanView {
   }
 }
 
-// A mark for a figure resting on an estimate, its reason in its title.
-function estimateMark(reason) {
+// A mark for a figure resting on an estimate (the cell's title says on what).
+function estimateMark() {
   const mark = element('span', ' ≈', 'estimate-mark');
-  mark.title = reason;
   mark.append(element('span', ' (estimate)', 'visually-hidden'));
   return mark;
-}
-
-// The payment on arrival; the payment were the unit there now in the title where it differs.
-function fillPayment(cell, delivery) {
-  const amount = (atLeast, payment) => (atLeast ? `at least ${payment}` : String(payment));
-  cell.textContent = amount(delivery.atLeastOnArrival, delivery.paymentOnArrival);
-  const notes = [];
-  if (delivery.atLeastOnArrival) notes.push('The game may pay up to 9 more');
-  if (delivery.paymentOnArrival !== delivery.payment || delivery.atLeastOnArrival !== delivery.atLeast) {
-    notes.push(`${amount(delivery.atLeast, delivery.payment)} were it there now`);
-  }
-  if (notes.length) cell.title = notes.join('. ');
-  if (delivery.estimate) {
-    cell.append(estimateMark(`An estimate: it rests on ${delivery.estimates.join(', ')}, which the file does not hold`));
-  }
-}
-
-// "7", "7 (5 with luck)", "16 by sea"; a dash where the unit cannot get there.
-function turnsText(delivery) {
-  if (delivery.turns === null) return '—';
-  let text = String(delivery.turns);
-  if (delivery.turnsAtBest !== delivery.turns) text += ` (${delivery.turnsAtBest} with luck)`;
-  if (delivery.travel !== 'land') text += ` by ${delivery.travel}`;
-  return text;
-}
-
-// What the turns rest on, in the window's words.
-function travelNotes(delivery) {
-  if (delivery.turns === null) {
-    return ['Cannot get there: no way by land, no ship to sail and no airlift between Airports.'];
-  }
-  const notes = [`There during turn ${delivery.turns} at the latest, turn 1 being this one` +
-    (delivery.turnsAtBest !== delivery.turns
-      ? `; during turn ${delivery.turnsAtBest} with every chance step won.` : '.')];
-  const estimates = {
-    land: 'No map: the turns are estimated from the distance.',
-    sea: 'The sea leg is an estimate: your fastest ship, one move per Ocean tile.',
-    air: 'The airlift is an estimate.',
-  };
-  if (delivery.travelEstimate) notes.push(estimates[delivery.travel]);
-  if (delivery.unexplored) {
-    notes.push("The way crosses tiles you have never seen: the turns read them from the saved game's map.");
-  }
-  return notes;
-}
-
-function fillTurns(cell, delivery) {
-  cell.textContent = turnsText(delivery);
-  const notes = travelNotes(delivery);
-  cell.title = notes.join('\n');
-  if (delivery.travelEstimate) cell.append(estimateMark(notes.slice(1).join(' ')));
 }

@@ -30,6 +30,7 @@ export function sortHeader(columns, onSort) {
     const cell = document.createElement('th');
     cell.scope = 'col';
     cell.dataset.column = column.key;
+    if (column.card) cell.dataset.card = '';
     const button = document.createElement('button');
     button.type = 'button';
     button.className = 'sort';
