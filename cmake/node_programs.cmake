@@ -7,12 +7,3 @@
 if(EMSCRIPTEN)
   add_link_options(-sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0)
 endif()
-
-# Under node each test program is one ctest test rather than one per test:
-# starting node and compiling a program's WebAssembly takes a good part of
-# a second, and the suites hold hundreds of tests.
-if(EMSCRIPTEN AND COMMAND gtest_discover_tests)
-  function(gtest_discover_tests target)
-    add_test(NAME ${target} COMMAND ${target})
-  endfunction()
-endif()
