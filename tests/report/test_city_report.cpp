@@ -191,7 +191,7 @@ TEST(CityReport, EachChosenCitysFieldsShowTheirSpinnersValues) {
       try {
         const std::string bytes = fileBytes(entry.path());
         store = openFile(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), title,
-                         {.choosePlayer = [](std::uint8_t) { return std::optional<int>(5); },
+                         {.choosePlayer = [](const SavedGame&) { return std::optional<int>(5); },
                           .asSavedGame = source.kind == ReportSource::SavedGame})
                     .store;
       } catch (const LedgerwickError&) {
