@@ -11,7 +11,7 @@
 #include "compare/saved_game_comparison.h"
 #include "files/saved_game/byte_reader.h"
 #include "files/saved_game/saved_game_format.h"
-#include "plan/plan_from_saved_game.h"
+#include "interpret/plan_from_saved_game.h"
 #include "sample_files.h"
 
 namespace {

@@ -7,8 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "files/saved_game/import_saved_game.h"
-#include "files/saved_game/saved_trade_state.h"
+#include "interpret/human_player_choice.h"
+#include "interpret/import_saved_game.h"
+#include "interpret/saved_trade_state.h"
 #include "answer/game_rule_from_fields.h"
 #include "sample_cities.h"
 #include "sample_files.h"
@@ -66,15 +67,13 @@ void BM_ImportLargeSavedGameWithGameRule(benchmark::State& state) {
   const std::vector<std::uint8_t> bytes = bench::largeSavedGame();
   int scored = 0;
   for (auto _ : state) {
-    auto store = importSavedGame(readSavedGame(bytes), [](std::uint8_t) { return std::optional<int>(); });
+    const SavedGame game = readSavedGame(bytes);
+    // The rule runs over every city as the trade state is read.
+    const std::optional<SavedTradeState> trade = readSavedTradeState(game);
+    auto store = importSavedGame(game, getHumanPlayer(game, {}), trade);
     benchmark::DoNotOptimize(store);
-    const std::optional<SavedTradeState> trade = readSavedTradeState(readSavedGame(bytes));
     scored = 0;
-    for (const GameCity& city : trade.value().cities) {
-      if (!city.ruleInputs) continue;
-      benchmark::DoNotOptimize(gameRule(*city.ruleInputs));
-      ++scored;
-    }
+    for (const GameCity& city : trade.value().cities) scored += city.forecast ? 1 : 0;
   }
   state.counters["scored"] = scored;
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(bytes.size()));

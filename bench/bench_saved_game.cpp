@@ -6,7 +6,8 @@
 #include <optional>
 #include <vector>
 
-#include "files/saved_game/import_saved_game.h"
+#include "interpret/human_player_choice.h"
+#include "interpret/import_saved_game.h"
 #include "sample_files.h"
 
 namespace {
@@ -15,7 +16,9 @@ void BM_ImportLargeSavedGame(benchmark::State& state) {
   const std::vector<std::uint8_t> bytes = ledgerwick::bench::largeSavedGame();
   int cities = 0;
   for (auto _ : state) {
-    auto store = ledgerwick::importSavedGame(ledgerwick::readSavedGame(bytes), [](std::uint8_t) { return std::optional<int>(); });
+    const ledgerwick::SavedGame game = ledgerwick::readSavedGame(bytes);
+    auto store = ledgerwick::importSavedGame(game, ledgerwick::getHumanPlayer(game, {}),
+                                             ledgerwick::readSavedTradeState(game));
     benchmark::DoNotOptimize(store);
     cities = store.cityCount();
   }

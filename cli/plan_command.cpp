@@ -192,8 +192,7 @@ int homeOption(const Empire& empire, const std::string& text) {
 int destinationOption(const Empire& empire, const std::string& text) {
   const EmpireCity& city = cityOption(empire, text, "--to");
   const PlanCity* planned = empire.world.city(city.cityNumber);
-  const bool known = planned && (planned->owner == empire.player || ((planned->knownBy >> empire.player) & 1u));
-  if (!known) throw LedgerwickError("--to: " + withControlCharactersShown(city.name) + " is not a city " + whose(empire) + " plan knows");
+  if (!planned || !planned->knownTo(empire.player)) throw LedgerwickError("--to: " + withControlCharactersShown(city.name) + " is not a city " + whose(empire) + " plan knows");
   return city.cityNumber;
 }
 

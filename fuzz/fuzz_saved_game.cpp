@@ -11,11 +11,12 @@
 #include <string>
 
 #include "core/ledgerwick_error.h"
-#include "files/saved_game/import_saved_game.h"
 #include "files/saved_game/saved_game.h"
-#include "files/saved_game/saved_trade_state.h"
+#include "interpret/human_player_choice.h"
+#include "interpret/interpret_saved_game.h"
+#include "interpret/plan_from_saved_game.h"
+#include "interpret/saved_trade_state.h"
 #include "plan/caravan_plan.h"
-#include "plan/plan_from_saved_game.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ void scoreEveryCity(const ledgerwick::SavedGame& game) {
   const std::optional<ledgerwick::SavedTradeState> state = ledgerwick::readSavedTradeState(game);
   if (!state) return;
   for (const ledgerwick::GameCity& city : state->cities) {
-    if (city.ruleInputs) sink = ledgerwick::gameRule(*city.ruleInputs).lists.supply[0];
+    if (city.forecast) sink = city.forecast->lists.supply[0];
     if (city.stored) sink = static_cast<std::int32_t>(ledgerwick::gameListEntryText(city.stored->demand[2]).size());
   }
 }
@@ -72,8 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   try {
-    const auto store = ledgerwick::importSavedGame(*game, [](std::uint8_t) { return std::optional<int>(3); });
-    if (!possible(store)) std::abort();
+    const int player = ledgerwick::getHumanPlayer(*game, [](const ledgerwick::SavedGame&) { return std::optional<int>(3); });
+    if (!possible(ledgerwick::interpretSavedGame(*game, player).store)) std::abort();
   } catch (const ledgerwick::LedgerwickError&) {
   }
   try {

@@ -20,7 +20,7 @@ enum class OpenAs { CityList, SavedGame };
 // say; without it such a game throws.
 inline ListReport reportFile(const std::string& bytes, const std::string& title, OpenAs source,
                              std::optional<int> humanPlayer) {
-  const OpenOptions options{.choosePlayer = [&](std::uint8_t) -> std::optional<int> {
+  const OpenOptions options{.choosePlayer = [&](const SavedGame&) -> std::optional<int> {
                               if (!humanPlayer) throw LedgerwickError("the saved game does not say which player is human");
                               return humanPlayer;
                             },

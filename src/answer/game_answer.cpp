@@ -19,7 +19,7 @@ GameAnswer gameAnswerFor(const City& city, const CityInputs& fields) {
     answer.unseen = std::accumulate(city.terrain.begin(), city.terrain.end(), 0) == 0;
     answer.stored = city.game->stored;
     answer.schedule = city.game->schedule;
-    if (city.game->ruleInputs) answer.atNextRecompute = gameRule(*city.game->ruleInputs);
+    answer.atNextRecompute = city.game->forecast;
   }
   try {
     answer.fromFields = estimateGameRule(fields);

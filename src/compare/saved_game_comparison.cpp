@@ -5,9 +5,11 @@
 #include <map>
 #include <memory>
 
+#include "core/known_to.h"
 #include "core/trade_types.h"
 #include "files/saved_game/advance_names.h"
 #include "files/saved_game/trade_record_fields.h"
+#include "interpret/saved_trade_state.h"
 #include "plan/road_check.h"
 #include "plan/trade_routes.h"
 
@@ -19,9 +21,7 @@ bool holdsCity(const SavedGame& game, const SavedCity* city) {
   return city && (!game.tradeFieldsKnown || city->inUse);
 }
 
-bool knows(const SavedCity& city, int viewer) {
-  return city.owner == viewer || ((city.knownBy >> viewer) & 1);
-}
+bool knows(const SavedCity& city, int viewer) { return knownToPlayer(city.owner, city.knownBy, viewer); }
 
 int sizeSeen(const SavedCity& city, int viewer) {
   return city.owner == viewer ? city.size : city.sizeSeenBy[static_cast<std::size_t>(viewer)];

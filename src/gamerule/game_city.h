@@ -1,6 +1,6 @@
 // What a saved game says of one city's goods: its owner, the lists the game
-// stored, when it recomputed them and will next, and everything the game's
-// rule reads to recompute them.
+// stored, when it recomputed them and will next, everything the game's
+// rule reads to recompute them, and what the rule gives then.
 #pragma once
 
 #include <optional>
@@ -22,6 +22,10 @@ struct GameCity {
   // from: an owner who is no player, a position off the map, a body beyond
   // the continent table, routes that cannot be followed, a map of odd width.
   std::optional<GameRuleInputs> ruleInputs;
+  // The rule over ruleInputs: the lists of the next recompute, a forecast,
+  // since the city may change before.  Worked out once, when the game is
+  // read for its player; nothing without ruleInputs.
+  std::optional<GameRuleResult> forecast;
 
   bool operator==(const GameCity&) const = default;
 };

@@ -9,8 +9,8 @@
 #include <span>
 #include <string>
 
-#include "files/saved_game/human_player.h"
 #include "files/saved_game/saved_game.h"
+#include "interpret/human_player_choice.h"
 #include "plan/plan_inputs.h"
 #include "store/trade_store.h"
 

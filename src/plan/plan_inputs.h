@@ -1,5 +1,5 @@
 // What the caravan plan reads: the map, the players and the cities, in
-// plain values that a saved game (plan_from_saved_game.h) and
+// plain values that a saved game (interpret/plan_from_saved_game.h) and
 // a city list (plan_from_city_list.h) both fill.  Coordinates are the
 // game's doubled ones: x runs over twice the tile columns, x + y is even.
 // A value the source does not hold is filled with a stand-in and named in
@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/known_to.h"
 #include "estimates.h"
 #include "gamerule/game_rule.h"
 
@@ -93,9 +94,7 @@ struct PlanCity {
   // when the rule cannot be worked out.
   std::optional<GameLists> nextLists;
 
-  bool knownTo(int player) const {
-    return owner == player || (player >= 0 && player < 32 && ((knownBy >> player) & 1u));
-  }
+  bool knownTo(int player) const { return knownToPlayer(owner, knownBy, player); }
 };
 
 // A Caravan or Freight of the saved game on its way.

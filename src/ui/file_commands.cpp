@@ -82,19 +82,14 @@ UnsavedChoice askWithMessageBox(QWidget& window, const QString& listName) {
   }
 }
 
-// The civilizations of a saved game's players, by player.  Read again only
-// when the question is asked, which is seldom.
-QStringList civNamesIn(std::span<const std::uint8_t> bytes) {
+// The civilizations of a saved game's players, by player, from the record
+// already read.
+QStringList civNamesOf(const SavedGame& game) {
   QStringList names;
-  try {
-    const SavedGame game = readSavedGame(bytes);
-    for (int player = 0; player < kPlayerCount; ++player) {
-      const std::optional<int> civ = civOfPlayer(game, player);
-      const std::string_view name = civ ? kCivNames[static_cast<std::size_t>(*civ)] : "";
-      names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
-    }
-  } catch (const std::exception&) {
-    names.clear();  // the import itself will say what is wrong
+  for (int player = 0; player < kPlayerCount; ++player) {
+    const std::optional<int> civ = civOfPlayer(game, player);
+    const std::string_view name = civ ? kCivNames[static_cast<std::size_t>(*civ)] : "";
+    names << QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
   }
   return names;
 }
@@ -220,7 +215,9 @@ bool FileCommands::openChosenFile(const QString& path) {
   try {
     const std::string bytes = readRegularFile(QFileInfo(path).filesystemFilePath());
     const std::span content(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-    const PlayerChooser askWithCivs = [&](std::uint8_t mask) { return choosePlayer_(mask, civNamesIn(content)); };
+    const PlayerChooser askWithCivs = [&](const SavedGame& game) {
+      return choosePlayer_(game.playerMask, civNamesOf(game));
+    };
     // The content, not the name or the filter chosen, says what the file is.
     OpenedFile opened = openFile(content, QFileInfo(path).fileName().toStdString(),
                                  {.choosePlayer = askWithCivs, .mapSizeBefore = form_.controls().mapSizePosition});

@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <algorithm>
-#include <exception>
+#include <utility>
 
 #include "compare/saved_game_comparison.h"
 #include "empire/plan_summary.h"
@@ -62,14 +62,13 @@ void MainWindow::stopFollowing() {
   follow_->setText(QString::fromLatin1(kFollowCaption));
 }
 
-QString MainWindow::bestDeliveryNow() const {
-  if (!form_.savedWorld() || !form_.planProblem().empty()) return {};
-  try {
-    const Empire empire = buildEmpire(form_.store(), form_.savedWorld().get());
-    return QString::fromStdString(bestNowText(empire, {}));
-  } catch (const std::exception&) {
-    return {};  // no plan for this list: the panel says there is nothing to deliver
-  }
+// The plan the Empire window's planner made for the save shown: its best
+// delivery, or why there is no plan, comes with the save into the panel.
+void MainWindow::planShown(const Empire* empire, const QString& problem) {
+  if (!awaitingPlan_) return;
+  const SaveAwaitingPlan save = *std::exchange(awaitingPlan_, std::nullopt);
+  const QString bestNow = empire ? QString::fromStdString(bestNowText(*empire, {})) : problem;
+  followPanel().addSave(save.file, save.sinceLast ? &*save.sinceLast : nullptr, save.viewer, bestNow);
 }
 
 void MainWindow::showFollowedSave(const FollowedSave& save) {
@@ -101,9 +100,14 @@ void MainWindow::showFollowedSave(const FollowedSave& save) {
   if (followedGame_ && viewer >= 0) {
     sinceLast = compareSavedGames({*followedGame_, followedWorld_.get()}, {*save.game, form_.savedWorld().get()}, viewer);
   }
-  followPanel().addSave(file, sinceLast ? &*sinceLast : nullptr, viewer, bestDeliveryNow());
   followedGame_ = save.game;
   followedWorld_ = form_.savedWorld();
+  // A save whose plan never came (a later one took its place) is listed
+  // without a best delivery: that plan is no longer the game's.
+  if (awaitingPlan_) planShown(nullptr, {});
+  awaitingPlan_ = SaveAwaitingPlan{file, std::move(sinceLast), viewer};
+  makeEmpire();
+  refreshEmpire();
 }
 
 }  // namespace ledgerwick::ui

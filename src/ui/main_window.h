@@ -5,8 +5,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QString>
 #include <memory>
+#include <optional>
 
+#include "compare/saved_game_comparison.h"
 #include "files/saved_game/saved_game.h"
 #include "form/trade_form.h"
 #include "ui/window_layout.h"
@@ -15,6 +18,10 @@ class QAction;
 class QTimer;
 class QMenu;
 class QSettings;
+
+namespace ledgerwick {
+struct Empire;
+}
 
 namespace ledgerwick::ui {
 
@@ -78,7 +85,10 @@ class MainWindow : public QMainWindow {
   void refreshEmpire();
   void chooseFolderToFollow();
   void showFollowedSave(const FollowedSave& save);
-  QString bestDeliveryNow() const;
+  // The Empire window and its planner, made hidden the first time either is
+  // needed: following plans each save there too.
+  void makeEmpire();
+  void planShown(const Empire* empire, const QString& problem);
 
   TradeForm form_;
   WindowControls controls_;
@@ -98,6 +108,14 @@ class MainWindow : public QMainWindow {
   // The save shown last while following, which the next is compared with.
   std::shared_ptr<const SavedGame> followedGame_;
   std::shared_ptr<const PlanWorld> followedWorld_;
+  // A followed save shown, waiting for its plan before the panel lists it
+  // with the best delivery now.
+  struct SaveAwaitingPlan {
+    QString file;
+    std::optional<SavedGameComparison> sinceLast;
+    int viewer = -1;
+  };
+  std::optional<SaveAwaitingPlan> awaitingPlan_;
 };
 
 // Qt's Fusion style everywhere, so the window's colours look the same on

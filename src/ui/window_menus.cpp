@@ -121,7 +121,7 @@ void MainWindow::showAbout() {
 
 void MainWindow::openFile(const QString& path) { files_->open(path); }
 
-EmpireWindow& MainWindow::showEmpire() {
+void MainWindow::makeEmpire() {
   if (!empire_) {
     // Double-clicking a city there shows it here.
     empire_ = new EmpireWindow([this](int position) {
@@ -130,11 +130,16 @@ EmpireWindow& MainWindow::showEmpire() {
       activateWindow();
     }, this);
     planner_ = std::make_unique<EmpirePlanner>(*empire_);
+    planner_->setShownListener([this](const Empire* empire, const QString& problem) { planShown(empire, problem); });
     empireRefresh_ = new QTimer(this);
     empireRefresh_->setSingleShot(true);
     empireRefresh_->setInterval(kEmpireRefreshDelayMs);
     connect(empireRefresh_, &QTimer::timeout, this, [this] { refreshEmpire(); });
   }
+}
+
+EmpireWindow& MainWindow::showEmpire() {
+  makeEmpire();
   refreshEmpire();
   empire_->show();
   empire_->raise();

@@ -5,6 +5,7 @@
 #include <exception>
 #include <nlohmann/json.hpp>
 #include <span>
+#include <vector>
 
 #include "core/ledgerwick_error.h"
 #include "empire/city_columns.h"
@@ -23,10 +24,11 @@ namespace {
 
 using nlohmann::json;
 
-// Thrown out of the import when the game does not say which player is
-// human and the page has not answered yet; it carries the question.
+// Thrown between reading the game and interpreting it when the game does
+// not say which player is human and the page has not answered yet; it
+// carries the question, taken from the record.
 struct PlayerQuestion {
-  std::uint8_t mask = 0;
+  std::vector<int> players;  // those of the mask, in bit order
 };
 
 json listNames(const std::array<std::int8_t, 3>& entries) {
@@ -97,8 +99,8 @@ std::string WebSession::open(std::string_view bytes, std::string_view fileName, 
   try {
     const OpenedFile opened = openFile(
         std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), std::string(fileName),
-        {.choosePlayer = [&](std::uint8_t mask) -> std::optional<int> {
-          if (!humanPlayer) throw PlayerQuestion{mask};
+        {.choosePlayer = [&](const SavedGame& game) -> std::optional<int> {
+          if (!humanPlayer) throw PlayerQuestion{playersOfMask(game.playerMask)};
           return humanPlayer;
         }});
     auto document = std::make_unique<Document>();
@@ -118,7 +120,7 @@ std::string WebSession::open(std::string_view bytes, std::string_view fileName, 
                  {"planProblem", document_->planProblem.empty() ? json(nullptr) : json(document_->planProblem)}});
   } catch (const PlayerQuestion& question) {
     json players = json::array();
-    for (const int player : playersOfMask(question.mask)) {
+    for (const int player : question.players) {
       players.push_back({{"player", player}, {"colour", kPlayerColourNames[static_cast<std::size_t>(player)]}});
     }
     return text({{"status", "choosePlayer"}, {"players", players}});

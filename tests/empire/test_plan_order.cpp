@@ -263,7 +263,7 @@ TEST_P(PlanOrderOnARealGame, RanksTheSameRowsBestFirst) {
   const auto bytes = test::realGame(GetParam());
   if (!bytes) return;
   const OpenedFile opened =
-      openFile(*bytes, GetParam(), {.choosePlayer = [](std::uint8_t) { return std::optional(5); }});
+      openFile(*bytes, GetParam(), {.choosePlayer = [](const SavedGame&) { return std::optional(5); }});
   ASSERT_TRUE(opened.world);
   const Empire empire = buildEmpire(opened.store, opened.world.get());
   for (const EmpireCity& city : empire.cities) {

@@ -87,7 +87,7 @@ TEST(FormShowsCityAnswer, EveryCityOfTheRealGamesAndTheOddLists) {
         const std::string bytes = fileBytes(entry.path());
         store = openFile(std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()),
                          entry.path().filename().string(),
-                         {.choosePlayer = [](std::uint8_t) { return std::optional<int>(5); },
+                         {.choosePlayer = [](const SavedGame&) { return std::optional<int>(5); },
                           .asSavedGame = source.savedGame})
                     .store;
       } catch (const LedgerwickError&) {

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "files/saved_game/saved_game.h"
-#include "plan/plan_from_saved_game.h"
+#include "interpret/plan_from_saved_game.h"
 #include "plan/travel.h"
 #include "real_games.h"
 

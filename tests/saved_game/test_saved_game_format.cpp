@@ -8,7 +8,7 @@
 
 #include "core/ledgerwick_error.h"
 #include "files/saved_game/saved_game_format.h"
-#include "import_helpers.h"
+#include "interpret/import_helpers.h"
 #include "named_rows.h"
 #include "store_helpers.h"
 
@@ -242,7 +242,7 @@ TEST_P(MalformedSavedGame, FailsWithAMessage) {
   game.cities.push_back({});
   const std::vector<std::uint8_t> bytes = c.make(game);
   try {
-    importSavedGame(readSavedGame(bytes), test::kMustNotAsk);
+    test::importStore(readSavedGame(bytes));
     ADD_FAILURE() << c.fault << ": imported";
   } catch (const LedgerwickError& error) {
     EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos)
@@ -293,9 +293,9 @@ TEST(SavedGameFormat, EveryTruncationFails) {
     game.cities.push_back({.knownBy = 0x02});
     game.cities.push_back({.owner = 2, .knownBy = 0x02});
     const std::vector<std::uint8_t> bytes = game.bytes();
-    ASSERT_NO_THROW(importSavedGame(readSavedGame(bytes), test::kMustNotAsk));
+    ASSERT_NO_THROW(test::importStore(readSavedGame(bytes)));
     for (std::size_t length = 0; length < bytes.size(); ++length) {
-      EXPECT_THROW(importSavedGame(readSavedGame(std::span(bytes.data(), length)), test::kMustNotAsk), LedgerwickError)
+      EXPECT_THROW(test::importStore(readSavedGame(std::span(bytes.data(), length))), LedgerwickError)
           << "version " << version << ", " << length << " bytes";
     }
   }

@@ -90,10 +90,16 @@ class EmpirePlannerTest : public QObject {
   void cleanup() { window_.reset(); }
 
   // Requests while a plan is being made: the older waiting one is never
-  // made, the one being made is not shown, the latest is.
+  // made, the one being made is not shown, the latest is, and only it is
+  // told to the listener.
   void theLatestRequestIsShown() {
     GatedBuilder gate;
     EmpirePlanner planner(*window_, gate.builder());
+    std::vector<std::size_t> told;  // the cities of each empire told
+    planner.setShownListener([&](const Empire* empire, const QString& problem) {
+      QVERIFY(empire && problem.isEmpty());
+      told.push_back(empire->cities.size());
+    });
     planner.plan(listOf({"Rome"}), nullptr);
     planner.plan(listOf({"Rome", "Ostia"}), nullptr);
     planner.plan(listOf({"Rome", "Ostia", "Antium"}), nullptr);
@@ -102,6 +108,7 @@ class EmpirePlannerTest : public QObject {
     QTRY_VERIFY(planner.ready());
     QCOMPARE(citiesShown(), (QStringList{"Rome", "Ostia", "Antium"}));
     QCOMPARE(gate.asked(), (std::vector<std::vector<std::string>>{{"Rome"}, {"Rome", "Ostia", "Antium"}}));
+    QCOMPARE(told, std::vector<std::size_t>{3});
   }
 
   void aSlowPlanShowsThatItIsBeingMade() {
@@ -134,9 +141,15 @@ class EmpirePlannerTest : public QObject {
       if (outOfMemory) throw std::bad_alloc();
       throw LedgerwickError("no such player");
     });
+    QString told;
+    fails.setShownListener([&](const Empire* empire, const QString& problem) {
+      QVERIFY(!empire);
+      told = problem;
+    });
     fails.plan(listOf({"Rome", "Ostia"}), nullptr);
     QTRY_VERIFY(fails.ready());
     QCOMPARE(summary(), shown);
+    QCOMPARE(told, shown);  // the reason reaches whoever else shows the plan
     QVERIFY(citiesShown().isEmpty());  // nothing of the older list stays
   }
 

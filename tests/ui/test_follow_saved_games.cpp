@@ -73,11 +73,13 @@ class FollowSavedGamesTest : public QObject {
     return true;
   }
 
-  // Follows the folder holding `first`, and waits until it is shown.
+  // Follows the folder holding `first`, and waits until it is shown and
+  // planned.
   void followFrom(const char* first) {
     save(first, fixture(first));
     window_->followSavedGames(followed_->path());
     QTRY_COMPARE_WITH_TIMEOUT(shownFile(), QString::fromLatin1(first), kShownWithinMs);
+    QTRY_VERIFY_WITH_TIMEOUT(window_->empireReady(), kShownWithinMs);
   }
 
   void chooseCity(const QString& name) {
@@ -168,6 +170,7 @@ class FollowSavedGamesTest : public QObject {
 
     save("research_04_after_americans_met_romans.sav", whole);
     QTRY_COMPARE_WITH_TIMEOUT(shownFile(), QStringLiteral("research_04_after_americans_met_romans.sav"), kShownWithinMs);
+    QTRY_VERIFY_WITH_TIMEOUT(window_->empireReady(), kShownWithinMs);
     QVERIFY2(panel().first().endsWith(QStringLiteral("turn 31 -> 32 (1 turn)")), qPrintable(panel().first()));
   }
 

@@ -1,10 +1,5 @@
 #include "human_player.h"
 
-#include <bit>
-#include <string>
-
-#include "core/ledgerwick_error.h"
-
 namespace ledgerwick {
 
 std::vector<int> playersOfMask(std::uint8_t mask) {
@@ -13,20 +8,6 @@ std::vector<int> playersOfMask(std::uint8_t mask) {
     if (mask & (1u << player)) players.push_back(player);
   }
   return players;
-}
-
-int getHumanPlayer(std::uint8_t mask, const PlayerChooser& choosePlayer) {
-  if (std::popcount(mask) != 1 && choosePlayer) {
-    if (const std::optional<int> chosen = choosePlayer(mask)) {
-      if (*chosen < 0 || *chosen >= kPlayerCount) {
-        throw LedgerwickError("the chosen player " + std::to_string(*chosen) + " is not 0 to 7");
-      }
-      return *chosen;
-    }
-  }
-  // Bit 7 alone, or no bit at all, leaves player 7.
-  const std::uint8_t lowSeven = mask & 0x7F;
-  return lowSeven == 0 ? 7 : std::countr_zero(lowSeven);
 }
 
 }  // namespace ledgerwick

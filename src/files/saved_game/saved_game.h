@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "gamerule/game_rule.h"
 #include "human_player.h"
 
 namespace ledgerwick {
@@ -149,9 +148,5 @@ std::optional<int> civOfPlayer(const SavedGame& game, int player);
 // The city's name as text: up to its first NUL (the game leaves old bytes
 // after it), control characters left out.
 std::string cityNameOf(const SavedCity& city);
-
-// The lists a city record stores; nothing when a stored byte names no
-// commodity (or the file's layout keeps no lists).
-std::optional<GameLists> storedListsOf(const SavedCity& city);
 
 }  // namespace ledgerwick

@@ -2,6 +2,7 @@
 #include <string_view>
 
 #include "byte_reader.h"
+#include "core/trade_types.h"
 #include "core/utf8_text.h"
 #include "files/cp1252.h"
 #include "map_tile_bytes.h"
@@ -231,20 +232,6 @@ std::string cityNameOf(const SavedCity& city) {
   const auto end = std::find(city.name.begin(), city.name.end(), std::uint8_t{0});
   return withoutControlCharacters(cp1252ToUtf8(std::string_view(
       reinterpret_cast<const char*>(city.name.data()), static_cast<std::size_t>(end - city.name.begin()))));
-}
-
-std::optional<GameLists> storedListsOf(const SavedCity& city) {
-  GameLists lists;
-  for (std::size_t k = 0; k < 3; ++k) {
-    lists.supply[k] = city.storedLists[k];
-    lists.demand[k] = city.storedLists[3 + k];
-  }
-  const auto namesCommodity = [](std::int8_t entry) { return entry > -kCommodityCount && entry < kCommodityCount; };
-  if (!std::all_of(lists.supply.begin(), lists.supply.end(), namesCommodity) ||
-      !std::all_of(lists.demand.begin(), lists.demand.end(), namesCommodity)) {
-    return std::nullopt;
-  }
-  return lists;
 }
 
 }  // namespace ledgerwick

@@ -74,12 +74,18 @@ void EmpirePlanner::show(const Outcome& outcome) {
   shown_ = latest_;
   slow_->stop();
   window_.setPlanning(false);
-  if (!outcome.failure) return window_.setEmpire(outcome.empire);
+  if (!outcome.failure) {
+    window_.setEmpire(outcome.empire);
+    if (shownListener_) shownListener_(outcome.empire.get(), {});
+    return;
+  }
   // A saved game is planned as a saved game or not at all: nothing of
   // another file stays shown, and the main window works on.
   const auto noPlan = [&](const QString& why) {
+    const QString problem = QStringLiteral("No plan: %1").arg(why);
     window_.setEmpire(std::make_shared<const Empire>());
-    window_.setProblem(QStringLiteral("No plan: %1").arg(why));
+    window_.setProblem(problem);
+    if (shownListener_) shownListener_(nullptr, problem);
   };
   try {
     std::rethrow_exception(outcome.failure);

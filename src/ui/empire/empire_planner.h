@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -40,6 +41,11 @@ class EmpirePlanner : public QObject {
   void showNoPlan(const std::string& why);
   // The window shows what the latest request asked for.
   bool ready() const { return shown_ == latest_; }
+  // Told of each outcome as the window shows it: the empire, or nothing and
+  // the window's "No plan: ..." reason.  What the main window's "Since the
+  // last save" panel says of the best delivery comes from here.
+  using ShownListener = std::function<void(const Empire* empire, const QString& problem)>;
+  void setShownListener(ShownListener listener) { shownListener_ = std::move(listener); }
 
   static Builder defaultBuilder();
 
@@ -60,6 +66,7 @@ class EmpirePlanner : public QObject {
 
   EmpireWindow& window_;
   const Builder builder_;
+  ShownListener shownListener_;
   QTimer* slow_;  // shows that the plan is being made once it takes a while
   std::thread worker_;
   std::optional<Request> waiting_;

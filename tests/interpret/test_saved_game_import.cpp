@@ -376,11 +376,12 @@ TEST(SavedGameImport, AsksForThePlayerOnlyWhenTheMaskIsAmbiguous) {
   auto citiesOf = [&](std::uint8_t mask, std::optional<int> answer, int& asked) {
     game.playerMask = mask;
     asked = 0;
-    return cityNames(importSavedGame(readSavedGame(game.bytes()), [&](std::uint8_t m) {
+    const SavedGame record = readSavedGame(game.bytes());
+    return cityNames(interpretSavedGame(record, getHumanPlayer(record, [&](const SavedGame& question) {
       ++asked;
-      EXPECT_EQ(m, mask);
+      EXPECT_EQ(&question, &record) << "the question is asked of the record read";
       return answer;
-    }));
+    })).store);
   };
   int asked = 0;
   EXPECT_EQ(citiesOf(0x04, std::nullopt, asked), std::vector<std::string>{"Two"});

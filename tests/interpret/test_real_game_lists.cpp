@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "files/saved_game/saved_trade_state.h"
+#include "interpret/saved_trade_state.h"
 #include "game_rule_cities.h"
 #include "named_rows.h"
 #include "real_games.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/ledgerwick_error.h"
-#include "game_numbers.h"
+#include "files/saved_game/game_numbers.h"
 
 namespace ledgerwick {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "saved_game.h"
+#include "files/saved_game/saved_game.h"
 
 namespace ledgerwick {
 

@@ -2,8 +2,9 @@
 
 #include <string>
 
+#include "core/known_to.h"
 #include "core/ledgerwick_error.h"
-#include "game_numbers.h"
+#include "files/saved_game/game_numbers.h"
 
 namespace ledgerwick {
 namespace {
@@ -47,8 +48,7 @@ void readSavedCities(const SavedGame& game, const SavedPlayers& players, const S
   for (int number = 0; number < static_cast<int>(game.cities.size()); ++number) {
     const SavedCity& record = game.cities[static_cast<std::size_t>(number)];
     const int owner = record.owner;
-    const bool known = (record.knownBy >> human) & 1;
-    if (owner != human && !known) continue;
+    if (!knownToPlayer(owner, record.knownBy, human)) continue;
     // Only a city that is taken needs an owner who plays a civilization.
     if (owner >= kPlayerCount) {
       throw LedgerwickError("city " + std::to_string(number) + " of the saved game belongs to player " +

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/trade_types.h"
-#include "trade_record_fields.h"
+#include "files/saved_game/trade_record_fields.h"
 
 namespace ledgerwick {
 namespace {

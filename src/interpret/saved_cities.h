@@ -2,7 +2,7 @@
 // into the city list in the order of the game's city table.
 #pragma once
 
-#include "saved_game.h"
+#include "files/saved_game/saved_game.h"
 #include "saved_map.h"
 #include "saved_players.h"
 #include "store/trade_store.h"

@@ -5,8 +5,8 @@
 
 #include <array>
 
-#include "human_player.h"
-#include "saved_game.h"
+#include "files/saved_game/human_player.h"
+#include "files/saved_game/saved_game.h"
 #include "store/trade_store.h"
 
 namespace ledgerwick {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <span>
 
-#include "saved_game.h"
+#include "files/saved_game/saved_game.h"
 #include "store/city.h"
 #include "store/trade_store.h"
 

@@ -27,7 +27,7 @@ class RealSavedGame : public ::testing::TestWithParam<RealGame> {
 
 TEST_P(RealSavedGame, ImportsItsCities) {
   const RealGame& game = GetParam();
-  const TradeStore store = importSavedGame(readSavedGame(bytes_), test::kMustNotAsk);
+  const TradeStore store = test::importStore(readSavedGame(bytes_));
   EXPECT_EQ(store.mapSizePosition, index(MapSize::Custom));
   EXPECT_EQ(store.mapWidth, game.width);
   EXPECT_EQ(store.mapHeight, game.height);
@@ -68,11 +68,11 @@ TEST_P(RealSavedGame, ImportsItsCities) {
 // Every length short of the city table fails cleanly; once the city table
 // is complete the rest of the file is not needed and the import is whole.
 TEST_P(RealSavedGame, TruncatedCopiesFailCleanly) {
-  const TradeStore whole = importSavedGame(readSavedGame(bytes_), test::kMustNotAsk);
+  const TradeStore whole = test::importStore(readSavedGame(bytes_));
   bool imported = false;
   for (std::size_t length = 0; length < bytes_.size(); length += 13) {
     try {
-      const TradeStore part = importSavedGame(readSavedGame(std::span(bytes_.data(), length)), test::kMustNotAsk);
+      const TradeStore part = test::importStore(readSavedGame(std::span(bytes_.data(), length)));
       EXPECT_EQ(part, whole) << length << " bytes";
       imported = true;
     } catch (const LedgerwickError&) {
@@ -92,12 +92,12 @@ TEST(RealSavedGames, NotableCities) {
   if (!si || !research || !stubear) return;
 
   // A name with old bytes after its NUL.
-  const TradeStore siStore = importSavedGame(readSavedGame(*si), test::kMustNotAsk);
+  const TradeStore siStore = test::importStore(readSavedGame(*si));
   const auto named = [](const std::string& name) { return [name](const City& city) { return city.name == name; }; };
   EXPECT_TRUE(std::any_of(siStore.cities.begin(), siStore.cities.end(), named("BOB")));
 
   // The foreign city the Americans met, with the size they know.
-  const TradeStore researchStore = importSavedGame(readSavedGame(*research), test::kMustNotAsk);
+  const TradeStore researchStore = test::importStore(readSavedGame(*research));
   const auto rome = std::find_if(researchStore.cities.begin(), researchStore.cities.end(), named("Rome"));
   ASSERT_NE(rome, researchStore.cities.end());
   const City& romeCity = *rome;
@@ -106,7 +106,7 @@ TEST(RealSavedGames, NotableCities) {
   EXPECT_EQ(romeCity.cityNumber, 1);
 
   // The human player holds the embassy wonder: every civilization's advances.
-  const TradeStore stubearStore = importSavedGame(readSavedGame(*stubear), test::kMustNotAsk);
+  const TradeStore stubearStore = test::importStore(readSavedGame(*stubear));
   const int inUse = static_cast<int>(std::count_if(stubearStore.civAdvances.begin(), stubearStore.civAdvances.begin() + 21,
                                                    [](const CivAdvances& a) { return a.inUse; }));
   EXPECT_EQ(inUse, 7);

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "core/ledgerwick_error.h"
-#include "city_radius.h"
+#include "files/saved_game/city_radius.h"
 #include "map_specials.h"
-#include "map_tile_bytes.h"
+#include "files/saved_game/map_tile_bytes.h"
 
 namespace ledgerwick {
 namespace {

@@ -9,7 +9,7 @@
 
 #include "core/ledgerwick_error.h"
 #include "files/saved_game/saved_game.h"
-#include "plan/plan_from_saved_game.h"
+#include "interpret/plan_from_saved_game.h"
 #include "saved_game_builder.h"
 
 namespace ledgerwick {

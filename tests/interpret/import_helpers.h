@@ -6,17 +6,24 @@
 
 #include <optional>
 
-#include "files/saved_game/import_saved_game.h"
+#include "interpret/human_player_choice.h"
+#include "interpret/interpret_saved_game.h"
 #include "saved_game_builder.h"
 
 namespace ledgerwick::test {
 
-inline const PlayerChooser kMustNotAsk = [](std::uint8_t mask) -> std::optional<int> {
-  ADD_FAILURE() << "asked for the player of mask " << int{mask};
+inline const PlayerChooser kMustNotAsk = [](const SavedGame& game) -> std::optional<int> {
+  ADD_FAILURE() << "asked for the player of mask " << int{game.playerMask};
   return std::nullopt;
 };
 
-inline TradeStore importGame(const SavedGameBuilder& game) { return importSavedGame(readSavedGame(game.bytes()), kMustNotAsk); }
+// The city list of a game whose mask names its human player, as opening
+// the game makes it.
+inline TradeStore importStore(const SavedGame& game) {
+  return interpretSavedGame(game, getHumanPlayer(game, kMustNotAsk)).store;
+}
+
+inline TradeStore importGame(const SavedGameBuilder& game) { return importStore(readSavedGame(game.bytes())); }
 
 // Every tile of the map becomes `terrain`, seen by the players of `seenBy`.
 inline void fillMap(SavedGameBuilder& game, std::uint8_t terrain, std::uint8_t seenBy, std::uint8_t continent = 1) {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/ledgerwick_error.h"
-#include "files/saved_game/saved_trade_state.h"
+#include "interpret/saved_trade_state.h"
 #include "game_rule_cities.h"
 #include "saved_game_builder.h"
 

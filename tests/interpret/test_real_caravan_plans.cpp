@@ -18,7 +18,7 @@
 #include "files/saved_game/byte_reader.h"
 #include "files/saved_game/saved_game_format.h"
 #include "files/saved_game/saved_game.h"
-#include "plan/plan_from_saved_game.h"
+#include "interpret/plan_from_saved_game.h"
 #include "named_rows.h"
 #include "plan/caravan_plan.h"
 #include "real_games.h"

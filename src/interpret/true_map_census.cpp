@@ -1,8 +1,8 @@
 #include "true_map_census.h"
 
-#include "city_radius.h"
+#include "files/saved_game/city_radius.h"
 #include "map_specials.h"
-#include "map_tile_bytes.h"
+#include "files/saved_game/map_tile_bytes.h"
 
 namespace ledgerwick {
 

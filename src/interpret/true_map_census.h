@@ -3,7 +3,7 @@
 #pragma once
 
 #include "gamerule/game_rule_inputs.h"
-#include "saved_game.h"
+#include "files/saved_game/saved_game.h"
 
 namespace ledgerwick {
 

@@ -1,10 +1,11 @@
 #include "saved_trade_state.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 
 #include "carried_goods.h"
-#include "game_numbers.h"
+#include "files/saved_game/game_numbers.h"
 #include "true_map_census.h"
 
 namespace ledgerwick {
@@ -105,8 +106,23 @@ std::optional<SavedTradeState> readSavedTradeState(const SavedGame& game) {
       city.schedule = recomputeSchedule(schedule);
     }
     city.ruleInputs = ruleInputs(record, facts, map, carried[static_cast<std::size_t>(slot)], slot);
+    if (city.ruleInputs) city.forecast = gameRule(*city.ruleInputs);
   }
   return state;
+}
+
+std::optional<GameLists> storedListsOf(const SavedCity& city) {
+  GameLists lists;
+  for (std::size_t k = 0; k < 3; ++k) {
+    lists.supply[k] = city.storedLists[k];
+    lists.demand[k] = city.storedLists[3 + k];
+  }
+  const auto namesCommodity = [](std::int8_t entry) { return entry > -kCommodityCount && entry < kCommodityCount; };
+  if (!std::all_of(lists.supply.begin(), lists.supply.end(), namesCommodity) ||
+      !std::all_of(lists.demand.begin(), lists.demand.end(), namesCommodity)) {
+    return std::nullopt;
+  }
+  return lists;
 }
 
 }  // namespace ledgerwick

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "files/saved_game/map_specials.h"
+#include "interpret/map_specials.h"
 #include "named_rows.h"
 
 namespace ledgerwick {

@@ -7,7 +7,7 @@
 #include "core/ledgerwick_error.h"
 #include "files/saved_game/game_numbers.h"
 #include "files/saved_game/map_tile_bytes.h"
-#include "files/saved_game/saved_trade_state.h"
+#include "saved_trade_state.h"
 #include "files/saved_game/trade_record_fields.h"
 
 namespace ledgerwick {
@@ -195,7 +195,7 @@ std::optional<PlanCity> readCity(const SavedGameMap& map, const SavedCity& recor
   city.superhighways = hasGameBit(record.improvementBits, kImprovementNumbers[index(ImprovementFlag::Superhighway)]);
   city.knownBy = record.knownBy | (1u << owner);
   if (trade.schedule) city.nextRecomputeIn = trade.schedule->nextRecomputeIn;
-  if (trade.ruleInputs) city.nextLists = gameRule(*trade.ruleInputs).lists;
+  if (trade.forecast) city.nextLists = trade.forecast->lists;
   return city;
 }
 
@@ -217,16 +217,20 @@ std::vector<PlanUnit> readTradeUnits(const SavedGame& saved) {
   return units;
 }
 
-}  // namespace
-
-std::optional<PlanWorld> planWorldFromSavedGame(const SavedGame& saved) {
-  if (!saved.tradeFieldsKnown) return std::nullopt;
+// A game of more city records than a plan takes is refused.
+void checkCityCount(const SavedGame& saved) {
   const int cityCount = static_cast<int>(saved.cities.size());
   if (cityCount > kMostCityRecords) {
     throw LedgerwickError("the saved game has " + std::to_string(cityCount) + " city records, more than the " +
                           std::to_string(kMostCityRecords) + " a caravan plan takes");
   }
-  const std::optional<SavedTradeState> trade = readSavedTradeState(saved);
+}
+
+}  // namespace
+
+PlanWorld planWorldFromSavedGame(const SavedGame& saved, const SavedTradeState& trade) {
+  checkCityCount(saved);
+  const int cityCount = static_cast<int>(saved.cities.size());
   const int unitCount = static_cast<int>(saved.units.size());
   if (unitCount > kMostUnitRecords) {
     throw LedgerwickError("the saved game has " + std::to_string(unitCount) + " unit records, more than the " +
@@ -238,7 +242,7 @@ std::optional<PlanWorld> planWorldFromSavedGame(const SavedGame& saved) {
   world.tiles = planTiles(saved.map);
   world.cities.resize(saved.cities.size());
   for (std::size_t slot = 0; slot < saved.cities.size(); ++slot) {
-    world.cities[slot] = readCity(saved.map, saved.cities[slot], trade->cities[slot]);
+    world.cities[slot] = readCity(saved.map, saved.cities[slot], trade.cities[slot]);
   }
   // The owner of a route knows its partner, though the game does not always
   // mark it so (a partner can show nobody knowing it).
@@ -252,6 +256,12 @@ std::optional<PlanWorld> planWorldFromSavedGame(const SavedGame& saved) {
   }
   world.units = readTradeUnits(saved);
   return world;
+}
+
+std::optional<PlanWorld> planWorldFromSavedGame(const SavedGame& saved) {
+  if (!saved.tradeFieldsKnown) return std::nullopt;
+  checkCityCount(saved);
+  return planWorldFromSavedGame(saved, readSavedTradeState(saved).value());
 }
 
 }  // namespace ledgerwick
