@@ -11,12 +11,6 @@ TableCell listCell(const std::optional<GameLists>& lists, bool supply) {
   return textCell(lists ? gameListText(supply ? lists->supply : lists->demand) : "");
 }
 
-// The rule's forecast for the next recompute, from the saved game.
-std::optional<GameLists> nextLists(const Empire& empire, const EmpireCity& city) {
-  const PlanCity* planned = empire.savedGame ? empire.world.city(city.cityNumber) : nullptr;
-  return planned ? planned->nextLists : std::nullopt;
-}
-
 // A size or a continent; "not seen", sorted last, for a city never seen.
 TableCell seenCell(const EmpireCity& city, int value) {
   return city.seen ? numberCell(value) : TableCell{"not seen", {}};
@@ -79,10 +73,10 @@ constexpr CityColumn kColumns[] = {
      [](const Empire&, const EmpireCity& city) { return numberCell(city.nextRecomputeIn); }},
     {{"nextSupply", "Next supply", kNextTip, {}, false, true},
      true,
-     [](const Empire& empire, const EmpireCity& city) { return listCell(nextLists(empire, city), true); }},
+     [](const Empire&, const EmpireCity& city) { return listCell(city.next, true); }},
     {{"nextDemand", "Next demand", kNextTip, {}, false, true},
      true,
-     [](const Empire& empire, const EmpireCity& city) { return listCell(nextLists(empire, city), false); }},
+     [](const Empire&, const EmpireCity& city) { return listCell(city.next, false); }},
     {{"estimatedSupply", "Estimated supply", kEstimatedTip, {}, false, true},
      false,
      [](const Empire&, const EmpireCity& city) { return listCell(city.estimated, true); }},

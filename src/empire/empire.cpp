@@ -40,6 +40,7 @@ EmpireCity empireCity(const City& city, const CityReport& report, int position) 
   e.finalSupply = report.result.goods[Side::Supply].final;
   e.finalDemand = report.result.goods[Side::Demand].final;
   e.stored = report.game.stored;
+  if (report.game.atNextRecompute) e.next = report.game.atNextRecompute->lists;
   if (report.game.schedule) e.nextRecomputeIn = report.game.schedule->nextRecomputeIn;
   if (report.game.fromFields) {
     e.estimated = report.game.fromFields->lists;

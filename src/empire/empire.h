@@ -42,6 +42,7 @@ struct EmpireCity {
   GoodsList finalSupply;         // the program's Final lists
   GoodsList finalDemand;
   std::optional<GameLists> stored;        // the lists the saved game stores
+  std::optional<GameLists> next;          // the game's rule at the next recompute, from the saved game
   std::optional<GameLists> estimated;     // the game's rule worked out from the city's fields
   std::optional<int> nextRecomputeIn;     // turns until the game recomputes them
   GameLists lists;                        // the lists the plan works from

@@ -549,7 +549,7 @@ test('a click on a header sorts the table, a second click the other way', { skip
   const second = await page.evaluate(() => document.activeElement.dataset.cityNumber);
   await page.keyboard.press('Enter');
   await page.waitForSelector('#panel-city:not([hidden])');
-  const name = (await tableRows(page)).find((row) => String(row.number) === second).name;
+  const name = (await tableRows(page)).find((row) => String(row.number) === second).cells.name;
   assert.ok((await page.$eval('#city-title', (title) => title.textContent)).startsWith(name));
   // The focus follows to the City tab, and the row opened is the selected one.
   assert.equal(await page.evaluate(() => document.activeElement.id), 'tab-city');
