@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string_view>
 
-#include "calc/show_results.h"
+#include "calc/ranking.h"
 
 namespace ledgerwick {
 

@@ -5,7 +5,7 @@
 
 #include "city_inputs.h"
 #include "scores.h"
-#include "show_results.h"
+#include "ranking.h"
 
 namespace ledgerwick {
 

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calc/show_results.h"
+#include "calc/ranking.h"
 #include "plan/caravan_plan.h"
 #include "report/city_report.h"
 #include "store/trade_store.h"

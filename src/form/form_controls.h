@@ -6,7 +6,7 @@
 #include <string>
 
 #include "calc/city_inputs.h"
-#include "calc/show_results.h"
+#include "calc/ranking.h"
 #include "answer/game_answer.h"
 
 namespace ledgerwick {

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "calc/city_inputs.h"
-#include "calc/show_results.h"
+#include "calc/ranking.h"
 #include "core/trade_types.h"
 
 namespace ledgerwick::ui {

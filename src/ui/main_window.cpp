@@ -23,7 +23,7 @@
 #include "ui/empire/empire_planner.h"
 #include "ui/empire/empire_window.h"
 #include "ui/file_commands.h"
-#include "ui/game_block.h"
+#include "ui/game_answer_block.h"
 #include "ui/numeric_edit.h"
 #include "ui/result_labels.h"
 

@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "ui/control_names.h"
-#include "ui/look.h"
+#include "ui/window_style.h"
 
 namespace ledgerwick::ui {
 namespace {

@@ -8,7 +8,7 @@
 #include <iterator>
 #include <string>
 
-#include "calc/show_results.h"
+#include "calc/ranking.h"
 
 class QLabel;
 class QVBoxLayout;

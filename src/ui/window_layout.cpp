@@ -12,8 +12,8 @@
 
 #include "ui/city_name_box.h"
 #include "ui/control_names.h"
-#include "ui/game_block.h"
-#include "ui/look.h"
+#include "ui/game_answer_block.h"
+#include "ui/window_style.h"
 #include "ui/numeric_edit.h"
 #include "ui/result_labels.h"
 
@@ -178,7 +178,7 @@ void buildResultColumn(QWidget& parent, QHBoxLayout& columns, WindowControls& c)
   c.results->addSideTo(Side::Demand, *col);
   col->addSpacing(6);
   col->addWidget(heading(parent, Section::Game));
-  c.game = std::make_unique<GameBlockWidgets>(&parent);
+  c.game = std::make_unique<GameAnswerBlockWidgets>(&parent);
   c.game->addTo(*col);
   col->addStretch(1);
 }

@@ -17,7 +17,7 @@ class QWidget;
 namespace ledgerwick::ui {
 
 class CityNameBox;
-class GameBlockWidgets;
+class GameAnswerBlockWidgets;
 class ResultLabelWidgets;
 
 struct WindowControls {
@@ -28,7 +28,7 @@ struct WindowControls {
   std::array<QCheckBox*, kTechFlagCount> techBoxes{};
   std::array<QCheckBox*, kImprovementFlagCount> improvementBoxes{};
   std::unique_ptr<ResultLabelWidgets> results;
-  std::unique_ptr<GameBlockWidgets> game;
+  std::unique_ptr<GameAnswerBlockWidgets> game;
   QPushButton* removeCityButton = nullptr;
   QPushButton* addCityButton = nullptr;    // hidden
   QPushButton* calculateButton = nullptr;  // hidden

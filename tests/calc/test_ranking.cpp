@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "calc/show_results.h"
+#include "calc/ranking.h"
 #include "city_builder.h"
 #include "named_rows.h"
 

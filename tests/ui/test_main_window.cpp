@@ -529,7 +529,7 @@ class MainWindowTest : public QObject {
 
   // A city typed in has no saved game behind it: the block shows only the
   // game's rule estimated from the fields, or why there is none.
-  void theGameBlockEstimatesFromTheFields() {
+  void theGameAnswerBlockEstimatesFromTheFields() {
     typeCityAndPressEnter("Rome");
     typeInto(field("numCitySize"), "6");
     for (const char* name : {"lblGameStoredSup", "lblGameStoredDem", "lblGameSchedule", "lblGameNextSup"}) {

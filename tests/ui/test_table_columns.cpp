@@ -15,7 +15,7 @@
 #include "real_games.h"
 #include "ui/empire/cities_model.h"
 #include "ui/empire/plan_model.h"
-#include "ui/empire/plan_ways.h"
+#include "ui/empire/delivery_ways.h"
 #include "ui/empire/table_sorter.h"
 #include "web/web_session.h"
 
@@ -72,7 +72,7 @@ class TableColumnsTest : public QObject {
     const PlanQuery query = planQueryOf(question);
     const std::vector<PlanRow> rows = planRows(empire, query);
     QVERIFY(rows.size() > 100);
-    ui::PlanWays ways;
+    ui::DeliveryWays ways;
     ways.setEmpire(&empire);
     ui::PlanModel plan(ways);
     plan.setRows(empire, rows);

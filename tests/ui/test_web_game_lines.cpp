@@ -13,7 +13,7 @@
 #include "real_games.h"
 #include "report/city_report.h"
 #include "report_file.h"
-#include "ui/game_block.h"
+#include "ui/game_answer_block.h"
 
 using namespace ledgerwick;
 
@@ -70,7 +70,7 @@ class WebGameLinesTest : public QObject {
   // The window's lines for the answer: name to text, the shown ones only.
   static std::map<std::string, std::string> windowLines(const GameAnswer& answer) {
     QWidget parent;
-    ui::GameBlockWidgets block(&parent);
+    ui::GameAnswerBlockWidgets block(&parent);
     QVBoxLayout column(&parent);
     block.addTo(column);
     block.show(answer);

@@ -24,7 +24,7 @@
 #include "ui/empire/cities_model.h"
 #include "ui/empire/empire_map.h"
 #include "ui/empire/plan_model.h"
-#include "ui/empire/plan_ways.h"
+#include "ui/empire/delivery_ways.h"
 #include "ui/empire/table_sorter.h"
 
 namespace ledgerwick::ui {
@@ -76,7 +76,7 @@ QString summaryOf(const Empire& empire) {
 }  // namespace
 
 EmpireWindow::EmpireWindow(std::function<void(int)> showCity, QWidget* parent)
-    : QWidget(parent, Qt::Window), showCity_(std::move(showCity)), ways_(std::make_unique<PlanWays>()) {
+    : QWidget(parent, Qt::Window), showCity_(std::move(showCity)), ways_(std::make_unique<DeliveryWays>()) {
   setObjectName(QStringLiteral("empireWindow"));
   setWindowTitle(QStringLiteral("Empire - Ledgerwick"));
   tabs_ = new QTabWidget(this);

@@ -24,7 +24,7 @@ class CitiesFilter;
 class CitiesModel;
 class EmpireMap;
 class PlanModel;
-class PlanWays;
+class DeliveryWays;
 class TableSorter;
 
 class EmpireWindow : public QWidget {
@@ -60,7 +60,7 @@ class EmpireWindow : public QWidget {
 
   std::function<void(int)> showCity_;
   std::shared_ptr<const Empire> empire_;
-  std::unique_ptr<PlanWays> ways_;  // before the plan's model, which reads it
+  std::unique_ptr<DeliveryWays> ways_;  // before the plan's model, which reads it
   QTabWidget* tabs_;
   QLabel* summary_;
   QProgressBar* planning_;

@@ -2,7 +2,7 @@
 
 #include "empire/plan_columns.h"
 #include "empire/plan_words.h"
-#include "ui/empire/plan_ways.h"
+#include "ui/empire/delivery_ways.h"
 #include "ui/empire/table_cells.h"
 
 namespace ledgerwick::ui {

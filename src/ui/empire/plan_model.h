@@ -10,12 +10,12 @@
 
 namespace ledgerwick::ui {
 
-class PlanWays;
+class DeliveryWays;
 
 class PlanModel : public QAbstractTableModel {
  public:
   // The ways give the Turns cells' tooltips; they must outlive the model.
-  explicit PlanModel(PlanWays& ways, QObject* parent = nullptr) : QAbstractTableModel(parent), ways_(ways) {}
+  explicit PlanModel(DeliveryWays& ways, QObject* parent = nullptr) : QAbstractTableModel(parent), ways_(ways) {}
 
   // Shows the rows in the order given (the plan's: best first); the empire
   // must outlive them.
@@ -30,7 +30,7 @@ class PlanModel : public QAbstractTableModel {
  private:
   QVariant toolTip(const PlanRow& row, int rank, int column) const;
 
-  PlanWays& ways_;
+  DeliveryWays& ways_;
   const Empire* empire_ = nullptr;
   std::vector<PlanRow> rows_;
 };

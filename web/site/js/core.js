@@ -1,6 +1,6 @@
 // The core, compiled to WebAssembly: it opens a file's bytes and answers
 // the page's questions in JSON, as ledgerwick-cli would.
-import createLedgerwickCore from '../ledgerwick_core.js';
+import createLedgerwickCore from '../ledgerwick_web.js';
 
 const encoder = new TextEncoder();
 

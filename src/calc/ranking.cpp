@@ -1,4 +1,4 @@
-#include "show_results.h"
+#include "ranking.h"
 
 #include <string>
 

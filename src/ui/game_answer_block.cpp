@@ -1,4 +1,4 @@
-#include "ui/game_block.h"
+#include "ui/game_answer_block.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -43,7 +43,7 @@ void showLine(QLabel* label, const QString& text) {
 
 }  // namespace
 
-GameBlockWidgets::GameBlockWidgets(QWidget* parent) {
+GameAnswerBlockWidgets::GameAnswerBlockWidgets(QWidget* parent) {
   for (std::size_t k = 0; k < labels_.size(); ++k) labels_[k] = line(parent, kGameLineKinds[k]);
   // The note, last, may run longer; it changes only with the city shown.
   QLabel* note = labels_.back();
@@ -52,11 +52,11 @@ GameBlockWidgets::GameBlockWidgets(QWidget* parent) {
   note->setWordWrap(true);
 }
 
-void GameBlockWidgets::addTo(QVBoxLayout& column) const {
+void GameAnswerBlockWidgets::addTo(QVBoxLayout& column) const {
   for (QLabel* label : labels_) column.addWidget(label);
 }
 
-void GameBlockWidgets::show(const GameAnswer& answer) {
+void GameAnswerBlockWidgets::show(const GameAnswer& answer) {
   const std::vector<GameLine> lines = gameLines(answer);
   // The lines come in the labels' order, each kind at most once.
   auto next = lines.begin();

@@ -1,4 +1,4 @@
-#include "ui/empire/plan_ways.h"
+#include "ui/empire/delivery_ways.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -13,17 +13,17 @@ QString tiles(const TravelLeg& leg) {
 
 }  // namespace
 
-PlanWays::PlanWays() = default;
-PlanWays::~PlanWays() = default;
+DeliveryWays::DeliveryWays() = default;
+DeliveryWays::~DeliveryWays() = default;
 
-void PlanWays::setEmpire(const Empire* empire) {
+void DeliveryWays::setEmpire(const Empire* empire) {
   empire_ = empire;
   for (auto& map : maps_) map.reset();
   searched_.reset();
   travel_.reset();
 }
 
-const HomeTravel& PlanWays::travelFrom(const Start& start) {
+const HomeTravel& DeliveryWays::travelFrom(const Start& start) {
   if (searched_ == start) return *travel_;
   auto& map = maps_[static_cast<std::size_t>(start.unit)];
   if (!map) map = std::make_unique<TravelMap>(empire_->world, empire_->player, start.unit);
@@ -35,7 +35,7 @@ const HomeTravel& PlanWays::travelFrom(const Start& start) {
   return *travel_;
 }
 
-std::vector<TravelLeg> PlanWays::legsOf(const PlanRow& row) {
+std::vector<TravelLeg> DeliveryWays::legsOf(const PlanRow& row) {
   if (!empire_ || !row.travel) return {};
   Start start{row.unit, row.from, {}};
   if (row.onItsWay) {
@@ -47,14 +47,14 @@ std::vector<TravelLeg> PlanWays::legsOf(const PlanRow& row) {
   return travelFrom(start).legsTo(row.to);
 }
 
-QString PlanWays::placeName(MapPoint point) const {
+QString DeliveryWays::placeName(MapPoint point) const {
   for (const EmpireCity& city : empire_->cities) {
     if (city.x == point.x && city.y == point.y) return QString::fromStdString(city.name);
   }
   return {};
 }
 
-QString PlanWays::describe(const PlanRow& row) {
+QString DeliveryWays::describe(const PlanRow& row) {
   QStringList lines;
   const std::vector<TravelLeg> legs = legsOf(row);
   for (std::size_t k = 0; k < legs.size(); ++k) {

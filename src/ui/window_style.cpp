@@ -1,4 +1,4 @@
-#include "ui/look.h"
+#include "ui/window_style.h"
 
 #include <QLabel>
 #include <QPainter>

@@ -13,9 +13,9 @@ class QWidget;
 
 namespace ledgerwick::ui {
 
-class GameBlockWidgets {
+class GameAnswerBlockWidgets {
  public:
-  explicit GameBlockWidgets(QWidget* parent);
+  explicit GameAnswerBlockWidgets(QWidget* parent);
 
   void addTo(QVBoxLayout& column) const;
   // Shows the lines that apply to the answer and hides the others.

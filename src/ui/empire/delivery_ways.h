@@ -14,10 +14,10 @@
 
 namespace ledgerwick::ui {
 
-class PlanWays {
+class DeliveryWays {
  public:
-  PlanWays();
-  ~PlanWays();
+  DeliveryWays();
+  ~DeliveryWays();
 
   // The empire must outlive the ways' use of it; a new one forgets every search.
   void setEmpire(const Empire* empire);
