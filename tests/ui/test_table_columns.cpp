@@ -112,7 +112,7 @@ class TableColumnsTest : public QObject {
     }
     const std::string text(bytes->begin(), bytes->end());
     WebSession session;
-    QVERIFY(json::parse(session.open(text, kGame, std::nullopt))["status"] == "opened");
+    QVERIFY(json::parse(session.open(text, kGame))["status"] == "opened");
     const OpenedFile opened = openFile(*bytes, kGame, {});
     const Empire empire = buildEmpire(opened.store, opened.world.get());
 
