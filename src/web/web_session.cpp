@@ -95,6 +95,8 @@ void appendCell(std::string& out, const TableCell& cell) {
 
 std::string webErrorJson(std::string_view message) { return text({{"status", "error"}, {"message", message}}); }
 
+namespace {
+
 // The answer to an open, or its error: a failed open keeps the file before.
 template <typename Open>
 std::string answered(Open open) {
@@ -106,6 +108,8 @@ std::string answered(Open open) {
     return webErrorJson("the file is too large to open here");
   }
 }
+
+}  // namespace
 
 std::string WebSession::open(std::string_view bytes, std::string_view fileName) {
   waiting_.reset();  // a new file drops the question of the one before
