@@ -6,7 +6,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <exception>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,8 +15,6 @@ namespace {
 
 ledgerwick::WebSession session;
 std::string answer;
-
-std::optional<int> given(int value) { return value >= 0 ? std::optional(value) : std::nullopt; }
 
 // A question the page should never ask (no file open, a city that is not
 // there) still gets an answer it can show.
@@ -35,12 +32,14 @@ const char* answerOf(Ask ask) {
 
 extern "C" {
 
-// humanPlayer: 0-7, or -1 when the page has not asked.
-EMSCRIPTEN_KEEPALIVE const char* lwOpen(const std::uint8_t* bytes, std::size_t size, const char* fileName,
-                                        int humanPlayer) {
-  return answerOf([&] {
-    return session.open(std::string_view(reinterpret_cast<const char*>(bytes), size), fileName, given(humanPlayer));
-  });
+EMSCRIPTEN_KEEPALIVE const char* lwOpen(const std::uint8_t* bytes, std::size_t size, const char* fileName) {
+  return answerOf([&] { return session.open(std::string_view(reinterpret_cast<const char*>(bytes), size), fileName); });
+}
+
+// The colour question's answer, a player 0-7: the game the last open read
+// is interpreted for it.
+EMSCRIPTEN_KEEPALIVE const char* lwChoosePlayer(int humanPlayer) {
+  return answerOf([&] { return session.choosePlayer(humanPlayer); });
 }
 
 EMSCRIPTEN_KEEPALIVE const char* lwReport() { return answerOf([] { return session.reportJson(); }); }

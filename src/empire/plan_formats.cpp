@@ -8,6 +8,7 @@
 
 #include "core/csv_cell.h"
 #include "core/utf8_text.h"
+#include "empire/plan_columns.h"
 
 namespace ledgerwick {
 namespace {
@@ -32,11 +33,6 @@ std::string goodName(std::int8_t good) { return std::string(kCommodityNames[stat
 std::string cityName(const Empire& empire, int number) {
   return withControlCharactersShown(empire.label(number));
 }
-
-std::string flag(bool value) { return value ? "1" : "0"; }
-
-// A city's name as a CSV cell holds it: a spreadsheet runs none as a formula.
-std::string csvCityName(const Empire& empire, int number) { return spreadsheetText(cityName(empire, number)); }
 
 // A JSON object written by hand, its keys in the order given: a plan of
 // thousands of deliveries is written many times faster than through a
@@ -155,46 +151,14 @@ void writePlanJson(std::ostream& out, const Empire& empire, const PlanRowSource&
 }
 
 void writePlanCsv(std::ostream& out, const Empire& empire, const PlanRowSource& rows) {
-  out << "From,From Number,To,To Number,Good,Unit,On Its Way,Distance,Other Continent,Own City,Connection,"
-         "Demanded,Payment,At Least,Estimates,Route Value,Reverse Route Value,Replaces,Home Replaces,"
-         "Turns,Turns At Best,Travel,Travel Estimate,Unexplored,Arrives Before Recompute,Demanded On Arrival,"
-         "Payment On Arrival,Payment Per Turn,Home Still Supplies\r\n";
-  rows([&](const PlanRow& row) {
-    const std::string cells[] = {csvCityName(empire, row.from),
-                                 std::to_string(row.from),
-                                 csvCityName(empire, row.to),
-                                 std::to_string(row.to),
-                                 goodName(row.good),
-                                 std::string(unitName(row.unit)),
-                                 row.onItsWay ? "1" : "0",
-                                 std::to_string(row.distance),
-                                 row.otherContinent ? "1" : "0",
-                                 row.ownCity ? "1" : "0",
-                                 std::string(connectionName(row.connection)),
-                                 demandText(row),
-                                 std::to_string(row.payment),
-                                 row.atLeast ? "1" : "0",
-                                 estimateText(row.estimates),
-                                 std::to_string(row.routeValue),
-                                 row.reverseRouteValue ? std::to_string(*row.reverseRouteValue) : "",
-                                 row.replaces ? csvCityName(empire, *row.replaces) : "",
-                                 row.homeReplaces ? csvCityName(empire, *row.homeReplaces) : "",
-                                 row.travel ? std::to_string(row.travel->turns) : "",
-                                 row.travel ? std::to_string(row.travel->turnsAtBest) : "",
-                                 row.travel ? std::string(travelModeName(row.travel->mode)) : "",
-                                 flag(row.travel && row.travel->estimate),
-                                 flag(row.travel && row.travel->unexplored),
-                                 row.arrivesBeforeRecompute ? flag(*row.arrivesBeforeRecompute) : "",
-                                 row.demandedOnArrival ? goodName(row.good) : "",
-                                 std::to_string(row.paymentOnArrival),
-                                 row.paymentPerTurn ? std::to_string(*row.paymentPerTurn) : "",
-                                 row.homeStillSupplies ? flag(*row.homeStillSupplies) : ""};
-    bool first = true;
-    for (const std::string& cell : cells) {
-      out << (first ? "" : ",") << csvCell(cell);
-      first = false;
-    }
+  const std::span<const PlanColumn* const> columns = planCsvColumns();
+  const auto writeLine = [&](const auto& textOf) {
+    for (std::size_t k = 0; k < columns.size(); ++k) out << (k == 0 ? "" : ",") << csvCell(textOf(*columns[k]));
     out << "\r\n";
+  };
+  writeLine([](const PlanColumn& column) { return column.csv.header; });
+  rows([&](const PlanRow& row) {
+    writeLine([&](const PlanColumn& column) { return planCsvText(column, empire, row); });
   });
 }
 

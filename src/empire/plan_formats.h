@@ -15,7 +15,7 @@ namespace ledgerwick {
 std::string formatPlanJson(const Empire& empire, const std::vector<PlanRow>& rows);
 // The same but its deliveries: {"cities":[...],"map":{...}}.
 nlohmann::json planFrameJson(const Empire& empire);
-// A header row, then one row per delivery.
+// A header row, then one row per delivery: the CSV columns of plan_columns.h.
 std::string formatPlanCsv(const Empire& empire, const std::vector<PlanRow>& rows);
 // For people: the deliveries grouped by home city and good (PlanOrder::ByHome).
 std::string formatPlanTable(const Empire& empire, const std::vector<PlanRow>& rows);

@@ -34,8 +34,8 @@ enum class FirstSort { FromA, Most, Fewest };
 
 struct ColumnHeading {
   std::string_view key;  // stands for the column in the session's JSON and the page's styles
-  std::string_view title;
-  std::string_view tip;
+  std::string_view title{};
+  std::string_view tip{};
   FirstSort first = FirstSort::FromA;
   bool numeric = false;  // right-aligned, sorted as numbers
   bool card = false;     // one of the few a phone's card shows

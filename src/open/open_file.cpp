@@ -7,24 +7,38 @@
 
 namespace ledgerwick {
 
-OpenedFile openFile(std::span<const std::uint8_t> bytes, std::string title, const OpenOptions& options) {
-  OpenedFile opened;
-  opened.title = std::move(title);
+FileContent readFileContent(std::span<const std::uint8_t> bytes, std::string title, const OpenOptions& options) {
+  FileContent content;
+  content.title = std::move(title);
   if (options.asSavedGame || startsLikeSavedGame(bytes)) {
-    // Read, then interpreted once for the player: the question, when the
-    // file names no human player, is asked of the record, not the bytes.
-    auto game = std::make_shared<const SavedGame>(readSavedGame(bytes));
-    InterpretedGame meaning = interpretSavedGame(*game, getHumanPlayer(*game, options.choosePlayer));
-    opened.store = std::move(meaning.store);
-    opened.world = std::move(meaning.world);
-    opened.planProblem = std::move(meaning.planProblem);
-    opened.shownCity = meaning.shownCity;
-    opened.game = std::move(game);
+    content.game = std::make_shared<const SavedGame>(readSavedGame(bytes));
   } else {
     const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    opened.store = readCityListFile(text, options.mapSizeBefore);
+    content.store = readCityListFile(text, options.mapSizeBefore);
   }
+  return content;
+}
+
+OpenedFile openFileContent(FileContent content, const OpenOptions& options) {
+  OpenedFile opened;
+  opened.title = std::move(content.title);
+  if (!content.game) {
+    opened.store = std::move(content.store);
+    return opened;
+  }
+  // Interpreted once for the player: the question, when the file names no
+  // human player, is asked of the record, not the bytes.
+  InterpretedGame meaning = interpretSavedGame(*content.game, getHumanPlayer(*content.game, options.choosePlayer));
+  opened.store = std::move(meaning.store);
+  opened.world = std::move(meaning.world);
+  opened.planProblem = std::move(meaning.planProblem);
+  opened.shownCity = meaning.shownCity;
+  opened.game = std::move(content.game);
   return opened;
+}
+
+OpenedFile openFile(std::span<const std::uint8_t> bytes, std::string title, const OpenOptions& options) {
+  return openFileContent(readFileContent(bytes, std::move(title), options), options);
 }
 
 }  // namespace ledgerwick

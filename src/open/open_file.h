@@ -47,4 +47,16 @@ struct OpenedFile {
 // what it is; whatever choosePlayer throws passes through.
 OpenedFile openFile(std::span<const std::uint8_t> bytes, std::string title, const OpenOptions& options);
 
+// A file as read, before a saved game is interpreted for its human player:
+// openFile is readFileContent then openFileContent.  The browser edition
+// keeps what it read while it asks which player is human, and answers from
+// the record, the bytes not read again.
+struct FileContent {
+  std::string title;
+  std::shared_ptr<const SavedGame> game;  // the saved game's record; nothing for a city list
+  TradeStore store;                        // the city list read
+};
+FileContent readFileContent(std::span<const std::uint8_t> bytes, std::string title, const OpenOptions& options);
+OpenedFile openFileContent(FileContent content, const OpenOptions& options);
+
 }  // namespace ledgerwick

@@ -95,40 +95,71 @@ void appendCell(std::string& out, const TableCell& cell) {
 
 std::string webErrorJson(std::string_view message) { return text({{"status", "error"}, {"message", message}}); }
 
-std::string WebSession::open(std::string_view bytes, std::string_view fileName, std::optional<int> humanPlayer) {
+namespace {
+
+// The answer to an open, or its error: a failed open keeps the file before.
+template <typename Open>
+std::string answered(Open open) {
   try {
-    const OpenedFile opened = openFile(
-        std::span(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()), std::string(fileName),
-        {.choosePlayer = [&](const SavedGame& game) -> std::optional<int> {
-          if (!humanPlayer) throw PlayerQuestion{playersOfMask(game.playerMask)};
-          return humanPlayer;
-        }});
-    auto document = std::make_unique<Document>();
-    document->savedGame = opened.savedGame();
-    document->fileName = opened.title;
-    document->report = reportStore(opened.store);
-    // A saved game is planned as a saved game or not at all.
-    document->planProblem = opened.planProblem;
-    if (document->planProblem.empty()) document->empire = buildEmpire(opened.store, document->report, opened.world.get());
-    document_ = std::move(document);
-    const int player = document_->planProblem.empty() ? document_->empire.player : opened.store.humanPlayer;
-    return text({{"status", "opened"},
-                 {"savedGame", document_->savedGame},
-                 {"fileName", document_->fileName},
-                 {"cities", document_->report.cities.size()},
-                 {"player", player},
-                 {"planProblem", document_->planProblem.empty() ? json(nullptr) : json(document_->planProblem)}});
-  } catch (const PlayerQuestion& question) {
-    json players = json::array();
-    for (const int player : question.players) {
-      players.push_back({{"player", player}, {"colour", kPlayerColourNames[static_cast<std::size_t>(player)]}});
-    }
-    return text({{"status", "choosePlayer"}, {"players", players}});
+    return open();
   } catch (const LedgerwickError& e) {
     return webErrorJson(e.what());
   } catch (const std::bad_alloc&) {
     return webErrorJson("the file is too large to open here");
   }
+}
+
+}  // namespace
+
+std::string WebSession::open(std::string_view bytes, std::string_view fileName) {
+  waiting_.reset();  // a new file drops the question of the one before
+  return answered([&] {
+    const std::span data(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    return opened(readFileContent(data, std::string(fileName), {}), std::nullopt);
+  });
+}
+
+std::string WebSession::choosePlayer(int humanPlayer) {
+  if (!waiting_) return webErrorJson("no saved game waits for the colour of its player");
+  return answered([&] {
+    std::string answer = opened(*waiting_, humanPlayer);
+    waiting_.reset();
+    return answer;
+  });
+}
+
+std::string WebSession::opened(FileContent content, std::optional<int> humanPlayer) {
+  // What the answer is interpreted from: the record, not the bytes.
+  FileContent asked{content.title, content.game, {}};
+  OpenedFile opened;
+  try {
+    opened = openFileContent(std::move(content), {.choosePlayer = [&](const SavedGame& game) -> std::optional<int> {
+                               if (!humanPlayer) throw PlayerQuestion{playersOfMask(game.playerMask)};
+                               return humanPlayer;
+                             }});
+  } catch (const PlayerQuestion& question) {
+    waiting_ = std::make_unique<const FileContent>(std::move(asked));
+    json players = json::array();
+    for (const int player : question.players) {
+      players.push_back({{"player", player}, {"colour", kPlayerColourNames[static_cast<std::size_t>(player)]}});
+    }
+    return text({{"status", "choosePlayer"}, {"players", players}});
+  }
+  auto document = std::make_unique<Document>();
+  document->savedGame = opened.savedGame();
+  document->fileName = opened.title;
+  document->report = reportStore(opened.store);
+  // A saved game is planned as a saved game or not at all.
+  document->planProblem = opened.planProblem;
+  if (document->planProblem.empty()) document->empire = buildEmpire(opened.store, document->report, opened.world.get());
+  document_ = std::move(document);
+  const int player = document_->planProblem.empty() ? document_->empire.player : opened.store.humanPlayer;
+  return text({{"status", "opened"},
+               {"savedGame", document_->savedGame},
+               {"fileName", document_->fileName},
+               {"cities", document_->report.cities.size()},
+               {"player", player},
+               {"planProblem", document_->planProblem.empty() ? json(nullptr) : json(document_->planProblem)}});
 }
 
 const WebSession::Document& WebSession::document() const {

@@ -13,6 +13,7 @@
 
 #include "empire/empire.h"
 #include "empire/plan_rows.h"
+#include "open/open_file.h"
 #include "report/city_report.h"
 
 namespace ledgerwick {
@@ -42,12 +43,15 @@ class WebSession {
   //     planProblem: why a saved game cannot be planned (its cities still
   //     show; the empire and the plan answer with that error);
   //   {"status":"choosePlayer","players":[{"player":N,"colour":S}, ...]}
-  //     when a saved game does not say which player is human: open it
-  //     again with one of them;
+  //     when a saved game does not say which player is human: answer with
+  //     choosePlayer;
   //   {"status":"error","message":S}, and the file open before stays open.
-  // humanPlayer answers the question; a game that names its human player
-  // needs no answer and ignores it.
-  std::string open(std::string_view bytes, std::string_view fileName, std::optional<int> humanPlayer);
+  std::string open(std::string_view bytes, std::string_view fileName);
+  // The answer to the last open's colour question, one of its players:
+  // the saved game it read is interpreted for that player, the bytes not
+  // read again.  Answers as open does; an error when no question waits,
+  // and after a wrong answer the question still waits.
+  std::string choosePlayer(int humanPlayer);
   bool isOpen() const { return document_ != nullptr; }
 
   // What `ledgerwick-cli report FILE --format json` prints.
@@ -90,6 +94,12 @@ class WebSession {
     std::string planProblem;  // a saved game the plan cannot take: no empire
   };
   std::unique_ptr<const Document> document_;
+  // The saved game read by the open whose colour question waits for its answer.
+  std::unique_ptr<const FileContent> waiting_;
+
+  // Interprets what was read for the human player; with none, asks which
+  // one when the game does not say, and keeps what was read for the answer.
+  std::string opened(FileContent content, std::optional<int> humanPlayer);
 
   const Document& document() const;
   // Throws LedgerwickError saying why when the file cannot be planned.

@@ -1,8 +1,10 @@
 // The plan's and the cities' columns are described once (empire/
 // plan_columns.h, city_columns.h); here every face is held to them on a
 // real saved game: the window's models, the browser edition's JSON and the
-// command line's table word each delivery and each city alike.
+// command line's table and CSV word each delivery and each city alike.
 #include <QtTest>
+#include <functional>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <numeric>
 #include <sstream>
@@ -49,6 +51,53 @@ void compareHeadings(const QAbstractItemModel& model, const json& columns, const
   }
 }
 
+// The cells of one line of CSV, unquoted.
+std::vector<std::string> csvCells(const std::string& line) {
+  std::vector<std::string> cells(1);
+  bool quoted = false;
+  for (std::size_t k = 0; k < line.size(); ++k) {
+    const char c = line[k];
+    if (c == '"' && quoted && k + 1 < line.size() && line[k + 1] == '"') {
+      cells.back() += c;
+      ++k;
+    } else if (c == '"') {
+      quoted = !quoted;
+    } else if (c == ',' && !quoted) {
+      cells.emplace_back();
+    } else {
+      cells.back() += c;
+    }
+  }
+  return cells;
+}
+
+// How the CSV's cell of a column the window shows too reads beside the
+// window's text: the figure or flag behind the words, or else the words.
+using CsvReading = std::function<bool(const std::string& window, const std::string& csv)>;
+const std::map<std::string_view, CsvReading>& csvReadings() {
+  const auto flagOf = [](std::string_view yes) {
+    return [yes](const std::string& window, const std::string& csv) { return csv == (window == yes ? "1" : "0"); };
+  };
+  static const std::map<std::string_view, CsvReading> kReadings = {
+      // The names: no name of this game needs marking for a spreadsheet.
+      {"from", [](const std::string& window, const std::string& csv) { return window.starts_with(csv); }},
+      {"payment",  // "at least 200" beside 200
+       [](const std::string& window, const std::string& csv) { return window == csv || window.ends_with(" " + csv); }},
+      {"turns",
+       [](const std::string& window, const std::string& csv) {
+         return csv.empty() ? window == "cannot get there" : window.starts_with(csv + " turn");
+       }},
+      {"arrives",
+       [](const std::string& window, const std::string& csv) {
+         return csv == (window.empty() ? "" : window.starts_with("before") ? "1" : "0");
+       }},
+      {"continent", flagOf("other")},
+      {"owner", flagOf("own")},
+      {"estimate", [](const std::string& window, const std::string& csv) { return window.empty() == csv.empty(); }},
+  };
+  return kReadings;
+}
+
 }  // namespace
 
 class TableColumnsTest : public QObject {
@@ -63,7 +112,7 @@ class TableColumnsTest : public QObject {
     }
     const std::string text(bytes->begin(), bytes->end());
     WebSession session;
-    QVERIFY(json::parse(session.open(text, kGame, std::nullopt))["status"] == "opened");
+    QVERIFY(json::parse(session.open(text, kGame))["status"] == "opened");
     const OpenedFile opened = openFile(*bytes, kGame, {});
     const Empire empire = buildEmpire(opened.store, opened.world.get());
 
@@ -125,6 +174,31 @@ class TableColumnsTest : public QObject {
       unreachable = unreachable || cellText(r, "turns") == "cannot get there";
     }
     QVERIFY(unreachable);
+
+    // The CSV writes the same deliveries in its own order of columns.
+    std::vector<std::vector<std::string>> csv;
+    std::istringstream csvLines(formatPlanCsv(empire, rows));
+    for (std::string line; std::getline(csvLines, line, '\n');) {
+      line.pop_back();  // its '\r'
+      csv.push_back(csvCells(line));
+    }
+    QCOMPARE(csv.size(), rows.size() + 1);
+    const std::span<const PlanColumn* const> csvColumns = planCsvColumns();
+    int shared = 0;
+    for (std::size_t c = 0; c < csvColumns.size(); ++c) {
+      QCOMPARE(csv[0][c], std::string(csvColumns[c]->csv.header));
+      const int window = planColumnIndex(csvColumns[c]->heading.key);
+      if (window < 0) continue;
+      ++shared;
+      const auto reading = csvReadings().find(csvColumns[c]->heading.key);
+      for (std::size_t r = 0; r < rows.size(); ++r) {
+        const std::string text = deliveries[r]["cells"][static_cast<std::size_t>(window)][0].get<std::string>();
+        const std::string& cell = csv[r + 1][c];
+        const bool agrees = reading == csvReadings().end() ? cell == text : reading->second(text, cell);
+        QVERIFY2(agrees, (std::string(csvColumns[c]->csv.header) + ": " + cell + " beside " + text).c_str());
+      }
+    }
+    QVERIFY(shared > 10);
 
     // The cities: the session's in the list's order, the window's own first.
     ui::CitiesModel cities;

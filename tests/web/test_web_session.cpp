@@ -57,7 +57,7 @@ std::string twoPlayerGame() {
 TEST(WebSession, OpensACityListAsTheReportReadsIt) {
   WebSession session;
   const std::string bytes = cityListBytes();
-  const json opened = json::parse(session.open(bytes, "persia.kvt", std::nullopt));
+  const json opened = json::parse(session.open(bytes, "persia.kvt"));
   EXPECT_EQ(opened["status"], "opened");
   EXPECT_EQ(opened["savedGame"], false);
   EXPECT_EQ(opened["fileName"], "persia.kvt");
@@ -94,37 +94,54 @@ TEST(WebSession, OpensACityListAsTheReportReadsIt) {
   EXPECT_EQ(empire["cities"][1]["listsFrom"], "calculation");
 }
 
+// The answer is interpreted from the record the open read: the page's
+// bytes may be gone by then.
 TEST(WebSession, AsksForTheColourWhenTheGameDoesNotSay) {
   WebSession session;
-  const std::string bytes = twoPlayerGame();
-  const json question = json::parse(session.open(bytes, "game.sav", std::nullopt));
-  EXPECT_EQ(question["status"], "choosePlayer");
-  EXPECT_EQ(question["players"], json::parse(R"([{"player":1,"colour":"White"},{"player":2,"colour":"Green"}])"));
-  EXPECT_FALSE(session.isOpen());
-
+  const std::string original = twoPlayerGame();
   for (const int player : {1, 2}) {
-    const json opened = json::parse(session.open(bytes, "game.sav", player));
+    SCOPED_TRACE(player);
+    std::string bytes = original;
+    const json question = json::parse(session.open(bytes, "game.sav"));
+    EXPECT_EQ(question["status"], "choosePlayer");
+    EXPECT_EQ(question["players"], json::parse(R"([{"player":1,"colour":"White"},{"player":2,"colour":"Green"}])"));
+    EXPECT_EQ(session.isOpen(), player == 2);  // the file before stays open while the question waits
+    std::fill(bytes.begin(), bytes.end(), '\0');
+
+    const json opened = json::parse(session.choosePlayer(player));
     EXPECT_EQ(opened["status"], "opened");
     EXPECT_EQ(opened["savedGame"], true);
+    EXPECT_EQ(opened["fileName"], "game.sav");
     EXPECT_EQ(opened["player"], player);
     EXPECT_EQ(session.reportJson(),
-              formatReportJson(reportFile(bytes, "game.sav", OpenAs::SavedGame, player)));
+              formatReportJson(reportFile(original, "game.sav", OpenAs::SavedGame, player)));
     const json empire = json::parse(session.empireJson());
     EXPECT_EQ(empire["playerName"], player == 1 ? "White" : "Green");
+    // Answered once: no question waits any more.
+    EXPECT_EQ(json::parse(session.choosePlayer(player))["status"], "error");
   }
 
-  // A game that names its human player needs no answer, and takes none.
+  // A wrong answer leaves the question waiting; a new file drops it.
+  session.open(original, "game.sav");
+  EXPECT_EQ(json::parse(session.choosePlayer(9))["status"], "error");
+  EXPECT_EQ(json::parse(session.choosePlayer(2))["player"], 2);
+  session.open(original, "game.sav");
+  session.open(cityListBytes(), "persia.kvt");
+  EXPECT_EQ(json::parse(session.choosePlayer(2))["status"], "error");
+  EXPECT_EQ(json::parse(session.reportJson())["cities"][0]["name"], "Persepolis");
+
+  // A game that names its human player asks nothing.
   test::SavedGameBuilder named;
   named.cities = {{.owner = 1, .name = "Thebes"}};
   const std::vector<std::uint8_t> namedBytes = named.bytes();
-  const json opened = json::parse(session.open(std::string(namedBytes.begin(), namedBytes.end()), "named.sav", 2));
+  const json opened = json::parse(session.open(std::string(namedBytes.begin(), namedBytes.end()), "named.sav"));
   EXPECT_EQ(opened["status"], "opened");
   EXPECT_EQ(opened["player"], 1);
 }
 
 TEST(WebSession, AFailedOpenKeepsTheFileBefore) {
   WebSession session;
-  ASSERT_EQ(json::parse(session.open(cityListBytes(), "persia.kvt", std::nullopt))["status"], "opened");
+  ASSERT_EQ(json::parse(session.open(cityListBytes(), "persia.kvt"))["status"], "opened");
   const std::string before = session.reportJson();
   std::string truncated = twoPlayerGame();
   truncated.resize(300);
@@ -138,7 +155,7 @@ TEST(WebSession, AFailedOpenKeepsTheFileBefore) {
       {"just the saved game's first word", "CIVILIZE"},
   };
   for (const auto& c : cases) {
-    const json failed = json::parse(session.open(c.bytes, "bad.sav", 1));
+    const json failed = json::parse(session.open(c.bytes, "bad.sav"));
     EXPECT_EQ(failed["status"], "error") << c.what;
     EXPECT_FALSE(failed["message"].get<std::string>().empty()) << c.what;
     EXPECT_EQ(session.reportJson(), before) << c.what;
@@ -146,11 +163,11 @@ TEST(WebSession, AFailedOpenKeepsTheFileBefore) {
   // A file of another kind says so in plain words, not as a field of a city list.
   const std::string picture("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\r\nx\r\nXSize:abc", 30);
   for (const std::string& bytes : {picture, std::string("\x01\x02\xFFnothing here\n", 16)}) {
-    const std::string message = json::parse(session.open(bytes, "picture.png", std::nullopt))["message"];
+    const std::string message = json::parse(session.open(bytes, "picture.png"))["message"];
     EXPECT_TRUE(message.starts_with("not a saved game or a city list")) << message;
   }
   // So does a question left unanswered.
-  EXPECT_EQ(json::parse(session.open(twoPlayerGame(), "game.sav", std::nullopt))["status"], "choosePlayer");
+  EXPECT_EQ(json::parse(session.open(twoPlayerGame(), "game.sav"))["status"], "choosePlayer");
   EXPECT_EQ(session.reportJson(), before);
 }
 
@@ -160,7 +177,7 @@ TEST(WebSession, QuestionsNeedAnOpenFileAndACityOfIt) {
   EXPECT_THROW(session.empireJson(), LedgerwickError);
   EXPECT_THROW(session.cityJson(0), LedgerwickError);
   EXPECT_THROW(session.planJson({}), LedgerwickError);
-  session.open(cityListBytes(), "persia.kvt", std::nullopt);
+  session.open(cityListBytes(), "persia.kvt");
   EXPECT_NO_THROW(session.cityJson(1));
   EXPECT_THROW(session.cityJson(2), LedgerwickError);
   EXPECT_THROW(session.cityJson(-1), LedgerwickError);
@@ -206,7 +223,7 @@ TEST(WebSession, ThePagesPlanQuestionIsThePlansQuery) {
 // A city list has no map: its cities stand on nothing drawn.
 TEST(WebSession, ACityListsMapHasCitiesButNoTiles) {
   WebSession session;
-  session.open(cityListBytes(), "persia.kvt", std::nullopt);
+  session.open(cityListBytes(), "persia.kvt");
   const json map = json::parse(session.mapJson());
   EXPECT_TRUE(map["terrain"].empty());
   ASSERT_EQ(map["cities"].size(), 2u);
@@ -223,7 +240,7 @@ class WebSessionOnARealGame : public testing::Test {
     const auto game = test::realGame("Lu_Auto2.SAV");
     if (!game) return;  // and the test body does not run
     const std::string bytes(game->begin(), game->end());
-    ASSERT_EQ(json::parse(session_.open(bytes, "Lu_Auto2.SAV", std::nullopt))["status"], "opened");
+    ASSERT_EQ(json::parse(session_.open(bytes, "Lu_Auto2.SAV"))["status"], "opened");
     report_ = reportFile(bytes, "Lu_Auto2.SAV", OpenAs::SavedGame, std::nullopt);
   }
 

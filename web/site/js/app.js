@@ -150,7 +150,7 @@ async function openBytes(bytes, fileName) {
       setState(page.content.hidden ? 'ready' : 'shown');
       return;
     }
-    opened = core.open(bytes, fileName, player);
+    opened = core.choosePlayer(player);
   }
   if (opened.status !== 'opened') {
     fail(`Error'd! ${fileName}: ${opened.message}.  What was shown stays as it was.`);

@@ -28,11 +28,14 @@ export async function loadCore() {
   return {
     // {status: 'opened' | 'choosePlayer' | 'error', ...}; a failed open
     // keeps the file open before.
-    open(bytes, fileName, humanPlayer = -1) {
+    open(bytes, fileName) {
       const name = encoder.encode(`${fileName}\0`);
       return withBytes(bytes, (data) =>
-        withBytes(name, (namePointer) => answer(core._lwOpen(data, bytes.length, namePointer, humanPlayer))));
+        withBytes(name, (namePointer) => answer(core._lwOpen(data, bytes.length, namePointer))));
     },
+    // The answer to open's 'choosePlayer', one of its players: the core
+    // opens the game it read for that player; it answers as open does.
+    choosePlayer: (player) => answer(core._lwChoosePlayer(player)),
     // The text ledgerwick-cli report --format json prints, as it is.
     reportText: () => {
       const text = core.UTF8ToString(core._lwReport());
