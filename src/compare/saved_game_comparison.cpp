@@ -7,8 +7,9 @@
 
 #include "core/known_to.h"
 #include "core/trade_types.h"
-#include "files/saved_game/advance_names.h"
-#include "files/saved_game/trade_record_fields.h"
+#include "rules/advances.h"
+#include "rules/routes.h"
+#include "rules/units.h"
 #include "interpret/saved_trade_state.h"
 #include "plan/road_check.h"
 #include "plan/trade_routes.h"
@@ -69,7 +70,7 @@ struct Route {
 };
 
 std::vector<Route> routesOf(const SavedCity& city) {
-  const int count = std::clamp<int>(city.routeCount, 0, kMaxRoutes);
+  const int count = std::clamp<int>(city.routeCount, 0, kRouteSlots);
   std::vector<Route> routes;
   for (std::size_t r = 0; r < static_cast<std::size_t>(count); ++r) {
     routes.push_back({city.routePartners[r], city.routeCommodities[r]});
@@ -199,7 +200,7 @@ struct CityComparer {
 };
 
 bool isTradeUnit(const SavedUnit& unit) {
-  return unit.inUse && std::find(kTradeUnitTypes.begin(), kTradeUnitTypes.end(), unit.type) != kTradeUnitTypes.end();
+  return unit.inUse && std::find(unit_type::kTradeUnits.begin(), unit_type::kTradeUnits.end(), unit.type) != unit_type::kTradeUnits.end();
 }
 
 // Each route opened may account for one unit gone.
@@ -264,7 +265,7 @@ SavedGameComparison compareSavedGames(const ComparedSave& earlier, const Compare
   if (!comparison.sameGame) return comparison;
   comparison.turnBefore = earlier.game.turn;
   comparison.turnAfter = later.game.turn;
-  comparison.standardAdvances = later.game.rulesAdvanceCount == kStandardRulesAdvances;
+  comparison.standardAdvances = later.game.rulesAdvanceCount == advance::kStandardCount;
   comparison.turns = later.game.turn - earlier.game.turn;
 
   std::vector<CityChanges> allCities;

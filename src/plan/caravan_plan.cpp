@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "core/trade_types.h"
-#include "files/saved_game/advance_names.h"
+#include "rules/advances.h"
 #include "game_distance.h"
 #include "share_out.h"
 #include "shipment_builder.h"
@@ -43,7 +43,7 @@ PlayerFacts playerFacts(const PlanWorld& world, int player) {
   facts.researchEstimates = (game.estimated & researchInputs) | (owner.estimated & researchInputs);
   if (reference) facts.researchEstimates |= reference->estimated & researchInputs;
   // Network games take part of the cost from lobby settings; other rules from their own tables.
-  facts.researchEstimates.addIf(!reference || game.network || game.rulesAdvanceCount != kStandardRulesAdvances,
+  facts.researchEstimates.addIf(!reference || game.network || game.rulesAdvanceCount != advance::kStandardCount,
                                 Estimate::ResearchCost);
 
   const bool invention = owner.has(PlanAdvance::Invention);

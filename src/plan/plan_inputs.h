@@ -15,13 +15,12 @@
 #include "core/known_to.h"
 #include "estimates.h"
 #include "gamerule/game_rule.h"
+#include "rules/routes.h"
 
 namespace ledgerwick {
 
 // A route's commodity when it carries food instead of a trade good.
 inline constexpr std::int8_t kFoodSupplies = -1;
-// A city holds at most three trade routes.
-inline constexpr int kRouteSlots = 3;
 
 enum class TradeUnit : std::uint8_t { Caravan, Freight };
 
