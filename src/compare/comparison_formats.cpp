@@ -16,9 +16,9 @@ using json = nlohmann::ordered_json;
 
 std::string kindName(CityEventKind kind) { return std::string(kCityEventKindNames[static_cast<std::size_t>(kind)]); }
 
-json namesOf(const std::array<std::int8_t, 3>& entries) {
+json namesOf(const GameList& entries) {
   json names = json::array();
-  for (const std::int8_t entry : entries) names.push_back(gameListEntryText(entry));
+  for (const ListedGood entry : entries) names.push_back(gameListEntryText(entry));
   return names;
 }
 

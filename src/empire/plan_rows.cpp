@@ -60,7 +60,7 @@ PlanRow rowOf(const Empire& empire, const Shipment& shipment, const Delivery& de
 }
 
 bool wanted(const PlanQuery& query, const Shipment& shipment) {
-  return (!query.from || shipment.home == *query.from) && (!query.good || shipment.commodity == *query.good);
+  return (!query.from || shipment.home == *query.from) && (!query.good || index(shipment.commodity) == *query.good);
 }
 
 // A delivery's place in the ranking of the whole empire, the smallest
@@ -72,7 +72,7 @@ struct RankPlace {
   std::int32_t route = 0;
   int home = 0;
   int destination = 0;
-  std::int8_t good = 0;
+  Commodity good = Commodity::Hides;
   // Of a home's units of one good to one destination, the one to build
   // first, then those on their way in unit order.
   std::uint32_t shipment = 0;

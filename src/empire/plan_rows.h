@@ -16,7 +16,7 @@ namespace ledgerwick {
 struct PlanRow {
   int from = 0;  // city numbers
   int to = 0;
-  std::int8_t good = 0;
+  Commodity good = Commodity::Hides;
   TradeUnit unit = TradeUnit::Caravan;
   bool onItsWay = false;  // a unit of the saved game already carries the good
   int fieldUnit = -1;     // that unit: an index into PlanWorld::units

@@ -26,7 +26,7 @@ std::string reasonWhyEmpty(const Empire& empire, const PlanQuery& query) {
   if (!ownsCities && plan.shipments.empty()) return who + " has no city";
   std::vector<const Shipment*> asked;
   for (const Shipment& shipment : plan.shipments) {
-    if ((!query.from || shipment.home == *query.from) && (!query.good || shipment.commodity == *query.good)) {
+    if ((!query.from || shipment.home == *query.from) && (!query.good || index(shipment.commodity) == *query.good)) {
       asked.push_back(&shipment);
     }
   }

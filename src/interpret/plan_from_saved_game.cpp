@@ -7,6 +7,7 @@
 #include "core/ledgerwick_error.h"
 #include "files/saved_game/game_bits.h"
 #include "files/saved_game/map_tile_bytes.h"
+#include "good_bytes.h"
 #include "saved_trade_state.h"
 #include "rules/advances.h"
 #include "rules/improvements.h"
@@ -140,9 +141,10 @@ std::optional<std::vector<PlanRoute>> readRoutes(const SavedCity& record) {
   if (count < 0 || count > kRouteSlots) return std::nullopt;
   std::vector<PlanRoute> routes;
   for (std::size_t r = 0; r < static_cast<std::size_t>(count); ++r) {
+    // Food is -1 here.
     const std::int8_t commodity = record.routeCommodities[r];
-    if (commodity < kFoodSupplies || commodity >= kCommodityCount) return std::nullopt;
-    routes.push_back({commodity, record.routePartners[r]});
+    if (commodity < -1 || commodity >= kCommodityCount) return std::nullopt;
+    routes.push_back({cargoOfByte(commodity), record.routePartners[r]});
   }
   return routes;
 }
@@ -185,7 +187,7 @@ std::vector<PlanUnit> readTradeUnits(const SavedGame& saved) {
     const int home = unit.home;
     units.push_back({.owner = owner,
                      .type = type == unit_type::kFreight ? TradeUnit::Freight : TradeUnit::Caravan,
-                     .commodity = unit.cargo,
+                     .commodity = cargoOfByte(unit.cargo),
                      .home = home == kNoHome ? -1 : home,
                      .x = unit.x,
                      .y = unit.y});

@@ -5,6 +5,7 @@
 #include <bit>
 
 #include "carried_goods.h"
+#include "good_bytes.h"
 #include "files/saved_game/game_bits.h"
 #include "rules/advances.h"
 #include "rules/improvements.h"
@@ -117,13 +118,11 @@ std::optional<SavedTradeState> readSavedTradeState(const SavedGame& game) {
 std::optional<GameLists> storedListsOf(const SavedCity& city) {
   GameLists lists;
   for (std::size_t k = 0; k < 3; ++k) {
-    lists.supply[k] = city.storedLists[k];
-    lists.demand[k] = city.storedLists[3 + k];
-  }
-  const auto namesCommodity = [](std::int8_t entry) { return entry > -kCommodityCount && entry < kCommodityCount; };
-  if (!std::all_of(lists.supply.begin(), lists.supply.end(), namesCommodity) ||
-      !std::all_of(lists.demand.begin(), lists.demand.end(), namesCommodity)) {
-    return std::nullopt;
+    const std::optional<ListedGood> supply = listedGoodOfByte(city.storedLists[k]);
+    const std::optional<ListedGood> demand = listedGoodOfByte(city.storedLists[3 + k]);
+    if (!supply || !demand) return std::nullopt;
+    lists.supply[k] = *supply;
+    lists.demand[k] = *demand;
   }
   return lists;
 }

@@ -31,9 +31,9 @@ struct PlayerQuestion {
   std::vector<int> players;  // those of the mask, in bit order
 };
 
-json listNames(const std::array<std::int8_t, 3>& entries) {
+json listNames(const GameList& entries) {
   json names = json::array();
-  for (const std::int8_t entry : entries) names.push_back(gameListEntryText(entry));
+  for (const ListedGood entry : entries) names.push_back(gameListEntryText(entry));
   return names;
 }
 

@@ -349,18 +349,18 @@ void EmpireWindow::showTradersOf(int good) {
   QStringList supplying;
   QStringList demanding;
   if (good != kAll) {
-    const auto entryFor = [good](const std::array<std::int8_t, 3>& list) -> std::optional<std::int8_t> {
-      for (const std::int8_t entry : list) {
-        if (entry == good || -entry == good) return entry;
+    const auto entryFor = [good](const GameList& list) -> std::optional<ListedGood> {
+      for (const ListedGood entry : list) {
+        if (index(entry.good) == good) return entry;
       }
       return std::nullopt;
     };
     for (const EmpireCity& city : empire_->cities) {
       const QString name = cityLabel(city) + (city.own ? QStringLiteral(" - yours") : QString());
       if (const auto entry = entryFor(city.lists.supply)) {
-        supplying << (*entry < 0 ? "(" + name + ")" : name);
+        supplying << (entry->blocked ? "(" + name + ")" : name);
       }
-      if (const auto entry = entryFor(city.lists.demand)) demanding << (*entry < 0 ? "(" + name + ")" : name);
+      if (const auto entry = entryFor(city.lists.demand)) demanding << (entry->blocked ? "(" + name + ")" : name);
     }
   }
   tradersCaption_->setText(good == kAll ? QStringLiteral("Choose a good to see who supplies and demands it.")

@@ -1,0 +1,22 @@
+// A city's lists written as the game stores them, good c as c and blocked
+// as -c, the way the tables of real cities were read off the saved games.
+#pragma once
+
+#include <array>
+
+#include "gamerule/game_rule.h"
+#include "interpret/good_bytes.h"
+
+namespace ledgerwick {
+
+constexpr GameList storedList(std::array<int, 3> bytes) {
+  GameList list{};
+  for (std::size_t k = 0; k < bytes.size(); ++k) list[k] = *listedGoodOfByte(static_cast<std::int8_t>(bytes[k]));
+  return list;
+}
+
+constexpr GameLists storedLists(std::array<int, 3> supply, std::array<int, 3> demand) {
+  return {storedList(supply), storedList(demand)};
+}
+
+}  // namespace ledgerwick
