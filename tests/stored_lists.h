@@ -1,4 +1,5 @@
-// A city's lists written as the game stores them, good c as c and blocked
+// List entries for the tests: listed(Commodity::Silk) is "Silk",
+// blocked(Commodity::Silk) "(Silk)".  storedLists: a city's lists written as the game stores them, good c as c and blocked
 // as -c, the way the tables of real cities were read off the saved games.
 #pragma once
 
@@ -8,6 +9,9 @@
 #include "interpret/good_bytes.h"
 
 namespace ledgerwick {
+
+constexpr ListedGood listed(Commodity good) { return {good, false}; }
+constexpr ListedGood blocked(Commodity good) { return {good, true}; }
 
 constexpr GameList storedList(std::array<int, 3> bytes) {
   GameList list{};
