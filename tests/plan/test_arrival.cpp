@@ -72,11 +72,11 @@ TEST(Arrival, AfterTheRecomputeWithoutAForecastTheStoredListsAreAGuess) {
 
 TEST(Arrival, HomeStillSuppliesAGoodItKeepsOrShipsAlready) {
   PlanCity home;
-  EXPECT_EQ(stillSupplied(home, 2), std::nullopt) << "no forecast";
+  EXPECT_EQ(stillSupplied(home, Beads), std::nullopt) << "no forecast";
   home.nextLists = GameLists{{listed(Hides), blocked(Copper), listed(Beads)}, {listed(Silk), listed(Gold), listed(Salt)}};
-  EXPECT_EQ(stillSupplied(home, 2), true);
-  EXPECT_EQ(stillSupplied(home, 6), true) << "Copper, already shipped, stays listed";
-  EXPECT_EQ(stillSupplied(home, 7), false);
+  EXPECT_EQ(stillSupplied(home, Beads), true);
+  EXPECT_EQ(stillSupplied(home, Copper), true) << "Copper, already shipped, stays listed";
+  EXPECT_EQ(stillSupplied(home, Dye), false);
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ PlanWorld smallWorld() {
   return world;
 }
 
-const Shipment* shipmentOf(const CaravanPlan& plan, int home, std::int8_t good) {
+const Shipment* shipmentOf(const CaravanPlan& plan, int home, Commodity good) {
   const auto s = std::find_if(plan.shipments.begin(), plan.shipments.end(), [&](const Shipment& x) {
     return x.home == home && x.commodity == good && x.fieldUnit < 0;
   });
@@ -69,10 +69,10 @@ std::vector<int> destinationsOf(const CaravanPlan& plan, const Shipment& shipmen
 TEST(CaravanPlan, OffersUnshippedSuppliesToKnownCitiesOtherThanHome) {
   const PlanWorld world = smallWorld();
   const CaravanPlan plan = planCaravans(world, kPlayer);
-  std::vector<std::pair<int, int>> offered;
+  std::vector<std::pair<int, Commodity>> offered;
   for (const Shipment& s : plan.shipments) offered.emplace_back(s.home, s.commodity);
   // Home 0 offers Silk and Gold, not its shipped Wine; city 1 all three.
-  EXPECT_EQ(offered, (std::vector<std::pair<int, int>>{{0, Silk}, {0, Gold}, {1, Wool}, {1, Beads}, {1, Salt}}));
+  EXPECT_EQ(offered, (std::vector<std::pair<int, Commodity>>{{0, Silk}, {0, Gold}, {1, Wool}, {1, Beads}, {1, Salt}}));
   for (const Shipment& s : plan.shipments) {
     std::vector<int> to = destinationsOf(plan, s);
     std::sort(to.begin(), to.end());
@@ -99,16 +99,16 @@ TEST(CaravanPlan, RanksByPaymentWithTheGamesFigures) {
     int payment;
     int routeValue;
     int reverseRouteValue;
-    std::int8_t reverseGood;
+    Cargo reverseGood;
   } expected[] = {
       // Other landmass: (20 + 9) x (15 + 10) / 24 = 30, doubled: 60.  No supply
       // home demands: any of the three comes back, Cloth likeliest.
-      {5, 15, true, false, false, false, 60, 4, 4, 3},
+      {5, 15, true, false, false, false, 60, 4, 4, Cloth},
       // Own city: (20 + 10) x (15 + 10) / 24 = 31, halved 15; Silk demanded:
       // 2 x 15 + 15 = 45.  Home demands its Beads and Salt.
       {1, 15, false, true, true, false, 45, 2, 2, Salt},
       // (20 + 12) x (25 + 10) / 24 = 46; the Silk demand is met: no multiplier.
-      {2, 25, false, false, false, true, 46, 4, 4, 3},
+      {2, 25, false, false, false, true, 46, 4, 4, Cloth},
   };
   // 60, 46, 45: the met demand earns nothing, so the foreign city pays more.
   const int order[] = {0, 2, 1};
@@ -165,7 +165,7 @@ TEST(CaravanPlan, EveryShipmentRanksEachDestinationOnce) {
   world.players.resize(8);
   world.players[kPlayer].advances = 6;  // a cap of 200-209
   for (int c = 0; c < 40; ++c) {
-    const auto good = [&](int k) { return static_cast<std::int8_t>((c * 5 + k) % 16); };
+    const auto good = [&](int k) { return listed(static_cast<Commodity>((c * 5 + k) % kCommodityCount)); };
     PlanCity city = cityAt(c % 3 == 0 ? kRival : kPlayer, 2 * (c % 10) * 4 + (c / 10) % 2, 2 + (c / 10) * 11,
                            3 + (c * 7) % 11, {{good(0), good(3), good(9)}, {good(1), good(4), good(12)}});
     city.landmass = 1 + c % 2;
