@@ -19,6 +19,9 @@ constexpr GameList storedList(std::array<int, 3> bytes) {
   return list;
 }
 
+// An entry as the game stores it.
+constexpr int storedByte(ListedGood entry) { return entry.blocked ? -index(entry.good) : index(entry.good); }
+
 constexpr GameLists storedLists(std::array<int, 3> supply, std::array<int, 3> demand) {
   return {storedList(supply), storedList(demand)};
 }

@@ -60,7 +60,7 @@ PlanRow rowOf(const Empire& empire, const Shipment& shipment, const Delivery& de
 }
 
 bool wanted(const PlanQuery& query, const Shipment& shipment) {
-  return (!query.from || shipment.home == *query.from) && (!query.good || index(shipment.commodity) == *query.good);
+  return (!query.from || shipment.home == *query.from) && (!query.good || shipment.commodity == *query.good);
 }
 
 // A delivery's place in the ranking of the whole empire, the smallest
@@ -259,9 +259,9 @@ std::optional<int> findCity(const Empire& empire, std::string_view nameOrNumber)
   return std::nullopt;
 }
 
-std::optional<int> findGood(std::string_view name) {
+std::optional<Commodity> findGood(std::string_view name) {
   for (int c = 0; c < kCommodityCount; ++c) {
-    if (sameNameIgnoringCase(kCommodityNames[static_cast<std::size_t>(c)], name)) return c;
+    if (sameNameIgnoringCase(kCommodityNames[static_cast<std::size_t>(c)], name)) return static_cast<Commodity>(c);
   }
   return std::nullopt;
 }

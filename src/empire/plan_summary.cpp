@@ -8,7 +8,7 @@
 namespace ledgerwick {
 namespace {
 
-std::string goodName(int good) { return std::string(kCommodityNames[static_cast<std::size_t>(good)]); }
+std::string goodName(Commodity good) { return std::string(kCommodityNames[static_cast<std::size_t>(index(good))]); }
 
 // A name from a file may hold control characters, which must reach no terminal.
 std::string cityName(const Empire& empire, int number) { return withControlCharactersShown(empire.label(number)); }
@@ -26,7 +26,7 @@ std::string reasonWhyEmpty(const Empire& empire, const PlanQuery& query) {
   if (!ownsCities && plan.shipments.empty()) return who + " has no city";
   std::vector<const Shipment*> asked;
   for (const Shipment& shipment : plan.shipments) {
-    if ((!query.from || shipment.home == *query.from) && (!query.good || index(shipment.commodity) == *query.good)) {
+    if ((!query.from || shipment.home == *query.from) && (!query.good || shipment.commodity == *query.good)) {
       asked.push_back(&shipment);
     }
   }

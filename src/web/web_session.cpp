@@ -213,7 +213,7 @@ PlanQuery planQueryOf(const PlanQuestion& question) {
   const auto asked = [](int part) { return part >= 0 ? std::optional(part) : std::nullopt; };
   return {.from = asked(question.from),
           .to = asked(question.to),
-          .good = asked(question.good),
+          .good = question.good >= 0 ? std::optional(static_cast<Commodity>(question.good)) : std::nullopt,
           .top = question.top > 0 ? question.top : PlanQuery{}.top,
           .rank = question.rank == 1 ? PlanRanking::PerTurn : PlanRanking::Payment};
 }

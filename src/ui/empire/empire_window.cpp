@@ -309,7 +309,7 @@ void EmpireWindow::showPlan() {
   };
   PlanQuery query;
   query.from = chosen(from_);
-  query.good = chosen(good_);
+  if (const std::optional<int> good = chosen(good_)) query.good = static_cast<Commodity>(*good);
   query.to = chosen(to_);
   query.top = top_->value();
   query.rank = static_cast<PlanRanking>(rank_->currentData().toInt());
@@ -322,7 +322,7 @@ void EmpireWindow::showPlan() {
   planPlace_->setCurrentWidget(plan_->rowCount() == 0 ? static_cast<QWidget*>(emptyPlan_) : planView_);
   map_->showWay(std::nullopt, {});
   map_->showPlan(plan_->rows());
-  showTradersOf(query.good.value_or(kAll));
+  showTradersOf(query.good ? index(*query.good) : kAll);
 }
 
 void EmpireWindow::showChosenWay(const QModelIndex& current) {
