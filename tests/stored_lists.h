@@ -1,6 +1,7 @@
 // List entries for the tests: listed(Commodity::Silk) is "Silk",
-// blocked(Commodity::Silk) "(Silk)".  storedLists: a city's lists written as the game stores them, good c as c and blocked
-// as -c, the way the tables of real cities were read off the saved games.
+// blocked(Commodity::Silk) "(Silk)".  storedLists: a city's lists written
+// as the game stores them, good c as c and blocked as -c, the way the
+// tables of real cities were read off the saved games.
 #pragma once
 
 #include <array>

@@ -201,7 +201,7 @@ struct CityComparer {
 };
 
 bool isTradeUnit(const SavedUnit& unit) {
-  return unit.inUse && std::find(unit_type::kTradeUnits.begin(), unit_type::kTradeUnits.end(), unit.type) != unit_type::kTradeUnits.end();
+  return unit.inUse && unit_type::carriesTrade(unit.type);
 }
 
 // Each route opened may account for one unit gone.
@@ -223,7 +223,8 @@ void countTradeUnits(const SavedGame& earlier, const SavedGame& later, const std
     const auto player = std::find_if(players.begin(), players.end(), [&](const PlayerChanges& p) { return p.player == unit.owner; });
     if (player == players.end()) continue;
     const auto [first, last] = opened.equal_range(unit.home);
-    const auto route = std::find_if(first, last, [&](const auto& entry) { return entry.second == cargoOfByte(unit.cargo); });
+    const Cargo cargo = cargoOfByte(unit.cargo);
+    const auto route = std::find_if(first, last, [&](const auto& entry) { return entry.second == cargo; });
     if (route != last) {
       opened.erase(route);
       ++player->tradeUnitsDelivered;

@@ -55,7 +55,7 @@ void addRoutes(const CityRoutes& routes, int slot, CarriedGoods& goods) {
 void addCargoes(const SavedGame& game, std::vector<CarriedGoods>& goods) {
   for (const SavedUnit& unit : game.units) {
     if (!unit.inUse) continue;
-    if (std::find(unit_type::kTradeUnits.begin(), unit_type::kTradeUnits.end(), unit.type) == unit_type::kTradeUnits.end()) continue;
+    if (!unit_type::carriesTrade(unit.type)) continue;
     if (unit.home >= goods.size()) continue;  // 255: none
     CarriedGoods& city = goods[unit.home];
     city.out = static_cast<std::uint16_t>(city.out | bitOf(unit.cargo));

@@ -66,9 +66,11 @@ bool anyPlayerKnows(const SavedGame& saved, int advance) {
 // Nuclear Power adds a move, Magellan's two, the Lighthouse one to all but
 // Triremes until anybody knows Magnetism.  0 when the player has none.
 int fastestShipThirds(const SavedGame& saved, int player) {
-  const bool nuclearPower = hasGameBit(saved.civs[static_cast<std::size_t>(player)].advanceBits, advance::kNuclearPower);
+  const auto& advanceBits = saved.civs[static_cast<std::size_t>(player)].advanceBits;
+  const bool nuclearPower = hasGameBit(advanceBits, advance::kNuclearPower);
   const bool magellans = saved.wonderOwner(wonder::kMagellans) == player;
-  const bool lighthouse = saved.wonderOwner(wonder::kLighthouse) == player && !anyPlayerKnows(saved, advance::kMagnetism);
+  const bool lighthouse =
+      saved.wonderOwner(wonder::kLighthouse) == player && !anyPlayerKnows(saved, advance::kMagnetism);
   int fastest = 0;
   for (const SavedUnit& unit : saved.units) {
     if (!unit.inUse || unit.owner != player) continue;
@@ -183,7 +185,7 @@ std::vector<PlanUnit> readTradeUnits(const SavedGame& saved) {
     if (!unit.inUse) continue;
     const int type = unit.type;
     const int owner = unit.owner;
-    if (std::find(unit_type::kTradeUnits.begin(), unit_type::kTradeUnits.end(), type) == unit_type::kTradeUnits.end() || owner >= kPlayerCount) continue;
+    if (!unit_type::carriesTrade(type) || owner >= kPlayerCount) continue;
     const int home = unit.home;
     units.push_back({.owner = owner,
                      .type = type == unit_type::kFreight ? TradeUnit::Freight : TradeUnit::Caravan,

@@ -183,8 +183,8 @@ CaravanPlan planCaravans(const PlanWorld& world, int player) {
   }
   for (const FieldUnit& unit : units) {
     const PlanUnit& planUnit = world.units[static_cast<std::size_t>(unit.unit)];
-    add(static_cast<std::size_t>(std::find(table.homes.begin(), table.homes.end(), unit.home) - table.homes.begin()), *planUnit.commodity,
-        planUnit.type);
+    const auto home = static_cast<std::size_t>(std::find(table.homes.begin(), table.homes.end(), unit.home) - table.homes.begin());
+    add(home, *planUnit.commodity, planUnit.type);
     plan.shipments.back().fieldUnit = unit.unit;
     plan.shipments.back().homeEstimates = unit.estimates;
     plan.shipments.back().unitTravel = unitsOnTheirWay.of(planUnit);

@@ -18,7 +18,7 @@ inline constexpr int kCaravan = 48;
 inline constexpr int kFreight = 49;
 
 // The unit types that carry trade, and their moves per turn in thirds.
-inline constexpr std::array<int, 2> kTradeUnits = {kCaravan, kFreight};
+constexpr bool carriesTrade(int type) { return type == kCaravan || type == kFreight; }
 inline constexpr int kCaravanThirds = 1 * kThirdsPerMove;
 inline constexpr int kFreightThirds = 2 * kThirdsPerMove;
 

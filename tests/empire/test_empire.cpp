@@ -62,8 +62,8 @@ TEST(Empire, ACityListPlansForItsLargestCivilizationFromTheRule) {
   EXPECT_EQ(ostia.listsFrom, ListsFrom::Calculation);
   for (std::size_t k = 0; k < 3; ++k) {
     ASSERT_TRUE(ostia.finalSupply[k] && ostia.finalDemand[k]);  // no empty place to count as Hides
-    EXPECT_EQ(ostia.lists.supply[k], index(*ostia.finalSupply[k]));
-    EXPECT_EQ(ostia.lists.demand[k], index(*ostia.finalDemand[k]));
+    EXPECT_EQ(ostia.lists.supply[k], listed(*ostia.finalSupply[k]));
+    EXPECT_EQ(ostia.lists.demand[k], listed(*ostia.finalDemand[k]));
   }
   EXPECT_EQ(empire.cities[3].cityNumber, 3);  // a list numbers its cities by position
 
@@ -101,7 +101,7 @@ TEST(Empire, RowsFollowTheQuestion) {
   EXPECT_EQ(findCity(empire, "3"), 3);
   EXPECT_FALSE(findCity(empire, "Veii"));
   EXPECT_FALSE(findCity(empire, "4"));
-  EXPECT_EQ(findGood("uranium"), index(Commodity::Uranium));
+  EXPECT_EQ(findGood("uranium"), Commodity::Uranium);
   EXPECT_FALSE(findGood("Tea"));
 }
 
@@ -340,18 +340,19 @@ TEST(Empire, TheBestMoveLeadsAndAnEmptyPlanSaysWhy) {
   const int home = bestRow(empire, {})->from;
   const std::string homeName = empire.label(home);
   const PlanCity& homeCity = *empire.world.city(home);
-  int unsupplied = 0;
-  while (std::find(homeCity.lists.supply.begin(), homeCity.lists.supply.end(), unsupplied) !=
+  auto unsupplied = Commodity::Hides;
+  while (std::find(homeCity.lists.supply.begin(), homeCity.lists.supply.end(), listed(unsupplied)) !=
          homeCity.lists.supply.end()) {
-    ++unsupplied;
+    unsupplied = static_cast<Commodity>(index(unsupplied) + 1);
   }
   const int foreign = 5;  // Rome
   const struct {
     PlanQuery query;
     std::string reason;
   } cases[] = {
-      {{.from = home, .good = static_cast<Commodity>(unsupplied)},
-       "No delivery: " + homeName + " supplies no " + std::string(kCommodityNames[static_cast<std::size_t>(unsupplied)])},
+      {{.from = home, .good = unsupplied},
+       "No delivery: " + homeName + " supplies no " +
+           std::string(kCommodityNames[static_cast<std::size_t>(index(unsupplied))])},
       {{.from = foreign}, "No delivery: Rome (Romans) is not a city of player 5"},
   };
   for (const auto& c : cases) {
@@ -384,7 +385,7 @@ TEST(Empire, ASavedGamePlansFromTheGamesOwnData) {
     const EmpireCity* home = empire.cityNumbered(row.from);
     ASSERT_TRUE(home);
     EXPECT_EQ(home->owner, empire.player);
-    EXPECT_NE(std::find(home->lists.supply.begin(), home->lists.supply.end(), row.good), home->lists.supply.end())
+    EXPECT_NE(std::find(home->lists.supply.begin(), home->lists.supply.end(), listed(row.good)), home->lists.supply.end())
         << home->name << " does not supply " << kCommodityNames[static_cast<std::size_t>(row.good)];
   }
 

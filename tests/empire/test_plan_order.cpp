@@ -44,8 +44,8 @@ bool comeBestFirst(const std::vector<PlanRow>& rows, PlanRanking rank) {
 }
 
 // The rows as a set, whatever their order.
-std::vector<std::tuple<int, int, int, int>> rowSet(const std::vector<PlanRow>& rows) {
-  std::vector<std::tuple<int, int, int, int>> set;
+std::vector<std::tuple<int, int, Commodity, int>> rowSet(const std::vector<PlanRow>& rows) {
+  std::vector<std::tuple<int, int, Commodity, int>> set;
   for (const PlanRow& row : rows) set.emplace_back(row.from, row.to, row.good, row.fieldUnit);
   std::sort(set.begin(), set.end());
   return set;

@@ -106,9 +106,10 @@ TEST(SavedPlanWorld, ReadsCitiesUnitsAndTiles) {
   EXPECT_EQ(rome.landmass, 3);
   EXPECT_EQ(rome.size, 12);
   EXPECT_EQ(rome.baseTrade, 29);
-  EXPECT_EQ(rome.lists, (GameLists{{listed(Beads), blocked(Salt), listed(Gold)}, {listed(Copper), listed(Silver), listed(Hides)}}));
+  EXPECT_EQ(rome.lists, (GameLists{{listed(Beads), blocked(Salt), listed(Gold)},
+                                   {listed(Copper), listed(Silver), listed(Hides)}}));
   ASSERT_EQ(rome.routes.size(), 2u);
-  EXPECT_EQ(rome.routes[0].commodity, 1);
+  EXPECT_EQ(rome.routes[0].commodity, Wool);
   EXPECT_EQ(rome.routes[0].partner, 1);
   EXPECT_EQ(rome.routes[1].commodity, kFoodSupplies);
   EXPECT_TRUE(rome.airport);
@@ -122,7 +123,7 @@ TEST(SavedPlanWorld, ReadsCitiesUnitsAndTiles) {
 
   ASSERT_EQ(world.units.size(), 2u);
   EXPECT_EQ(world.units[0].type, TradeUnit::Freight);
-  EXPECT_EQ(world.units[0].commodity, 5);
+  EXPECT_EQ(world.units[0].commodity, Coal);
   EXPECT_EQ(world.units[0].home, 0);
   EXPECT_EQ(world.units[0].owner, 1);
   EXPECT_EQ(world.units[0].x, 12);

@@ -42,13 +42,22 @@ PlanWorld smallWorld() {
   world.players.resize(8);
   world.players[kPlayer] = {.advances = 60, .human = true, .estimated = {}};
   world.players[kRival].advances = 40;
-  world.cities.emplace_back(cityAt(kPlayer, 10, 10, 20, {{listed(Silk), blocked(Wine), listed(Gold)}, {listed(Beads), listed(Salt), listed(Hides)}}));   // 0: home
-  world.cities.emplace_back(cityAt(kPlayer, 30, 10, 10, {{listed(Wool), listed(Beads), listed(Salt)}, {listed(Silk), listed(Copper), listed(Cloth)}}));  // 1: demands Silk
-  world.cities.emplace_back(cityAt(kRival, 40, 20, 12, {{listed(Copper), listed(Wine), listed(Cloth)}, {blocked(Silk), listed(Dye), listed(Coal)}}));           // 2: Silk met
-  world.cities.emplace_back(cityAt(kRival, 60, 30, 5, {{listed(Wool), listed(Beads), listed(Salt)}, {listed(Dye), listed(Coal), listed(Spice)}}));
+  // 0: home
+  world.cities.emplace_back(cityAt(kPlayer, 10, 10, 20, {{listed(Silk), blocked(Wine), listed(Gold)},
+                                                         {listed(Beads), listed(Salt), listed(Hides)}}));
+  // 1: demands Silk
+  world.cities.emplace_back(cityAt(kPlayer, 30, 10, 10, {{listed(Wool), listed(Beads), listed(Salt)},
+                                                         {listed(Silk), listed(Copper), listed(Cloth)}}));
+  // 2: Silk met
+  world.cities.emplace_back(cityAt(kRival, 40, 20, 12, {{listed(Copper), listed(Wine), listed(Cloth)},
+                                                        {blocked(Silk), listed(Dye), listed(Coal)}}));
+  world.cities.emplace_back(cityAt(kRival, 60, 30, 5, {{listed(Wool), listed(Beads), listed(Salt)},
+                                                       {listed(Dye), listed(Coal), listed(Spice)}}));
   world.cities[3]->knownBy = 0;  // 3: unknown to the player
-  world.cities.emplace_back(std::nullopt);                                                                // 4: no city
-  world.cities.emplace_back(cityAt(kRival, 10, 30, 9, {{listed(Copper), listed(Wine), listed(Cloth)}, {listed(Dye), listed(Coal), listed(Spice)}}));                // 5: other landmass
+  world.cities.emplace_back(std::nullopt);  // 4: no city
+  // 5: other landmass
+  world.cities.emplace_back(cityAt(kRival, 10, 30, 9, {{listed(Copper), listed(Wine), listed(Cloth)},
+                                                       {listed(Dye), listed(Coal), listed(Spice)}}));
   world.cities[5]->landmass = 2;
   return world;
 }
@@ -141,12 +150,16 @@ TEST(CaravanPlan, EqualPaymentsGoToTheBetterRouteThenTheLowerNumber) {
   world.game = {.doubledWidth = 100, .height = 80, .turn = 250, .estimated = {}};
   world.players.resize(8);
   world.players[kPlayer].advances = 60;
-  world.cities.emplace_back(cityAt(kPlayer, 40, 40, 10, {{listed(Silk), listed(Wool), listed(Beads)}, {listed(Cloth), listed(Coal), listed(Dye)}}));
+  world.cities.emplace_back(cityAt(kPlayer, 40, 40, 10, {{listed(Silk), listed(Wool), listed(Beads)},
+                                                         {listed(Cloth), listed(Coal), listed(Dye)}}));
   // Own cities ten tiles away: (10 + 10) x 25 / 24 = 20, halved 10, a route of 1.
-  world.cities.emplace_back(cityAt(kPlayer, 60, 40, 10, {{listed(Cloth), listed(Coal), listed(Dye)}, {listed(Hides), listed(Beads), listed(Salt)}}));
-  world.cities.emplace_back(cityAt(kPlayer, 20, 40, 10, {{listed(Cloth), listed(Coal), listed(Dye)}, {listed(Hides), listed(Beads), listed(Salt)}}));
+  world.cities.emplace_back(cityAt(kPlayer, 60, 40, 10, {{listed(Cloth), listed(Coal), listed(Dye)},
+                                                         {listed(Hides), listed(Beads), listed(Salt)}}));
+  world.cities.emplace_back(cityAt(kPlayer, 20, 40, 10, {{listed(Cloth), listed(Coal), listed(Dye)},
+                                                         {listed(Hides), listed(Beads), listed(Salt)}}));
   // A foreign city next door: (10 + 12) x 11 / 24 = 10 too, but a route of 3.
-  world.cities.emplace_back(cityAt(kRival, 42, 40, 12, {{listed(Cloth), listed(Coal), listed(Dye)}, {listed(Hides), listed(Beads), listed(Salt)}}));
+  world.cities.emplace_back(cityAt(kRival, 42, 40, 12, {{listed(Cloth), listed(Coal), listed(Dye)},
+                                                        {listed(Hides), listed(Beads), listed(Salt)}}));
   const CaravanPlan plan = planCaravans(world, kPlayer);
   const Shipment* silk = shipmentOf(plan, 0, Silk);
   ASSERT_TRUE(silk);
@@ -281,9 +294,12 @@ TEST(CaravanPlan, FromACityListEveryStandInIsAnEstimate) {
   cities[1] = {.civ = 4, .size = 5, .continent = 2, .x = 30, .y = 10};
   cities[2] = {.civ = 9, .size = 6, .continent = 3, .x = 40, .y = 30};
   cities[1].improvements[static_cast<std::size_t>(index(ImprovementFlag::Superhighway))] = true;
-  const std::vector<GameLists> lists = {{{listed(Silk), listed(Wool), listed(Salt)}, {listed(Cloth), listed(Coal), listed(Dye)}},
-                                        {{listed(Cloth), listed(Coal), listed(Dye)}, {listed(Silk), listed(Hides), listed(Beads)}},
-                                        {{listed(Cloth), listed(Coal), listed(Dye)}, {listed(Silk), listed(Hides), listed(Beads)}}};
+  const std::vector<GameLists> lists = {{{listed(Silk), listed(Wool), listed(Salt)},
+                                         {listed(Cloth), listed(Coal), listed(Dye)}},
+                                        {{listed(Cloth), listed(Coal), listed(Dye)},
+                                         {listed(Silk), listed(Hides), listed(Beads)}},
+                                        {{listed(Cloth), listed(Coal), listed(Dye)},
+                                         {listed(Silk), listed(Hides), listed(Beads)}}};
   std::vector<CivAdvances> advances(kCivCount);
   advances[4].techCount = 20;
   const PlanWorld world = planWorldFromCityList({.doubledWidth = 80, .height = 50, .cities = cities,
