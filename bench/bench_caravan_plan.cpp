@@ -50,8 +50,12 @@ PlanCity benchCity(int c, int owner, int columnShift) {
   city.landmass = 1 + column / 37 + 2 * (y / 60);
   city.size = 1 + c % 20;
   city.baseTrade = 5 + c % 23;
-  const auto good = [&](int k) { return static_cast<std::int8_t>((c + k) % 16); };
-  city.lists = {{good(0), good(5), good(11)}, {good(2), good(7), static_cast<std::int8_t>(-good(13))}};
+  // The last demand is met, save Hides, which never shows so.
+  const auto good = [&](int k, bool met = false) {
+    const auto commodity = static_cast<Commodity>((c + k) % kCommodityCount);
+    return ListedGood{commodity, met && commodity != Commodity::Hides};
+  };
+  city.lists = {{good(0), good(5), good(11)}, {good(2), good(7), good(13, true)}};
   city.airport = c % 9 == 0;
   city.superhighways = c % 7 == 0;
   city.knownBy = 0xFF;
@@ -70,7 +74,7 @@ PlanWorld benchWorld(int own, int foreign, bool withMap) {
   for (int c = 0; c < foreign; ++c) world.cities.emplace_back(benchCity(c, kNeighbour, 2));
   const int count = own + foreign;
   for (int c = 0; c < count; c += 4) {
-    for (int r = 1; r <= kRouteSlots; ++r) world.cities[c]->routes.push_back({static_cast<std::int8_t>(r), (c + r) % count});
+    for (int r = 1; r <= kRouteSlots; ++r) world.cities[c]->routes.push_back({static_cast<Commodity>(r), (c + r) % count});
   }
   if (withMap) {
     world.tiles = largeMap();

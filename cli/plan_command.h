@@ -23,7 +23,7 @@ class PlanCommand final : public Command {
     std::optional<int> player;
     std::optional<std::string> from;
     std::optional<std::string> to;
-    std::optional<int> good;
+    std::optional<Commodity> good;
     int top = 5;
     PlanRanking rank = PlanRanking::Payment;
     PlanOrder order = PlanOrder::BestFirst;

@@ -26,7 +26,7 @@ void scoreEveryCity(const ledgerwick::SavedGame& game) {
   const std::optional<ledgerwick::SavedTradeState> state = ledgerwick::readSavedTradeState(game);
   if (!state) return;
   for (const ledgerwick::GameCity& city : state->cities) {
-    if (city.forecast) sink = city.forecast->lists.supply[0];
+    if (city.forecast) sink = ledgerwick::index(city.forecast->lists.supply[0].good);
     if (city.stored) sink = static_cast<std::int32_t>(ledgerwick::gameListEntryText(city.stored->demand[2]).size());
   }
 }

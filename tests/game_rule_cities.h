@@ -11,6 +11,7 @@
 #include <initializer_list>
 
 #include "gamerule/game_rule.h"
+#include "stored_lists.h"
 
 namespace ledgerwick::test {
 
@@ -63,7 +64,7 @@ inline const ScoredCity kScoredCities[] = {
       .carriedOut = bitsOf({Commodity::Salt}), .carriedIn = bitsOf({Commodity::Wool})},
      {52, 24, 79, 18, 39, 30, 20, -12, 8, 15, 0, 0, 2, 8, 3, -1},
      {66, 34, 43, 32, 29, 33, 1500006, 1000021, 64, 16, 40, 0, 0, 0, -1, -1},
-     {{2, -4, 13}, {6, 10, 0}}},
+     storedLists({2, -4, 13}, {6, 10, 0})},
     // An Aztec size-3 city east of the middle column, on grassland and
     // forest: Silk supply doubled for the tribe, a Caravan homed there
     // carries Silk (blocked), and its position puts Beads in the middle
@@ -75,7 +76,7 @@ inline const ScoredCity kScoredCities[] = {
       .carriedOut = bitsOf({Commodity::Silk})},
      {80, 24, -12, 4, 3, 15, 10, 188, 17, 308, 0, -22, 3, 2, 2, -1},
      {94, 17, 84, 29, 17, 0, 750007, 1000013, 152, 42, 24, 4, 0, 24, -1, -1},
-     {{-9, 2, 5}, {7, 6, 8}}},
+     storedLists({-9, 2, 5}, {7, 6, 8})},
     // The human's size-2 coastal city: no Copper demand below size 3, Gems
     // demand equal to Silver's for its position, and both position picks
     // Silver, so only the demand takes it.
@@ -85,7 +86,7 @@ inline const ScoredCity kScoredCities[] = {
       .advanceCount = 22, .tribe = index(Civ::Americans), .advances = advancesOf({TechFlag::Pottery})},
      {0, 8, 62, 18, 37, 22, 10, 14, 15, 22, 0, 16, 4, 2, 3, -1},
      {54, 10, 51, 10, 5, 0, 0, 1000018, 42, 23, 16, 39, 16, 0, -1, -1},
-     {{2, 4, 5}, {7, 10, 8}}},
+     storedLists({2, 4, 5}, {7, 10, 8})},
     // A French size-8 grassland city on the equator of a continent of 5,603
     // tiles: Spice demand doubled on so large a body, no extra for grassland
     // specials, and both position picks Gems, which it supplies already.
@@ -95,7 +96,7 @@ inline const ScoredCity kScoredCities[] = {
       .advanceCount = 18, .tribe = index(Civ::French), .buildings = buildingsOf({ImprovementFlag::MarketPlace})},
      {15, 42, 0, 1, -1, 0, 0, 196, 264, 23, 0, 0, 3, 14, -1, -1},
      {0, 64, 31, 0, 43, 38, 3000033, 1000006, 38, 370, 64, 1108, 0, 64, -1, -1},
-     {{8, 0, 12}, {6, 7, 11}}},
+     storedLists({8, 0, 12}, {6, 7, 11})},
 };
 
 }  // namespace ledgerwick::test

@@ -40,7 +40,7 @@ void addLine(std::vector<GameLine>& lines, GameLineIndex index, std::string text
 }
 
 void addList(std::vector<GameLine>& lines, GameLineIndex index, std::string_view caption,
-             const std::array<std::int8_t, 3>& entries) {
+             const GameList& entries) {
   addLine(lines, index, std::string(caption) + gameListText(entries));
 }
 

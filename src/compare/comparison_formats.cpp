@@ -5,7 +5,7 @@
 
 #include "core/trade_types.h"
 #include "core/utf8_text.h"
-#include "files/saved_game/advance_names.h"
+#include "rules/advances.h"
 #include "gamerule/game_rule.h"
 
 namespace ledgerwick {
@@ -16,9 +16,9 @@ using json = nlohmann::ordered_json;
 
 std::string kindName(CityEventKind kind) { return std::string(kCityEventKindNames[static_cast<std::size_t>(kind)]); }
 
-json namesOf(const std::array<std::int8_t, 3>& entries) {
+json namesOf(const GameList& entries) {
   json names = json::array();
-  for (const std::int8_t entry : entries) names.push_back(gameListEntryText(entry));
+  for (const ListedGood entry : entries) names.push_back(gameListEntryText(entry));
   return names;
 }
 
@@ -79,8 +79,8 @@ std::string change(long long before, long long after) {
 // By name where the game's rules are the standard ones.
 std::string researchText(const std::optional<int>& advance, bool standardAdvances) {
   if (!advance) return "nothing";
-  if (standardAdvances && *advance >= 0 && *advance < kStandardRulesAdvances) {
-    return std::string(kStandardAdvanceNames[static_cast<std::size_t>(*advance)]);
+  if (standardAdvances && *advance >= 0 && *advance < advance::kStandardCount) {
+    return std::string(advance::kNames[static_cast<std::size_t>(*advance)]);
   }
   return "advance " + std::to_string(*advance);
 }

@@ -7,11 +7,13 @@
 
 #include "core/known_to.h"
 #include "core/trade_types.h"
-#include "files/saved_game/advance_names.h"
-#include "files/saved_game/trade_record_fields.h"
+#include "interpret/good_bytes.h"
 #include "interpret/saved_trade_state.h"
 #include "plan/road_check.h"
 #include "plan/trade_routes.h"
+#include "rules/advances.h"
+#include "rules/routes.h"
+#include "rules/units.h"
 
 namespace ledgerwick {
 namespace {
@@ -57,22 +59,22 @@ std::string whyDifferentGames(const SavedGame& earlier, const SavedGame& later) 
 
 bool sameGoods(const GameLists& a, const GameLists& b) {
   const auto same = [](const auto& x, const auto& y) {
-    return std::equal(x.begin(), x.end(), y.begin(), [](std::int8_t p, std::int8_t q) { return std::abs(p) == std::abs(q); });
+    return std::equal(x.begin(), x.end(), y.begin(), [](ListedGood p, ListedGood q) { return p.good == q.good; });
   };
   return same(a.supply, b.supply) && same(a.demand, b.demand);
 }
 
 struct Route {
   int partner = 0;
-  std::int8_t good = 0;
+  Cargo good = kFoodSupplies;
   bool operator==(const Route&) const = default;
 };
 
 std::vector<Route> routesOf(const SavedCity& city) {
-  const int count = std::clamp<int>(city.routeCount, 0, kMaxRoutes);
+  const int count = std::clamp<int>(city.routeCount, 0, kRouteSlots);
   std::vector<Route> routes;
   for (std::size_t r = 0; r < static_cast<std::size_t>(count); ++r) {
-    routes.push_back({city.routePartners[r], city.routeCommodities[r]});
+    routes.push_back({city.routePartners[r], cargoOfByte(city.routeCommodities[r])});
   }
   return routes;
 }
@@ -199,7 +201,7 @@ struct CityComparer {
 };
 
 bool isTradeUnit(const SavedUnit& unit) {
-  return unit.inUse && std::find(kTradeUnitTypes.begin(), kTradeUnitTypes.end(), unit.type) != kTradeUnitTypes.end();
+  return unit.inUse && unit_type::carriesTrade(unit.type);
 }
 
 // Each route opened may account for one unit gone.
@@ -210,7 +212,7 @@ void countTradeUnits(const SavedGame& earlier, const SavedGame& later, const std
     if (unit.inUse) stillThere.push_back(unit.id);
   }
   std::sort(stillThere.begin(), stillThere.end());
-  std::multimap<int, std::int8_t> opened;  // home slot -> good
+  std::multimap<int, Cargo> opened;  // home slot -> good
   for (const CityChanges& city : allCities) {
     for (const CityEvent& event : city.events) {
       if (event.kind == CityEventKind::RouteOpened) opened.emplace(city.cityNumber, event.good);
@@ -221,7 +223,8 @@ void countTradeUnits(const SavedGame& earlier, const SavedGame& later, const std
     const auto player = std::find_if(players.begin(), players.end(), [&](const PlayerChanges& p) { return p.player == unit.owner; });
     if (player == players.end()) continue;
     const auto [first, last] = opened.equal_range(unit.home);
-    const auto route = std::find_if(first, last, [&](const auto& entry) { return entry.second == unit.cargo; });
+    const Cargo cargo = cargoOfByte(unit.cargo);
+    const auto route = std::find_if(first, last, [&](const auto& entry) { return entry.second == cargo; });
     if (route != last) {
       opened.erase(route);
       ++player->tradeUnitsDelivered;
@@ -264,7 +267,7 @@ SavedGameComparison compareSavedGames(const ComparedSave& earlier, const Compare
   if (!comparison.sameGame) return comparison;
   comparison.turnBefore = earlier.game.turn;
   comparison.turnAfter = later.game.turn;
-  comparison.standardAdvances = later.game.rulesAdvanceCount == kStandardRulesAdvances;
+  comparison.standardAdvances = later.game.rulesAdvanceCount == advance::kStandardCount;
   comparison.turns = later.game.turn - earlier.game.turn;
 
   std::vector<CityChanges> allCities;
@@ -280,8 +283,8 @@ SavedGameComparison compareSavedGames(const ComparedSave& earlier, const Compare
   return comparison;
 }
 
-std::string_view routeGoodName(std::int8_t good) {
-  return good < 0 || good >= kCommodityCount ? std::string_view("Food") : kCommodityNames[static_cast<std::size_t>(good)];
+std::string_view routeGoodName(Cargo good) {
+  return good == kFoodSupplies ? std::string_view("Food") : kCommodityNames[static_cast<std::size_t>(index(*good))];
 }
 
 }  // namespace ledgerwick

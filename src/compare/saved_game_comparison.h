@@ -37,10 +37,10 @@ struct CityEvent {
   // Lists: whether the rule's forecast from the earlier save named the new
   // lists; nothing when the earlier save gave no forecast.
   std::optional<bool> forecastRight;
-  // RouteOpened, RouteLost: the partner's slot and the good (negative: food).
+  // RouteOpened, RouteLost: the partner's slot and the good.
   int partner = 0;
   std::string partnerName;
-  std::int8_t good = 0;
+  Cargo good = kFoodSupplies;
   // RouteOpened: the trade per turn the route brings its city, from the
   // later save; nothing when the plan does not know both cities.
   std::optional<int> value;
@@ -98,6 +98,6 @@ struct ComparedSave {
 SavedGameComparison compareSavedGames(const ComparedSave& earlier, const ComparedSave& later, int viewer);
 
 // The good of a route as the comparison names it: "Food" for food.
-std::string_view routeGoodName(std::int8_t good);
+std::string_view routeGoodName(Cargo good);
 
 }  // namespace ledgerwick

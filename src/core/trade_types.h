@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 namespace ledgerwick {
@@ -16,6 +17,20 @@ enum class Commodity : int {
   Wine, Silk, Silver, Spice, Gems, Gold, Oil, Uranium,
 };
 inline constexpr int kCommodityCount = 16;
+
+// A good in a city's supply or demand list.  The game shows it blocked,
+// "(Silk)", when a route or a caravan already carries it, and keeps it as
+// the good's number negated: so Hides, 0, never shows blocked.
+struct ListedGood {
+  Commodity good = Commodity::Hides;
+  bool blocked = false;
+
+  bool operator==(const ListedGood&) const = default;
+};
+
+// What a trade route or a trade unit carries: a good, or nothing for food.
+using Cargo = std::optional<Commodity>;
+inline constexpr Cargo kFoodSupplies = std::nullopt;
 
 // The game's own terrain numbering; the index of numTile(k).
 enum class TerrainType : int {

@@ -13,11 +13,9 @@ namespace {
 
 // A Final list as the plan's lists hold it.  An empty place counts as
 // Hides, as the ranking itself counts it.
-std::array<std::int8_t, 3> gameListOf(const GoodsList& list) {
-  std::array<std::int8_t, 3> entries{};
-  for (std::size_t k = 0; k < list.size(); ++k) {
-    entries[k] = static_cast<std::int8_t>(index(list[k].value_or(Commodity::Hides)));
-  }
+GameList gameListOf(const GoodsList& list) {
+  GameList entries{};
+  for (std::size_t k = 0; k < list.size(); ++k) entries[k] = {list[k].value_or(Commodity::Hides), false};
   return entries;
 }
 

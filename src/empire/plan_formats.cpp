@@ -15,9 +15,9 @@ namespace {
 
 using nlohmann::json;
 
-json listNames(const std::array<std::int8_t, 3>& entries) {
+json listNames(const GameList& entries) {
   json names = json::array();
-  for (const std::int8_t entry : entries) names.push_back(gameListEntryText(entry));
+  for (const ListedGood entry : entries) names.push_back(gameListEntryText(entry));
   return names;
 }
 
@@ -26,7 +26,7 @@ json orNull(const std::optional<T>& value) {
   return value ? json(*value) : json(nullptr);
 }
 
-std::string goodName(std::int8_t good) { return std::string(kCommodityNames[static_cast<std::size_t>(good)]); }
+std::string goodName(Commodity good) { return std::string(kCommodityNames[static_cast<std::size_t>(index(good))]); }
 
 // As the table and the CSV show it: a name from a file may hold control
 // characters, which must not reach a terminal.
@@ -91,7 +91,7 @@ std::string deliveryJsonText(const PlanRow& row) {
       .words("estimates", estimateNames(row.estimates))
       .flag("forecastOnArrival", row.forecastOnArrival)
       .number("from", row.from)
-      .word("good", kCommodityNames[static_cast<std::size_t>(row.good)])
+      .word("good", kCommodityNames[static_cast<std::size_t>(index(row.good))])
       .optional("homeReplaces", row.homeReplaces)
       .optional("homeStillSupplies", row.homeStillSupplies)
       .flag("onItsWay", row.onItsWay)
@@ -209,7 +209,7 @@ std::string plannerText(const Empire& empire) {
 
 void writePlanTable(std::ostream& out, const Empire& empire, const PlanRowSource& rows) {
   writeHeading(out, empire, plannerText(empire));
-  std::optional<std::pair<int, std::int8_t>> previous;  // home and good
+  std::optional<std::pair<int, Commodity>> previous;  // home and good
   rows([&](const PlanRow& row) {
     if (previous != std::pair(row.from, row.good)) {
       out << "\n" << cityName(empire, row.from) << ": " << goodName(row.good) << " by " << unitName(row.unit)

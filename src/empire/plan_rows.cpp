@@ -72,7 +72,7 @@ struct RankPlace {
   std::int32_t route = 0;
   int home = 0;
   int destination = 0;
-  std::int8_t good = 0;
+  Commodity good = Commodity::Hides;
   // Of a home's units of one good to one destination, the one to build
   // first, then those on their way in unit order.
   std::uint32_t shipment = 0;
@@ -259,9 +259,9 @@ std::optional<int> findCity(const Empire& empire, std::string_view nameOrNumber)
   return std::nullopt;
 }
 
-std::optional<int> findGood(std::string_view name) {
+std::optional<Commodity> findGood(std::string_view name) {
   for (int c = 0; c < kCommodityCount; ++c) {
-    if (sameNameIgnoringCase(kCommodityNames[static_cast<std::size_t>(c)], name)) return c;
+    if (sameNameIgnoringCase(kCommodityNames[static_cast<std::size_t>(c)], name)) return static_cast<Commodity>(c);
   }
   return std::nullopt;
 }

@@ -16,7 +16,7 @@ namespace ledgerwick {
 struct PlanRow {
   int from = 0;  // city numbers
   int to = 0;
-  std::int8_t good = 0;
+  Commodity good = Commodity::Hides;
   TradeUnit unit = TradeUnit::Caravan;
   bool onItsWay = false;  // a unit of the saved game already carries the good
   int fieldUnit = -1;     // that unit: an index into PlanWorld::units
@@ -70,7 +70,7 @@ enum class PlanOrder {
 struct PlanQuery {
   std::optional<int> from{};  // a home's city number
   std::optional<int> to{};    // a destination's city number: who should send what there
-  std::optional<int> good{};  // a commodity
+  std::optional<Commodity> good{};
   int top = 5;              // destinations per home and good (ignored with `to`)
   PlanRanking rank = PlanRanking::Payment;
   PlanOrder order = PlanOrder::BestFirst;
@@ -95,7 +95,7 @@ std::optional<PlanRow> bestRow(const Empire& empire, const PlanQuery& query);
 // none is.
 std::optional<int> findCity(const Empire& empire, std::string_view nameOrNumber);
 // A good by its name, ignoring case.
-std::optional<int> findGood(std::string_view name);
+std::optional<Commodity> findGood(std::string_view name);
 
 // The estimates as words: "base trade, turn".
 std::string estimateText(Estimates estimates);

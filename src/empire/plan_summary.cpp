@@ -8,7 +8,7 @@
 namespace ledgerwick {
 namespace {
 
-std::string goodName(int good) { return std::string(kCommodityNames[static_cast<std::size_t>(good)]); }
+std::string goodName(Commodity good) { return std::string(kCommodityNames[static_cast<std::size_t>(index(good))]); }
 
 // A name from a file may hold control characters, which must reach no terminal.
 std::string cityName(const Empire& empire, int number) { return withControlCharactersShown(empire.label(number)); }

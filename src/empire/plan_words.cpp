@@ -5,7 +5,7 @@
 namespace ledgerwick {
 namespace {
 
-std::string goodName(std::int8_t good) { return std::string(kCommodityNames[static_cast<std::size_t>(good)]); }
+std::string goodName(Commodity good) { return std::string(kCommodityNames[static_cast<std::size_t>(index(good))]); }
 
 }  // namespace
 

@@ -6,7 +6,7 @@
 namespace ledgerwick::game_rule {
 namespace {
 
-using List = std::array<std::int8_t, 3>;
+using List = GameList;
 
 // Of each commodity only the side with the larger score keeps it.
 void zeroLesserSides(ScoreArray& supply, ScoreArray& demand) {
@@ -26,22 +26,24 @@ void zeroLesserSides(ScoreArray& supply, ScoreArray& demand) {
 List topThree(const ScoreArray& scores) {
   List list{};
   std::uint16_t taken = 0;
-  for (std::int8_t& entry : list) {
+  for (ListedGood& entry : list) {
     int best = -1;
     for (int i = kCommodityCount - 1; i >= 0; --i) {
       const std::int32_t score = scores[static_cast<std::size_t>(i)];
       if (score < 0 || (taken >> i) & 1) continue;
       if (best < 0 || score > scores[static_cast<std::size_t>(best)]) best = i;
     }
-    entry = static_cast<std::int8_t>(best);
+    entry = {static_cast<Commodity>(best), false};
     taken = static_cast<std::uint16_t>(taken | (1u << best));
   }
   return list;
 }
 
-bool contains(const List& list, int value) { return std::find(list.begin(), list.end(), value) != list.end(); }
+bool contains(const List& list, int value) {
+  return std::any_of(list.begin(), list.end(), [&](ListedGood entry) { return index(entry.good) == value; });
+}
 bool holdsOilOrUranium(const List& list) {
-  return std::any_of(list.begin(), list.end(), [](std::int8_t entry) { return entry > index(Commodity::Gold); });
+  return std::any_of(list.begin(), list.end(), [](ListedGood entry) { return entry.good > Commodity::Gold; });
 }
 
 // The middle entry of each list may be replaced by a commodity picked from
@@ -60,20 +62,21 @@ void placePositionSlots(const Terms& city, List& supply, List& demand) {
   const bool oilOrUraniumDemanded = holdsOilOrUranium(demand);
 
   if (!demandPickListed) {
-    demand[1] = static_cast<std::int8_t>(demandPick);
+    demand[1] = {static_cast<Commodity>(demandPick), false};
   } else if (!oilOrUraniumDemanded && city.has(TechFlag::NuclearFission)) {
-    demand[1] = static_cast<std::int8_t>(index(Commodity::Uranium));
+    demand[1] = {Commodity::Uranium, false};
   }
   if (!supplyPickListed) {
-    supply[1] = static_cast<std::int8_t>(supplyPick);
+    supply[1] = {static_cast<Commodity>(supplyPick), false};
   } else if (!oilOrUraniumSupplied && city.has(TechFlag::Industrialization)) {
-    supply[1] = static_cast<std::int8_t>(index(Commodity::Oil));
+    supply[1] = {Commodity::Oil, false};
   }
 }
 
+// The game marks a good by negating its number, which leaves Hides unmarked.
 void markCarried(List& list, std::uint16_t carried) {
-  for (std::int8_t& entry : list) {
-    if (entry >= 0 && (carried >> entry) & 1) entry = static_cast<std::int8_t>(-entry);
+  for (ListedGood& entry : list) {
+    if (entry.good != Commodity::Hides && (carried >> index(entry.good)) & 1) entry.blocked = true;
   }
 }
 

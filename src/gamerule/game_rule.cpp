@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "core/ledgerwick_error.h"
 #include "game_rule_terms.h"
 
 namespace ledgerwick {
@@ -52,16 +51,12 @@ GameRuleResult gameRule(const GameRuleInputs& inputs) {
   return result;
 }
 
-std::string gameListEntryText(std::int8_t entry) {
-  const int commodity = std::abs(entry);
-  if (commodity >= kCommodityCount) {
-    throw LedgerwickError("list entry " + std::to_string(entry) + " names no commodity");
-  }
-  const std::string name(kCommodityNames[static_cast<std::size_t>(commodity)]);
-  return entry < 0 ? "(" + name + ")" : name;
+std::string gameListEntryText(ListedGood entry) {
+  const std::string name(kCommodityNames[static_cast<std::size_t>(index(entry.good))]);
+  return entry.blocked ? "(" + name + ")" : name;
 }
 
-std::string gameListText(const std::array<std::int8_t, 3>& entries) {
+std::string gameListText(const GameList& entries) {
   return gameListEntryText(entries[0]) + ", " + gameListEntryText(entries[1]) + ", " + gameListEntryText(entries[2]);
 }
 

@@ -13,12 +13,13 @@
 
 namespace ledgerwick {
 
-// A city's two lists as the game keeps them: entry c is commodity c, and
-// -c is commodity c blocked (a route or a caravan already carries it; the
-// game shows it in parentheses).  Hides, 0, can never show blocked.
+// A city's three supplied or three demanded goods, in the game's order.
+using GameList = std::array<ListedGood, 3>;
+
+// A city's two lists as the game keeps them.
 struct GameLists {
-  std::array<std::int8_t, 3> supply{};
-  std::array<std::int8_t, 3> demand{};
+  GameList supply{};
+  GameList demand{};
 
   bool operator==(const GameLists&) const = default;
 };
@@ -37,9 +38,8 @@ struct GameRuleResult {
 GameRuleResult gameRule(const GameRuleInputs& inputs);
 
 // How the game shows a list entry: "Silk", or "(Silk)" when blocked.
-// Throws LedgerwickError for an entry that names no commodity.
-std::string gameListEntryText(std::int8_t entry);
+std::string gameListEntryText(ListedGood entry);
 // A list as the game shows it: "Silk, (Coal), Wine".
-std::string gameListText(const std::array<std::int8_t, 3>& entries);
+std::string gameListText(const GameList& entries);
 
 }  // namespace ledgerwick

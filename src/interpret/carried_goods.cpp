@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "core/trade_types.h"
-#include "files/saved_game/trade_record_fields.h"
+#include "rules/routes.h"
+#include "rules/units.h"
 
 namespace ledgerwick {
 namespace {
@@ -19,7 +20,7 @@ class CityRoutes {
   int count(int slot) const { return city(slot).routeCount; }
   int commodity(int slot, int route) const { return city(slot).routeCommodities[static_cast<std::size_t>(route)]; }
   int partner(int slot, int route) const { return city(slot).routePartners[static_cast<std::size_t>(route)]; }
-  bool holds(int slot) const { return game_.city(slot) && count(slot) <= kMaxRoutes; }
+  bool holds(int slot) const { return game_.city(slot) && count(slot) <= kRouteSlots; }
 
  private:
   const SavedCity& city(int slot) const { return game_.cities[static_cast<std::size_t>(slot)]; }
@@ -54,7 +55,7 @@ void addRoutes(const CityRoutes& routes, int slot, CarriedGoods& goods) {
 void addCargoes(const SavedGame& game, std::vector<CarriedGoods>& goods) {
   for (const SavedUnit& unit : game.units) {
     if (!unit.inUse) continue;
-    if (std::find(kTradeUnitTypes.begin(), kTradeUnitTypes.end(), unit.type) == kTradeUnitTypes.end()) continue;
+    if (!unit_type::carriesTrade(unit.type)) continue;
     if (unit.home >= goods.size()) continue;  // 255: none
     CarriedGoods& city = goods[unit.home];
     city.out = static_cast<std::uint16_t>(city.out | bitOf(unit.cargo));

@@ -3,7 +3,8 @@
 #include <optional>
 
 #include "core/ledgerwick_error.h"
-#include "files/saved_game/game_numbers.h"
+#include "files/saved_game/game_bits.h"
+#include "rules/improvements.h"
 #include "import_saved_game.h"
 #include "plan_from_saved_game.h"
 #include "saved_trade_state.h"
@@ -30,12 +31,11 @@ void readPlanWorld(const SavedGame& game, const std::optional<SavedTradeState>& 
 // first city: a game opens on the player's own ground, not on record 0,
 // which may be a foreign city never seen.
 int firstCityToShow(const SavedGame& game, const TradeStore& store) {
-  constexpr int kPalace = 1;
   std::optional<int> first;
   for (int position = 0; position < store.cityCount(); ++position) {
     const SavedCity* record = game.city(store.cities[static_cast<std::size_t>(position)].cityNumber);
     if (!record || record->owner != store.humanPlayer) continue;
-    if (hasGameBit(record->improvementBits, kPalace)) return position;
+    if (hasGameBit(record->improvementBits, improvement::kPalace)) return position;
     if (!first) first = position;
   }
   return first.value_or(0);

@@ -5,10 +5,15 @@
 #include <string>
 
 #include "core/ledgerwick_error.h"
-#include "files/saved_game/game_numbers.h"
+#include "files/saved_game/game_bits.h"
 #include "files/saved_game/map_tile_bytes.h"
+#include "good_bytes.h"
 #include "saved_trade_state.h"
-#include "files/saved_game/trade_record_fields.h"
+#include "rules/advances.h"
+#include "rules/improvements.h"
+#include "rules/routes.h"
+#include "rules/units.h"
+#include "rules/wonders.h"
 
 namespace ledgerwick {
 namespace {
@@ -21,38 +26,10 @@ constexpr std::uint16_t kNetworkGame = 0x0080;
 // Treaty with another player.
 constexpr std::uint8_t kAlliance = 0x08;
 
-// Indexed by PlanAdvance.  The Corporation is 19: the standard rules list
-// the advances alphabetically, and Conscription, Construction, The
-// Corporation, Currency and Democracy fill 17-21 between Computers (16)
-// and Economics (22).
+// Indexed by PlanAdvance.
 constexpr std::array<int, kPlanAdvanceCount> kPlanAdvanceNumbers = {
-    30,  // Flight
-    38,  // Invention
-    57,  // Navigation
-    67,  // Railroad
-    19,  // The Corporation
+    advance::kFlight, advance::kInvention, advance::kNavigation, advance::kRailroad, advance::kTheCorporation,
 };
-
-constexpr int kAirport = 32;
-
-// The ships of the standard rules that carry land units, with their moves
-// per turn in thirds (movement.md section 1).
-struct ShipType {
-  int type;
-  int thirds;
-  bool trireme;  // must stay near land; the Lighthouse does not speed it
-};
-constexpr std::array<ShipType, 5> kCarryingShips = {{
-    {32, 9, true},    // Trireme
-    {33, 9, false},   // Caravel
-    {34, 12, false},  // Galleon
-    {35, 12, false},  // Frigate
-    {43, 15, false},  // Transport
-}};
-constexpr int kNuclearPower = 59;
-constexpr int kMagnetism = 45;  // ends the Lighthouse for everybody
-constexpr int kLighthouse = 3;
-constexpr int kMagellans = 12;
 
 // The plan's work grows with the square of the cities, and with every
 // unit on its way: a file with more records than any game keeps is
@@ -89,15 +66,17 @@ bool anyPlayerKnows(const SavedGame& saved, int advance) {
 // Nuclear Power adds a move, Magellan's two, the Lighthouse one to all but
 // Triremes until anybody knows Magnetism.  0 when the player has none.
 int fastestShipThirds(const SavedGame& saved, int player) {
-  const bool nuclearPower = hasGameBit(saved.civs[static_cast<std::size_t>(player)].advanceBits, kNuclearPower);
-  const bool magellans = saved.wonderOwner(kMagellans) == player;
-  const bool lighthouse = saved.wonderOwner(kLighthouse) == player && !anyPlayerKnows(saved, kMagnetism);
+  const auto& advanceBits = saved.civs[static_cast<std::size_t>(player)].advanceBits;
+  const bool nuclearPower = hasGameBit(advanceBits, advance::kNuclearPower);
+  const bool magellans = saved.wonderOwner(wonder::kMagellans) == player;
+  const bool lighthouse =
+      saved.wonderOwner(wonder::kLighthouse) == player && !anyPlayerKnows(saved, advance::kMagnetism);
   int fastest = 0;
   for (const SavedUnit& unit : saved.units) {
     if (!unit.inUse || unit.owner != player) continue;
-    const auto ship = std::find_if(kCarryingShips.begin(), kCarryingShips.end(),
-                                   [&](const ShipType& s) { return s.type == unit.type; });
-    if (ship == kCarryingShips.end()) continue;
+    const auto ship = std::find_if(unit_type::kCarryingShips.begin(), unit_type::kCarryingShips.end(),
+                                   [&](const unit_type::Ship& s) { return s.type == unit.type; });
+    if (ship == unit_type::kCarryingShips.end()) continue;
     const int thirds = ship->thirds + (nuclearPower ? 3 : 0) + (magellans ? 6 : 0) +
                        (lighthouse && !ship->trireme ? 3 : 0);
     fastest = std::max(fastest, thirds);
@@ -119,7 +98,7 @@ std::vector<PlanPlayer> readPlayers(const SavedGame& saved) {
     player.shipThirds = fastestShipThirds(saved, p);
     player.civ = civOfPlayer(saved, p);
     // The barbarians know nothing.
-    if (p == 0) continue;
+    if (p == kBarbarians) continue;
     for (std::size_t a = 0; a < kPlanAdvanceNumbers.size(); ++a) {
       player.knows[a] = hasGameBit(civ.advanceBits, kPlanAdvanceNumbers[a]);
     }
@@ -161,12 +140,13 @@ std::vector<PlanTile> planTiles(const SavedGameMap& map) {
 // 0-3, or a commodity that is neither a good nor food.
 std::optional<std::vector<PlanRoute>> readRoutes(const SavedCity& record) {
   const int count = record.routeCount;
-  if (count < 0 || count > kMaxRoutes) return std::nullopt;
+  if (count < 0 || count > kRouteSlots) return std::nullopt;
   std::vector<PlanRoute> routes;
   for (std::size_t r = 0; r < static_cast<std::size_t>(count); ++r) {
+    // Food is -1 here.
     const std::int8_t commodity = record.routeCommodities[r];
-    if (commodity < kFoodSupplies || commodity >= kCommodityCount) return std::nullopt;
-    routes.push_back({commodity, record.routePartners[r]});
+    if (commodity < -1 || commodity >= kCommodityCount) return std::nullopt;
+    routes.push_back({cargoOfByte(commodity), record.routePartners[r]});
   }
   return routes;
 }
@@ -191,8 +171,8 @@ std::optional<PlanCity> readCity(const SavedGameMap& map, const SavedCity& recor
   city.baseTrade = record.baseTrade;
   city.lists = *stored;
   city.routes = std::move(*routes);
-  city.airport = hasGameBit(record.improvementBits, kAirport);
-  city.superhighways = hasGameBit(record.improvementBits, kImprovementNumbers[index(ImprovementFlag::Superhighway)]);
+  city.airport = hasGameBit(record.improvementBits, improvement::kAirport);
+  city.superhighways = hasGameBit(record.improvementBits, improvement::kSuperhighways);
   city.knownBy = record.knownBy | (1u << owner);
   if (trade.schedule) city.nextRecomputeIn = trade.schedule->nextRecomputeIn;
   if (trade.forecast) city.nextLists = trade.forecast->lists;
@@ -205,11 +185,11 @@ std::vector<PlanUnit> readTradeUnits(const SavedGame& saved) {
     if (!unit.inUse) continue;
     const int type = unit.type;
     const int owner = unit.owner;
-    if (std::find(kTradeUnitTypes.begin(), kTradeUnitTypes.end(), type) == kTradeUnitTypes.end() || owner >= kPlayerCount) continue;
+    if (!unit_type::carriesTrade(type) || owner >= kPlayerCount) continue;
     const int home = unit.home;
     units.push_back({.owner = owner,
-                     .type = type == kFreightType ? TradeUnit::Freight : TradeUnit::Caravan,
-                     .commodity = unit.cargo,
+                     .type = type == unit_type::kFreight ? TradeUnit::Freight : TradeUnit::Caravan,
+                     .commodity = cargoOfByte(unit.cargo),
                      .home = home == kNoHome ? -1 : home,
                      .x = unit.x,
                      .y = unit.y});

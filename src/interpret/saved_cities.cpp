@@ -4,7 +4,8 @@
 
 #include "core/known_to.h"
 #include "core/ledgerwick_error.h"
-#include "files/saved_game/game_numbers.h"
+#include "files/saved_game/game_bits.h"
+#include "rules/improvements.h"
 
 namespace ledgerwick {
 namespace {
@@ -29,8 +30,8 @@ int sizeSeenBy(int human, const SavedCity& record) {
 }
 
 void readImprovements(const SavedCity& record, const SavedPlayers& players, City& city) {
-  for (std::size_t flag = 0; flag < kImprovementNumbers.size(); ++flag) {
-    city.improvements[flag] = hasGameBit(record.improvementBits, kImprovementNumbers[flag]);
+  for (std::size_t flag = 0; flag < improvement::kByFlag.size(); ++flag) {
+    city.improvements[flag] = hasGameBit(record.improvementBits, improvement::kByFlag[flag]);
   }
   // These wonders act as the improvement in every city of their owner.
   if (players.cathedralOwner() == players.human()) {

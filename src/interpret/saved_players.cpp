@@ -3,7 +3,9 @@
 #include <string>
 
 #include "core/ledgerwick_error.h"
-#include "files/saved_game/game_numbers.h"
+#include "files/saved_game/game_bits.h"
+#include "rules/advances.h"
+#include "rules/wonders.h"
 
 namespace ledgerwick {
 namespace {
@@ -17,9 +19,9 @@ constexpr int kLastTribe = index(Civ::Barbarians);
 
 SavedPlayers::SavedPlayers(const SavedGame& game, int humanPlayer)
     : human_(humanPlayer),
-      cathedralOwner_(game.wonderOwner(kCathedralWonder)),
-      hydroOwner_(game.wonderOwner(kHydroWonder)),
-      embassyOwner_(game.wonderOwner(kEmbassyWonder)) {
+      cathedralOwner_(game.wonderOwner(wonder::kMichelangelos)),
+      hydroOwner_(game.wonderOwner(wonder::kHooverDam)),
+      embassyOwner_(game.wonderOwner(wonder::kMarcoPolos)) {
   tribeOfPlayer_[0] = index(Civ::Barbarians);
   for (int player = 1; player < kPlayerCount; ++player) {
     // The tribe's low byte: a used slot names a civilization there.
@@ -52,8 +54,8 @@ void readCivAdvances(const SavedGame& game, const SavedPlayers& players, TradeSt
     // Marked in use so that saving the city list keeps these advances.
     advances.inUse = true;
     advances.techCount = record.advanceCount;
-    for (std::size_t flag = 0; flag < kAdvanceNumbers.size(); ++flag) {
-      advances.techs[flag] = hasGameBit(record.advanceBits, kAdvanceNumbers[flag]);
+    for (std::size_t flag = 0; flag < advance::kByFlag.size(); ++flag) {
+      advances.techs[flag] = hasGameBit(record.advanceBits, advance::kByFlag[flag]);
     }
   }
 }

@@ -5,14 +5,18 @@
 #include <bit>
 
 #include "carried_goods.h"
-#include "files/saved_game/game_numbers.h"
+#include "good_bytes.h"
+#include "files/saved_game/game_bits.h"
+#include "rules/advances.h"
+#include "rules/improvements.h"
+#include "rules/players.h"
+#include "rules/wonders.h"
 #include "true_map_census.h"
 
 namespace ledgerwick {
 namespace {
 
 constexpr std::uint8_t kRecomputePending = 0x02;  // bit 17 of the city's flags
-constexpr int kBarbarians = 0;
 
 struct Owner {
   std::uint8_t advanceCount = 0;
@@ -29,8 +33,8 @@ std::array<Owner, kPlayerCount> readOwners(const SavedGame& game) {
     owner.tribe = civ.tribe;
     // The game scores barbarian cities as knowing no advance.
     if (player == kBarbarians) continue;
-    for (std::size_t flag = 0; flag < kAdvanceNumbers.size(); ++flag) {
-      owner.advances[flag] = hasGameBit(civ.advanceBits, kAdvanceNumbers[flag]);
+    for (std::size_t flag = 0; flag < advance::kByFlag.size(); ++flag) {
+      owner.advances[flag] = hasGameBit(civ.advanceBits, advance::kByFlag[flag]);
     }
   }
   return owners;
@@ -62,8 +66,8 @@ std::optional<GameRuleInputs> ruleInputs(const SavedCity& record, const GameFact
   in.tribe = civ.tribe;
   in.advances = civ.advances;
   in.combustionInGame = game.combustionInGame;
-  for (std::size_t flag = 0; flag < kImprovementNumbers.size(); ++flag) {
-    in.buildings[flag] = hasGameBit(record.improvementBits, kImprovementNumbers[flag]);
+  for (std::size_t flag = 0; flag < improvement::kByFlag.size(); ++flag) {
+    in.buildings[flag] = hasGameBit(record.improvementBits, improvement::kByFlag[flag]);
   }
   in.michelangelo = game.michelangeloOwner == owner;
   in.carriedOut = carried.out;
@@ -78,8 +82,8 @@ std::optional<SavedTradeState> readSavedTradeState(const SavedGame& game) {
 
   const GameFacts facts{
       readOwners(game),
-      game.advanceKnownBy[static_cast<std::size_t>(kAdvanceNumbers[index(TechFlag::Combustion)])] != 0,
-      game.wonderOwner(kCathedralWonder),
+      game.advanceKnownBy[static_cast<std::size_t>(advance::kByFlag[index(TechFlag::Combustion)])] != 0,
+      game.wonderOwner(wonder::kMichelangelos),
       static_cast<std::uint16_t>(game.map.doubledWidth),
       static_cast<std::uint16_t>(game.map.height),
   };
@@ -114,13 +118,11 @@ std::optional<SavedTradeState> readSavedTradeState(const SavedGame& game) {
 std::optional<GameLists> storedListsOf(const SavedCity& city) {
   GameLists lists;
   for (std::size_t k = 0; k < 3; ++k) {
-    lists.supply[k] = city.storedLists[k];
-    lists.demand[k] = city.storedLists[3 + k];
-  }
-  const auto namesCommodity = [](std::int8_t entry) { return entry > -kCommodityCount && entry < kCommodityCount; };
-  if (!std::all_of(lists.supply.begin(), lists.supply.end(), namesCommodity) ||
-      !std::all_of(lists.demand.begin(), lists.demand.end(), namesCommodity)) {
-    return std::nullopt;
+    const std::optional<ListedGood> supply = listedGoodOfByte(city.storedLists[k]);
+    const std::optional<ListedGood> demand = listedGoodOfByte(city.storedLists[3 + k]);
+    if (!supply || !demand) return std::nullopt;
+    lists.supply[k] = *supply;
+    lists.demand[k] = *demand;
   }
   return lists;
 }

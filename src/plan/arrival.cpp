@@ -24,12 +24,11 @@ Arrival arrivalAt(const PlanCity& destination, int player, int savedTurn, const 
   return arrival;
 }
 
-std::optional<bool> stillSupplied(const PlanCity& home, std::int8_t commodity) {
+std::optional<bool> stillSupplied(const PlanCity& home, Commodity commodity) {
   if (!home.nextLists) return std::nullopt;
   const auto& supply = home.nextLists->supply;
-  // A supply already shipped is listed negated; it stays the city's good.
-  return std::any_of(supply.begin(), supply.end(),
-                     [&](std::int8_t entry) { return entry == commodity || entry == -commodity; });
+  // A supply already shipped is listed blocked; it stays the city's good.
+  return std::any_of(supply.begin(), supply.end(), [&](ListedGood entry) { return entry.good == commodity; });
 }
 
 }  // namespace ledgerwick

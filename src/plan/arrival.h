@@ -34,6 +34,6 @@ Arrival arrivalAt(const PlanCity& destination, int player, int savedTurn, const 
 
 // Whether the good is still among the home's supplies after its next
 // recompute; nothing where the rule's forecast is unknown.
-std::optional<bool> stillSupplied(const PlanCity& home, std::int8_t commodity);
+std::optional<bool> stillSupplied(const PlanCity& home, Commodity commodity);
 
 }  // namespace ledgerwick

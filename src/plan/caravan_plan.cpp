@@ -7,7 +7,7 @@
 #include <tuple>
 
 #include "core/trade_types.h"
-#include "files/saved_game/advance_names.h"
+#include "rules/advances.h"
 #include "game_distance.h"
 #include "share_out.h"
 #include "shipment_builder.h"
@@ -43,7 +43,7 @@ PlayerFacts playerFacts(const PlanWorld& world, int player) {
   facts.researchEstimates = (game.estimated & researchInputs) | (owner.estimated & researchInputs);
   if (reference) facts.researchEstimates |= reference->estimated & researchInputs;
   // Network games take part of the cost from lobby settings; other rules from their own tables.
-  facts.researchEstimates.addIf(!reference || game.network || game.rulesAdvanceCount != kStandardRulesAdvances,
+  facts.researchEstimates.addIf(!reference || game.network || game.rulesAdvanceCount != advance::kStandardCount,
                                 Estimate::ResearchCost);
 
   const bool invention = owner.has(PlanAdvance::Invention);
@@ -58,12 +58,10 @@ PlayerFacts playerFacts(const PlanWorld& world, int player) {
 }
 
 // The goods a home can load: its supplies not yet shipped, each once.
-std::vector<std::int8_t> offeredGoods(const PlanCity& home) {
-  std::vector<std::int8_t> goods;
-  for (std::int8_t entry : home.lists.supply) {
-    if (entry >= 0 && entry < kCommodityCount && std::find(goods.begin(), goods.end(), entry) == goods.end()) {
-      goods.push_back(entry);
-    }
+std::vector<Commodity> offeredGoods(const PlanCity& home) {
+  std::vector<Commodity> goods;
+  for (const ListedGood entry : home.lists.supply) {
+    if (!entry.blocked && std::find(goods.begin(), goods.end(), entry.good) == goods.end()) goods.push_back(entry.good);
   }
   return goods;
 }
@@ -77,7 +75,7 @@ struct FieldUnit {
 // A unit without a home counts from its owner's nearest city.
 std::optional<FieldUnit> fieldUnit(const PlanWorld& world, int player, int index) {
   const PlanUnit& unit = world.units[static_cast<std::size_t>(index)];
-  if (unit.owner != player || unit.commodity < 0 || unit.commodity >= kCommodityCount) return std::nullopt;
+  if (unit.owner != player || !unit.commodity) return std::nullopt;
   if (world.city(unit.home)) return FieldUnit{index, unit.home, {}};
   const MapShape shape{world.game.doubledWidth, world.game.flat};
   int nearest = -1;
@@ -173,7 +171,7 @@ CaravanPlan planCaravans(const PlanWorld& world, int player) {
   // Every shipment with its place among the deliveries, then all of them
   // built, each home's destinations ranked once for all its goods.
   std::vector<std::size_t> homeOf;  // by shipment: its home's index in the table
-  const auto add = [&](std::size_t home, std::int8_t good, TradeUnit unit) {
+  const auto add = [&](std::size_t home, Commodity good, TradeUnit unit) {
     const std::size_t count = table.destinations.size() - (table.selfAt[home] >= 0 ? 1 : 0);
     const std::size_t first = plan.shipments.empty() ? 0 : plan.shipments.back().first + plan.shipments.back().count;
     plan.shipments.push_back(
@@ -181,12 +179,12 @@ CaravanPlan planCaravans(const PlanWorld& world, int player) {
     homeOf.push_back(home);
   };
   for (std::size_t home = 0; home < ownHomes; ++home) {
-    for (std::int8_t good : offeredGoods(*world.city(table.homes[home]))) add(home, good, facts.unit);
+    for (const Commodity good : offeredGoods(*world.city(table.homes[home]))) add(home, good, facts.unit);
   }
   for (const FieldUnit& unit : units) {
     const PlanUnit& planUnit = world.units[static_cast<std::size_t>(unit.unit)];
-    add(static_cast<std::size_t>(std::find(table.homes.begin(), table.homes.end(), unit.home) - table.homes.begin()), planUnit.commodity,
-        planUnit.type);
+    const auto home = static_cast<std::size_t>(std::find(table.homes.begin(), table.homes.end(), unit.home) - table.homes.begin());
+    add(home, *planUnit.commodity, planUnit.type);
     plan.shipments.back().fieldUnit = unit.unit;
     plan.shipments.back().homeEstimates = unit.estimates;
     plan.shipments.back().unitTravel = unitsOnTheirWay.of(planUnit);

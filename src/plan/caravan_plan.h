@@ -69,7 +69,7 @@ struct Delivery {
   // Whether home still supplies the good after its next recompute; nothing
   // where that is unknown, and for a unit already on its way.
   std::optional<bool> homeStillSupplies;
-  std::int8_t commodity = 0;
+  Commodity commodity = Commodity::Hides;
   bool demanded : 1 = false;   // the destination demands the good: the payment is multiplied
   bool demandMet : 1 = false;  // it did, but a route already meets the demand: no multiplier
   bool atLeast : 1 = false;    // the cap's random floor decides: the game may pay up to 9 more
@@ -86,7 +86,7 @@ struct Delivery {
 // number.
 struct Shipment {
   int home = 0;
-  std::int8_t commodity = 0;
+  Commodity commodity = Commodity::Hides;
   TradeUnit unit = TradeUnit::Caravan;
   int fieldUnit = -1;  // index into PlanWorld::units; -1 for a unit still to build
   // For a unit on its way, its travel from where it stands: an index into

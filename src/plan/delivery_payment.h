@@ -75,12 +75,11 @@ struct Payment {
   bool capped = false;   // the cap, not the steps before it, decides the amount
 };
 
-// The payment for a good (0-15) carried to a city with these demand bytes:
-// the trip's payment with the demand bonus, the early doubling, the cuts
-// for Railroad and Flight, and the cap;
-// a blocked demand (negated) earns nothing, save blocked Hides, which the
-// game cannot tell from Hides.
-inline Payment goodPayment(std::int64_t tripPayment, std::int8_t commodity, const std::array<std::int8_t, 3>& demand,
+// The payment for a good carried to a city with these demands: the trip's
+// payment with the demand bonus, the early doubling, the cuts for Railroad
+// and Flight, and the cap; a blocked demand earns nothing.  With no good,
+// the payment of a good the city does not demand.
+inline Payment goodPayment(std::int64_t tripPayment, std::optional<Commodity> commodity, const GameList& demand,
                            const OwnerTerms& owner) {
   // The demand bonus of each good in halves of the payment: Silk 1 is the
   // payment again, Oil 1 1/2, Uranium 2.
@@ -91,11 +90,11 @@ inline Payment goodPayment(std::int64_t tripPayment, std::int8_t commodity, cons
       2, 2, 3, 4,  // Gems, Gold, Oil, Uranium
   };
   std::int64_t payment = tripPayment;
-  if (commodity >= 0 && commodity < kCommodityCount) {
-    const std::int64_t demandBonus = kDemandBonusHalves[static_cast<std::size_t>(commodity)] * payment / 2;
-    // The game runs over all three bytes; a list never repeats a good.
-    for (std::int8_t wanted : demand) {
-      if (wanted == commodity) payment = 2 * payment + demandBonus;
+  if (commodity) {
+    const std::int64_t demandBonus = kDemandBonusHalves[static_cast<std::size_t>(index(*commodity))] * payment / 2;
+    // The game runs over all three entries; a list never repeats a good.
+    for (const ListedGood wanted : demand) {
+      if (wanted.good == *commodity && !wanted.blocked) payment = 2 * payment + demandBonus;
     }
   }
   if (owner.earlyDoubling) payment *= 2;

@@ -15,13 +15,10 @@
 #include "core/known_to.h"
 #include "estimates.h"
 #include "gamerule/game_rule.h"
+#include "rules/routes.h"
 
 namespace ledgerwick {
 
-// A route's commodity when it carries food instead of a trade good.
-inline constexpr std::int8_t kFoodSupplies = -1;
-// A city holds at most three trade routes.
-inline constexpr int kRouteSlots = 3;
 
 enum class TradeUnit : std::uint8_t { Caravan, Freight };
 
@@ -65,8 +62,8 @@ struct PlanPlayer {
 };
 
 struct PlanRoute {
-  std::int8_t commodity = 0;  // 0-15, or kFoodSupplies
-  int partner = 0;            // the partner's city number
+  Cargo commodity = Commodity::Hides;  // kFoodSupplies for food
+  int partner = 0;                     // the partner's city number
 };
 
 struct PlanCity {
@@ -77,8 +74,8 @@ struct PlanCity {
   int landmass = 0;
   int size = 0;
   int baseTrade = 0;  // tile trade less its own corruption, routes not counted
-  // Supplies and demands as the game keeps them; -c is commodity c blocked
-  // (already shipped, or a demand already met).
+  // Supplies and demands as the game keeps them; a good is blocked when
+  // already shipped, or a demand already met.
   GameLists lists;
   std::vector<PlanRoute> routes;  // at most kRouteSlots
   bool airport = false;
@@ -101,8 +98,8 @@ struct PlanCity {
 struct PlanUnit {
   int owner = 0;
   TradeUnit type = TradeUnit::Caravan;
-  std::int8_t commodity = 0;  // negative: food
-  int home = -1;              // city number; -1 when it has none
+  Cargo commodity = Commodity::Hides;  // kFoodSupplies for food, or a byte naming no good
+  int home = -1;                       // city number; -1 when it has none
   int x = 0;
   int y = 0;
 };

@@ -214,7 +214,7 @@ void fillTrip(Trip& trip, const TripContext& plan, int homeNumber, const PlanCit
   trip.paymentConnection = static_cast<std::int8_t>(connectionBonus(paymentInputs));
   trip.basePayment = heldPayment(paymentInputs);
   // Any trade good: only food changes a route's value.
-  constexpr std::int8_t kAnyGood = 0;
+  constexpr Cargo kAnyGood = Commodity::Hides;
   trip.routeValue = held(routeValue(home, destination, connections.route, kAnyGood));
   trip.reverseRouteValue = held(routeValue(destination, home, connections.reverse, kAnyGood));
 

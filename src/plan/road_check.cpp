@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "game_distance.h"
+#include "rules/players.h"
 
 namespace ledgerwick {
 namespace {
@@ -22,7 +23,6 @@ constexpr int kFarthest = 23;
 constexpr int kSearchWindow = 48;
 // The walk gives up on its 51st road tile.
 constexpr int kRoadTileLimit = 50;
-constexpr int kBarbarians = 0;
 // A result not yet known: the walk waits for the land to be numbered.
 constexpr int kNeedsNumbers = -1;
 

@@ -12,8 +12,6 @@ namespace {
 
 static_assert(kCommodityCount == 16, "demandedAt_ holds one list per good");
 
-// A good past every list: no supply, demand or route names it.
-constexpr auto kUnlistedGood = static_cast<std::int8_t>(kCommodityCount);
 constexpr std::int32_t kField = 0xFFFF;
 
 // A rank key stands above this many bits of a city number or a place.
@@ -61,18 +59,18 @@ void sortByKey(std::vector<std::uint64_t>& items, std::vector<std::uint64_t>& sc
 
 ShipmentBuilder::ShipmentBuilder(const TripTable& table, const PlayerFacts& facts)
     : table_(table), facts_(facts) {
-  const auto bit = [](int commodity) { return static_cast<std::uint16_t>(1u << commodity); };
+  const auto bit = [](Commodity commodity) { return static_cast<std::uint16_t>(1u << index(commodity)); };
   goods_.reserve(table.destinations.size());
   for (const PlanCity* destination : table.destinationCities) {
     DestinationGoods goods;
     goods.supply = destination->lists.supply;
-    for (const std::int8_t entry : destination->lists.supply) {
-      const int commodity = entry < 0 ? -entry : entry;
-      if (commodity < kCommodityCount) goods.supplies |= bit(commodity);
-    }
-    for (const std::int8_t entry : destination->lists.demand) {
-      if (entry >= 0 && entry < kCommodityCount) goods.demands |= bit(entry);
-      if (entry < 0 && -entry < kCommodityCount) goods.metDemands |= bit(-entry);
+    for (const ListedGood entry : destination->lists.supply) goods.supplies |= bit(entry.good);
+    for (const ListedGood entry : destination->lists.demand) {
+      if (entry.blocked) {
+        goods.metDemands |= bit(entry.good);
+      } else {
+        goods.demands |= bit(entry.good);
+      }
     }
     goods_.push_back(goods);
   }
@@ -112,7 +110,7 @@ void ShipmentBuilder::rank(Ranked& r, const PlanCity& home, int d, int trip, Tra
   const Trip& t = table_.trips[static_cast<std::size_t>(trip)];
   const PlanCity& destination = *table_.destinationCities[static_cast<std::size_t>(d)];
   const std::int32_t base = unit == facts_.unit ? t.basePayment : basePayment(t, home, destination, unit);
-  const Payment payment = goodPayment(base, kUnlistedGood, {}, facts_.terms);
+  const Payment payment = goodPayment(base, std::nullopt, {}, facts_.terms);
   const std::optional<TravelTime>& travel = travelOf(t);
   const Arrival arrival = arrivalAt(destination, facts_.player, facts_.turn, travel);
   r.reachable = travel.has_value();
@@ -120,15 +118,15 @@ void ShipmentBuilder::rank(Ranked& r, const PlanCity& home, int d, int trip, Tra
   r.arrivalTerms.earlyDoubling = facts_.terms.earlyDoubling && arrival.turn < kEarlyDoublingEnds;
   r.arrivalDemand = arrival.lists->demand;
   r.arrivalDemands = 0;
-  for (const std::int8_t entry : r.arrivalDemand) {
-    if (r.reachable && entry >= 0 && entry < kCommodityCount) r.arrivalDemands |= static_cast<std::uint16_t>(1u << entry);
+  for (const ListedGood entry : r.arrivalDemand) {
+    if (r.reachable && !entry.blocked) r.arrivalDemands |= static_cast<std::uint16_t>(1u << index(entry.good));
   }
-  const Payment plainOnArrival = r.reachable ? goodPayment(base, kUnlistedGood, {}, r.arrivalTerms) : Payment{};
+  const Payment plainOnArrival = r.reachable ? goodPayment(base, std::nullopt, {}, r.arrivalTerms) : Payment{};
   std::uint16_t homeSends = 0;
   if (!home.estimated.has(Estimate::Routes)) {
     for (const PlanRoute& route : home.routes) {
-      if (route.partner == t.destination && route.commodity >= 0 && route.commodity < kCommodityCount) {
-        homeSends = static_cast<std::uint16_t>(homeSends | (1u << route.commodity));
+      if (route.partner == t.destination && route.commodity != kFoodSupplies) {
+        homeSends = static_cast<std::uint16_t>(homeSends | (1u << index(*route.commodity)));
       }
     }
   }
@@ -148,16 +146,17 @@ void ShipmentBuilder::rank(Ranked& r, const PlanCity& home, int d, int trip, Tra
   plain.atLeastOnArrival = plainOnArrival.atLeast;
   plain.arrivesBeforeRecompute = arrival.beforeRecompute;
   plain.forecastOnArrival = arrival.forecast;
+  // A good home does not send there yet: forGood marks the goods it does.
   plain.homeRoute =
-      addRoute(home, t.destination, destination.baseTrade, kUnlistedGood, table_.weakest[static_cast<std::size_t>(t.home)]);
-  plain.reverseGood = reverseGood(destination.lists.supply, homeDemand_, kUnlistedGood);
+      addNewRoute(home, destination.baseTrade, false, table_.weakest[static_cast<std::size_t>(t.home)]);
+  plain.reverseGood = reverseGood(destination.lists.supply, homeDemand_, std::nullopt);
   plain.reverseRoute = addRoute(destination, t.home, home.baseTrade, plain.reverseGood.likeliest,
                                 table_.weakest[static_cast<std::size_t>(t.destination)]);
 }
 
-void ShipmentBuilder::build(std::int8_t commodity, std::vector<Delivery>& out) {
+void ShipmentBuilder::build(Commodity commodity, std::vector<Delivery>& out) {
   rankDemanding(commodity);
-  const auto bit = static_cast<std::uint16_t>(1u << commodity);
+  const auto bit = static_cast<std::uint16_t>(1u << index(commodity));
 
   // Merge the two rankings, one delivery per destination.
   const Demanding* demanding = demanding_.data();
@@ -179,9 +178,9 @@ void ShipmentBuilder::build(std::int8_t commodity, std::vector<Delivery>& out) {
 }
 
 // The destinations demanding the good on arrival, ranked by what they pay for it then.
-void ShipmentBuilder::rankDemanding(std::int8_t commodity) {
+void ShipmentBuilder::rankDemanding(Commodity commodity) {
   demanding_.clear();
-  for (const std::uint32_t index : demandedAt_[static_cast<std::size_t>(commodity)]) {
+  for (const std::uint32_t index : demandedAt_[static_cast<std::size_t>(ledgerwick::index(commodity))]) {
     const Ranked& r = ranked_[index];
     const Payment payment = goodPayment(r.base, commodity, r.arrivalDemand, r.arrivalTerms);
     const Trip& t = table_.trips[static_cast<std::size_t>(r.plain.trip)];
@@ -191,11 +190,12 @@ void ShipmentBuilder::rankDemanding(std::int8_t commodity) {
   std::sort(demanding_.begin(), demanding_.end(), [](const Demanding& a, const Demanding& b) { return a.rank < b.rank; });
 }
 
-Delivery& ShipmentBuilder::forGood(const Ranked& to, std::int8_t commodity, Delivery& delivery) const {
+Delivery& ShipmentBuilder::forGood(const Ranked& to, Commodity commodity, Delivery& delivery) const {
+  const int bit = index(commodity);
   delivery.commodity = commodity;
-  delivery.demandMet = (to.goods.metDemands >> commodity) & 1;
+  delivery.demandMet = (to.goods.metDemands >> bit) & 1;
   // What the game would pay were the unit there now, as the lists stand.
-  if ((to.goods.demands >> commodity) & 1) {
+  if ((to.goods.demands >> bit) & 1) {
     const PlanCity& destination = *table_.destinationCities[static_cast<std::size_t>(to.destination)];
     const Payment payment = goodPayment(to.base, commodity, destination.lists.demand, facts_.terms);
     delivery.payment = payment.amount;
@@ -204,13 +204,13 @@ Delivery& ShipmentBuilder::forGood(const Ranked& to, std::int8_t commodity, Deli
     delivery.demanded = true;
   }
   delivery.homeStillSupplies = stillSupplied(*home_, commodity);
-  if ((to.homeSends >> commodity) & 1) delivery.homeRoute = {RouteChange::AlreadyThere};
-  if ((to.goods.supplies >> commodity) & 1) answerRouteBack(to, commodity, delivery);
+  if ((to.homeSends >> bit) & 1) delivery.homeRoute = {RouteChange::AlreadyThere};
+  if ((to.goods.supplies >> bit) & 1) answerRouteBack(to, commodity, delivery);
   return delivery;
 }
 
 // One of the destination's own goods: the route back cannot carry it.
-void ShipmentBuilder::answerRouteBack(const Ranked& to, std::int8_t commodity, Delivery& delivery) const {
+void ShipmentBuilder::answerRouteBack(const Ranked& to, Commodity commodity, Delivery& delivery) const {
   const PlanCity& destination = *table_.destinationCities[static_cast<std::size_t>(to.destination)];
   const std::size_t city = placeOf(to.rank);
   delivery.reverseGood = reverseGood(to.goods.supply, homeDemand_, commodity);

@@ -38,7 +38,7 @@ class ShipmentBuilder {
 
   // One good of that home: its deliveries, best first, appended to `out`,
   // one per destination but the home.
-  void build(std::int8_t commodity, std::vector<Delivery>& out);
+  void build(Commodity commodity, std::vector<Delivery>& out);
 
  private:
   // What a destination's lists mean for every good, read once per plan:
@@ -47,7 +47,7 @@ class ShipmentBuilder {
     std::uint16_t demands = 0;     // it demands good c: the payment is multiplied
     std::uint16_t metDemands = 0;  // its demand for good c is met (Hides can never show it)
     std::uint16_t supplies = 0;    // it lists good c, shipped or not: the route back cannot carry it
-    std::array<std::int8_t, 3> supply{};  // its supplies as the game keeps them, for the route back
+    GameList supply{};  // its supplies as the game keeps them, for the route back
   };
   struct Ranked {
     // Ascending is the order of the plan: the payment on arrival of the
@@ -61,7 +61,7 @@ class ShipmentBuilder {
     std::int32_t base;
     DestinationGoods goods;
     // The destination's demands on arrival, and what the owner brings then.
-    std::array<std::int8_t, 3> arrivalDemand;
+    GameList arrivalDemand;
     std::uint16_t arrivalDemands;  // bit c: it demands good c on arrival
     OwnerTerms arrivalTerms;
     bool reachable;
@@ -77,11 +77,11 @@ class ShipmentBuilder {
 
   // Fills in a destination of the home, with its delivery of most goods.
   void rank(Ranked& r, const PlanCity& home, int d, int trip, TradeUnit unit) const;
-  void rankDemanding(std::int8_t commodity);
+  void rankDemanding(Commodity commodity);
   // Makes a copy of a destination's plain delivery the delivery of a good:
   // its payment now, and on arrival that of a good not demanded then.
-  Delivery& forGood(const Ranked& to, std::int8_t commodity, Delivery& delivery) const;
-  void answerRouteBack(const Ranked& to, std::int8_t commodity, Delivery& delivery) const;
+  Delivery& forGood(const Ranked& to, Commodity commodity, Delivery& delivery) const;
+  void answerRouteBack(const Ranked& to, Commodity commodity, Delivery& delivery) const;
 
   // The travel of the home's unit to a trip's destination.
   const std::optional<TravelTime>& travelOf(const Trip& trip) const {

@@ -26,12 +26,12 @@ inline int withAirports(const PlanCity& holder, const PlanCity& partner, int con
 // brings it: (the two cities' base trade + 4) / 8, raised by the road check (Airports at both
 // ends count as a road, the holder's Superhighways add one), none for
 // food, halved between cities of one owner.
-inline int routeValue(const PlanCity& holder, const PlanCity& partner, int connection, std::int8_t commodity) {
+inline int routeValue(const PlanCity& holder, const PlanCity& partner, int connection, Cargo commodity) {
   int value = (holder.baseTrade + partner.baseTrade + 4) / 8;
   int level = withAirports(holder, partner, connection);
   if (holder.superhighways) ++level;
   if (level > 0) value += level * value / 2;
-  if (commodity < 0) value = 0;
+  if (commodity == kFoodSupplies) value = 0;
   if (partner.owner == holder.owner) value /= 2;
   return value;
 }
@@ -64,20 +64,27 @@ struct WeakestRoute {
   int weight = 0;
 };
 
-// Adding (partner, commodity) to the holder's list; `weakest` matters only
-// when the holder has three routes.
-inline RouteAddition addRoute(const PlanCity& holder, int partner, int partnerTrade, std::int8_t commodity,
-                              const std::optional<WeakestRoute>& weakest) {
+// Adding a route the holder does not hold yet, food or a good; `weakest`
+// matters only when the holder has three routes.
+inline RouteAddition addNewRoute(const PlanCity& holder, int partnerTrade, bool food,
+                                 const std::optional<WeakestRoute>& weakest) {
   if (holder.estimated.has(Estimate::Routes)) return {};
-  const auto same = [&](const PlanRoute& route) { return route.partner == partner && route.commodity == commodity; };
-  if (std::any_of(holder.routes.begin(), holder.routes.end(), same)) return {RouteChange::AlreadyThere};
   if (holder.routes.size() < kRouteSlots) return {RouteChange::Added};
-  const auto food = [](const PlanRoute& route) { return route.commodity < 0; };
-  if (commodity < 0 && std::any_of(holder.routes.begin(), holder.routes.end(), food)) return {RouteChange::Refused};
+  const auto carriesFood = [](const PlanRoute& route) { return route.commodity == kFoodSupplies; };
+  if (food && std::any_of(holder.routes.begin(), holder.routes.end(), carriesFood)) return {RouteChange::Refused};
   if (!weakest) return {};
   // The newcomer's bare base trade against the old partner's weighed one.
   if (weakest->weight <= partnerTrade) return {RouteChange::Replaces, static_cast<std::int8_t>(weakest->slot)};
   return {RouteChange::Refused};
+}
+
+// Adding (partner, commodity) to the holder's list.
+inline RouteAddition addRoute(const PlanCity& holder, int partner, int partnerTrade, Cargo commodity,
+                              const std::optional<WeakestRoute>& weakest) {
+  if (holder.estimated.has(Estimate::Routes)) return {};
+  const auto same = [&](const PlanRoute& route) { return route.partner == partner && route.commodity == commodity; };
+  if (std::any_of(holder.routes.begin(), holder.routes.end(), same)) return {RouteChange::AlreadyThere};
+  return addNewRoute(holder, partnerTrade, commodity == kFoodSupplies, weakest);
 }
 
 // The good of the route back: of the destination's supplies other than the
@@ -88,7 +95,7 @@ inline RouteAddition addRoute(const PlanCity& holder, int partner, int partnerTr
 struct ReverseGood {
   std::uint16_t candidates = 0;  // bit c: good c may be drawn
   // The later slot wins ties, so of a band's goods the last is likeliest.
-  std::int8_t likeliest = kFoodSupplies;
+  Cargo likeliest = kFoodSupplies;
   bool random = false;  // more than one good may be drawn
 };
 
@@ -96,37 +103,39 @@ struct ReverseGood {
 // bytes name it: for each good 0-15, that count, worked out once for a
 // home that sends to many destinations.
 using DemandCounts = std::array<std::uint8_t, kCommodityCount>;
-inline DemandCounts demandCounts(const std::array<std::int8_t, 3>& demand) {
+inline DemandCounts demandCounts(const GameList& demand) {
   DemandCounts counts{};
-  for (const std::int8_t entry : demand) {
-    if (entry >= 0 && entry < kCommodityCount) ++counts[static_cast<std::size_t>(entry)];
+  for (const ListedGood entry : demand) {
+    if (!entry.blocked) ++counts[static_cast<std::size_t>(index(entry.good))];
   }
   return counts;
 }
 
-inline ReverseGood reverseGood(const std::array<std::int8_t, 3>& destinationSupply, const DemandCounts& homeDemand,
-                               std::int8_t carried) {
+// `carried`: the good the unit brings, which the route back cannot carry;
+// nothing when no good is chosen yet.
+inline ReverseGood reverseGood(const GameList& destinationSupply, const DemandCounts& homeDemand,
+                               std::optional<Commodity> carried) {
   // One pass over the slots: a higher band starts the candidates afresh,
   // an equal one joins them and, being later, becomes the likeliest.
   ReverseGood good;
   int top = -1;
-  for (const std::int8_t entry : destinationSupply) {
-    const int commodity = entry < 0 ? -entry : entry;
-    if (commodity == carried || commodity >= kCommodityCount) continue;
+  for (const ListedGood entry : destinationSupply) {
+    if (entry.good == carried) continue;
+    const int commodity = index(entry.good);
     // Each band is ten wide and the random part 0-7: bands never overlap.
-    const int band = entry < 0 ? 0 : 1 + homeDemand[static_cast<std::size_t>(commodity)];
+    const int band = entry.blocked ? 0 : 1 + homeDemand[static_cast<std::size_t>(commodity)];
     if (band < top) continue;
     if (band > top) good.candidates = 0;
     top = band;
-    good.likeliest = static_cast<std::int8_t>(commodity);
+    good.likeliest = entry.good;
     good.candidates = static_cast<std::uint16_t>(good.candidates | (1u << commodity));
   }
   good.random = (good.candidates & (good.candidates - 1)) != 0;  // more than one bit
   return good;
 }
 
-inline ReverseGood reverseGood(const std::array<std::int8_t, 3>& destinationSupply,
-                               const std::array<std::int8_t, 3>& homeDemand, std::int8_t carried) {
+inline ReverseGood reverseGood(const GameList& destinationSupply, const GameList& homeDemand,
+                               std::optional<Commodity> carried) {
   return reverseGood(destinationSupply, demandCounts(homeDemand), carried);
 }
 

@@ -5,6 +5,7 @@
 
 #include "game_distance.h"
 #include "land_search.h"
+#include "rules/units.h"
 #include "sea_leg.h"
 #include "share_out.h"
 #include "travel_tables.h"
@@ -14,9 +15,6 @@ namespace {
 
 using Tables = TravelMap::Tables;
 
-constexpr int kThirdsPerMove = 3;
-constexpr int kCaravanThirds = 3;
-constexpr int kFreightThirds = 6;
 constexpr int kPlayersSeeing = 8;  // the bits of a tile's seenBy
 
 std::int16_t turnCount(int turns) { return static_cast<std::int16_t>(std::min<int>(turns, INT16_MAX)); }
@@ -83,7 +81,7 @@ TravelMap::TravelMap(const PlanWorld& world, int player, TradeUnit unit) : table
   Tables& tables = *tables_;
   tables.world = &world;
   tables.player = player;
-  tables.allowance = unit == TradeUnit::Freight ? kFreightThirds : kCaravanThirds;
+  tables.allowance = unit == TradeUnit::Freight ? unit_type::kFreightThirds : unit_type::kCaravanThirds;
   tables.grid = TravelGrid(world);
   if (tables.grid.empty()) return;
   markTiles(tables);
@@ -142,7 +140,7 @@ std::optional<TravelTime> HomeTravel::Search::byDistance(int destination) const 
   const PlanWorld& world = *tables->world;
   const PlanCity& to = *world.city(destination);
   const int distance = gameDistance(start.x, start.y, to.x, to.y, {world.game.doubledWidth, world.game.flat});
-  const int turns = std::max(1, (distance * kThirdsPerMove + tables->allowance - 1) / tables->allowance);
+  const int turns = std::max(1, (distance * unit_type::kThirdsPerMove + tables->allowance - 1) / tables->allowance);
   return TravelTime{.turns = turnCount(turns), .turnsAtBest = turnCount(turns), .mode = TravelMode::Land,
                     .unexplored = false, .estimate = true};
 }

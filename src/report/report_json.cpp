@@ -112,7 +112,7 @@ class JsonBuilder {
 };
 
 // A list as names, a blocked good as "(Silk)".
-std::array<std::string, 3> listNames(const std::array<std::int8_t, 3>& entries) {
+std::array<std::string, 3> listNames(const GameList& entries) {
   return {gameListEntryText(entries[0]), gameListEntryText(entries[1]), gameListEntryText(entries[2])};
 }
 

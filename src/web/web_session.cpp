@@ -31,9 +31,9 @@ struct PlayerQuestion {
   std::vector<int> players;  // those of the mask, in bit order
 };
 
-json listNames(const std::array<std::int8_t, 3>& entries) {
+json listNames(const GameList& entries) {
   json names = json::array();
-  for (const std::int8_t entry : entries) names.push_back(gameListEntryText(entry));
+  for (const ListedGood entry : entries) names.push_back(gameListEntryText(entry));
   return names;
 }
 
@@ -244,7 +244,7 @@ PlanQuery planQueryOf(const PlanQuestion& question) {
   const auto asked = [](int part) { return part >= 0 ? std::optional(part) : std::nullopt; };
   return {.from = asked(question.from),
           .to = asked(question.to),
-          .good = asked(question.good),
+          .good = question.good >= 0 ? std::optional(static_cast<Commodity>(question.good)) : std::nullopt,
           .top = question.top > 0 ? question.top : PlanQuery{}.top,
           .rank = question.rank == 1 ? PlanRanking::PerTurn : PlanRanking::Payment};
 }

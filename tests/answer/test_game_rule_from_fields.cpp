@@ -8,9 +8,12 @@
 #include "city_builder.h"
 #include "game_rule_cities.h"
 #include "answer/game_rule_from_fields.h"
+#include "stored_lists.h"
 
 namespace ledgerwick {
 namespace {
+
+using enum Commodity;
 
 using test::advancesOf;
 using test::buildingsOf;
@@ -49,12 +52,12 @@ TEST(GameRuleFromFields, EstimateOfMarseilles) {
   EXPECT_TRUE(result.estimate);
   EXPECT_EQ(result.supplyScores, test::kScoredCities[0].supply);
   EXPECT_EQ(result.demandScores, test::kScoredCities[0].demand);
-  EXPECT_EQ(result.lists, (GameLists{{2, 4, 13}, {6, 10, 0}}));
+  EXPECT_EQ(result.lists, (GameLists{{listed(Beads), listed(Salt), listed(Gold)}, {listed(Copper), listed(Silver), listed(Hides)}}));
 }
 
 TEST(GameRuleFromFields, BlankFieldsCountAsZero) {
   const GameRuleResult result = estimateGameRule(CityInputs{});
-  EXPECT_EQ(result.lists, (GameLists{{13, 9, 12}, {7, 0, 8}}));
+  EXPECT_EQ(result.lists, (GameLists{{listed(Gold), listed(Silk), listed(Gems)}, {listed(Dye), listed(Hides), listed(Wine)}}));
 }
 
 TEST(GameRuleFromFields, ValuesTheGameCannotHold) {

@@ -19,9 +19,13 @@
 #include "files/saved_game/saved_game_format.h"
 #include "interpret/plan_from_saved_game.h"
 #include "real_games.h"
+#include "rules/units.h"
+#include "stored_lists.h"
 
 namespace ledgerwick {
 namespace {
+
+using enum Commodity;
 
 using Bytes = std::vector<std::uint8_t>;
 
@@ -46,8 +50,6 @@ constexpr int kUnitHome = 16;
 constexpr int kUnitNumber = 26;
 
 constexpr int kViewer = 5;  // the human player of the games patched here
-constexpr std::int8_t kSilk = 9;
-constexpr std::int8_t kFood = -1;
 
 std::int64_t cityRecord(const Bytes& bytes, int slot) {
   return readSavedGameFormat(ByteReader(bytes)).cityRecord(slot);
@@ -78,15 +80,18 @@ void setCityWord(Bytes& bytes, int slot, int field, int value) {
 
 void setLists(Bytes& bytes, int slot, const GameLists& lists) {
   for (int k = 0; k < 3; ++k) {
-    cityByte(bytes, slot, kStoredLists + k) = static_cast<std::uint8_t>(lists.supply[static_cast<std::size_t>(k)]);
-    cityByte(bytes, slot, kStoredLists + 3 + k) = static_cast<std::uint8_t>(lists.demand[static_cast<std::size_t>(k)]);
+    cityByte(bytes, slot, kStoredLists + k) = static_cast<std::uint8_t>(storedByte(lists.supply[static_cast<std::size_t>(k)]));
+    cityByte(bytes, slot, kStoredLists + 3 + k) = static_cast<std::uint8_t>(storedByte(lists.demand[static_cast<std::size_t>(k)]));
   }
 }
 
 
-void addRoute(Bytes& bytes, int slot, int partner, std::int8_t good) {
+// Food is stored as -1.
+std::uint8_t cargoByte(Cargo good) { return static_cast<std::uint8_t>(good ? index(*good) : -1); }
+
+void addRoute(Bytes& bytes, int slot, int partner, Cargo good) {
   const int route = cityByte(bytes, slot, kRouteCount);
-  cityByte(bytes, slot, kRouteCommodity + route) = static_cast<std::uint8_t>(good);
+  cityByte(bytes, slot, kRouteCommodity + route) = cargoByte(good);
   setCityWord(bytes, slot, kRoutePartner + 2 * route, partner);
   cityByte(bytes, slot, kRouteCount) = static_cast<std::uint8_t>(route + 1);
 }
@@ -97,11 +102,11 @@ void removeCity(Bytes& bytes, int slot) {
 
 // Unit record 0 becomes a Caravan of the viewer numbered 65000, carrying
 // `good` from `home`: a unit the other save does not hold.
-void addCaravan(Bytes& bytes, int home, std::int8_t good) {
+void addCaravan(Bytes& bytes, int home, Cargo good) {
   const auto unit = static_cast<std::size_t>(unitRecord(bytes, 0));
-  bytes[unit + kUnitType] = 48;
+  bytes[unit + kUnitType] = unit_type::kCaravan;
   bytes[unit + kUnitOwner] = kViewer;
-  bytes[unit + kUnitCargo] = static_cast<std::uint8_t>(good);
+  bytes[unit + kUnitCargo] = cargoByte(good);
   bytes[unit + kUnitHome] = static_cast<std::uint8_t>(home);
   bytes[unit + kUnitHome + 1] = 0;
   bytes[unit + kUnitNumber] = 65000 & 0xFF;
@@ -183,8 +188,8 @@ std::optional<Cities> findCities(const Bytes& bytes) {
 }
 
 GameLists otherListsThan(const GameLists& lists) {
-  const GameLists first{{1, 2, 3}, {4, 5, 6}};
-  return first == lists ? GameLists{{7, 8, 10}, {11, 12, 13}} : first;
+  const GameLists first{{listed(Wool), listed(Beads), listed(Cloth)}, {listed(Salt), listed(Coal), listed(Copper)}};
+  return first == lists ? GameLists{{listed(Dye), listed(Wine), listed(Silver)}, {listed(Spice), listed(Gems), listed(Gold)}} : first;
 }
 
 struct PlayerFigures {
@@ -238,36 +243,36 @@ TEST(SavedGameComparison, EachPatchShowsExactlyItsEvents) {
       {"lists not as forecast",
        [&](Bytes& earlier, Bytes& later, const Cities& c) {
          GameLists wrong = c.forecast;
-         wrong.supply[0] = static_cast<std::int8_t>(std::abs(wrong.supply[0]) == 14 ? 15 : 14);
+         wrong.supply[0] = listed(wrong.supply[0].good == Oil ? Uranium : Oil);
          setLists(earlier, own, otherListsThan(c.forecast));
          setLists(later, own, wrong);
        },
        [&](const Bytes&, const Cities&) { return std::vector<std::string>{o + "lists forecast wrong"}; }},
       {"a good put in parentheses",
        [&](Bytes& earlier, Bytes& later, const Cities&) {
-         GameLists lists{{1, 2, 3}, {4, 5, 6}};
+         GameLists lists{{listed(Wool), listed(Beads), listed(Cloth)}, {listed(Salt), listed(Coal), listed(Copper)}};
          setLists(earlier, own, lists);
-         lists.supply[1] = -2;
+         lists.supply[1] = blocked(Beads);
          setLists(later, own, lists);
        },
        [&](const Bytes&, const Cities&) { return std::vector<std::string>{}; }},
-      {"route opened", [&](Bytes&, Bytes& later, const Cities&) { addRoute(later, own, partner, kSilk); },
+      {"route opened", [&](Bytes&, Bytes& later, const Cities&) { addRoute(later, own, partner, Silk); },
        [&](const Bytes&, const Cities&) { return std::vector<std::string>{o + "routeOpened " + p + " Silk value " + std::to_string(bareValue)}; }},
-      {"food route opened", [&](Bytes&, Bytes& later, const Cities&) { addRoute(later, own, partner, kFood); },
+      {"food route opened", [&](Bytes&, Bytes& later, const Cities&) { addRoute(later, own, partner, kFoodSupplies); },
        [&](const Bytes&, const Cities&) { return std::vector<std::string>{o + "routeOpened " + p + " Food value 0"}; }},
-      {"route lost", [&](Bytes& earlier, Bytes&, const Cities&) { addRoute(earlier, own, partner, kSilk); },
+      {"route lost", [&](Bytes& earlier, Bytes&, const Cities&) { addRoute(earlier, own, partner, Silk); },
        [&](const Bytes&, const Cities&) { return std::vector<std::string>{o + "routeLost " + p + " Silk"}; }},
       {"caravan delivered",
        [&](Bytes& earlier, Bytes& later, const Cities&) {
-         addCaravan(earlier, own, kSilk);
-         addRoute(later, own, partner, kSilk);
+         addCaravan(earlier, own, Silk);
+         addRoute(later, own, partner, Silk);
        },
        [&](const Bytes&, const Cities&) { return std::vector<std::string>{o + "routeOpened " + p + " Silk value " + std::to_string(bareValue)}; },
        {1, 0}},
       {"caravan gone without a route of its good",
        [&](Bytes& earlier, Bytes& later, const Cities&) {
-         addCaravan(earlier, own, kSilk);
-         addRoute(later, own, partner, kFood);
+         addCaravan(earlier, own, Silk);
+         addRoute(later, own, partner, kFoodSupplies);
        },
        [&](const Bytes&, const Cities&) { return std::vector<std::string>{o + "routeOpened " + p + " Food value 0"}; },
        {0, 1}},
@@ -383,7 +388,7 @@ TEST_P(RealPairs, AgreeWithTheCityRecords) {
     for (const auto& route : b.routes) {
       if (b.routes.count(route) > a.routes.count(route)) {
         expected.insert(std::to_string(slot) + " routeOpened " + std::to_string(route.first) + " " +
-                        std::string(routeGoodName(static_cast<std::int8_t>(route.second))));
+                        std::string(routeGoodName(cargoOfByte(static_cast<std::int8_t>(route.second)))));
       }
     }
   }

@@ -15,9 +15,12 @@
 #include "real_games.h"
 #include "control_bytes.h"
 #include "store_helpers.h"
+#include "stored_lists.h"
 
 namespace ledgerwick {
 namespace {
+
+using enum Commodity;
 
 // Three Romans and a Carthaginian city; Ostia is larger than the game holds.
 TradeStore romanList() {
@@ -59,8 +62,8 @@ TEST(Empire, ACityListPlansForItsLargestCivilizationFromTheRule) {
   EXPECT_EQ(ostia.listsFrom, ListsFrom::Calculation);
   for (std::size_t k = 0; k < 3; ++k) {
     ASSERT_TRUE(ostia.finalSupply[k] && ostia.finalDemand[k]);  // no empty place to count as Hides
-    EXPECT_EQ(ostia.lists.supply[k], index(*ostia.finalSupply[k]));
-    EXPECT_EQ(ostia.lists.demand[k], index(*ostia.finalDemand[k]));
+    EXPECT_EQ(ostia.lists.supply[k], listed(*ostia.finalSupply[k]));
+    EXPECT_EQ(ostia.lists.demand[k], listed(*ostia.finalDemand[k]));
   }
   EXPECT_EQ(empire.cities[3].cityNumber, 3);  // a list numbers its cities by position
 
@@ -91,14 +94,14 @@ TEST(Empire, RowsFollowTheQuestion) {
     return a.paymentOnArrival > b.paymentOnArrival;
   }));
   for (const PlanRow& row : toCarthage) EXPECT_EQ(row.to, 3);
-  const std::int8_t good = toCarthage.front().good;
+  const Commodity good = toCarthage.front().good;
   for (const PlanRow& row : planRows(empire, {.to = 3, .good = good})) EXPECT_EQ(row.good, good);
 
   EXPECT_EQ(findCity(empire, "antium"), 2);
   EXPECT_EQ(findCity(empire, "3"), 3);
   EXPECT_FALSE(findCity(empire, "Veii"));
   EXPECT_FALSE(findCity(empire, "4"));
-  EXPECT_EQ(findGood("uranium"), index(Commodity::Uranium));
+  EXPECT_EQ(findGood("uranium"), Commodity::Uranium);
   EXPECT_FALSE(findGood("Tea"));
 }
 
@@ -218,13 +221,13 @@ TEST(Empire, RowsNameTheRoutesADeliveryReplaces) {
     c.knownBy = 0xFF;
     return c;
   };
-  const GameLists silk{{9, 1, 2}, {3, 4, 5}};
-  world.cities = {city("Home", 1, 10, 10, 50, silk), city("Market", 2, 30, 20, 20, {{6, 7, 8}, {9, 10, 11}}),
+  const GameLists silk{{listed(Silk), listed(Wool), listed(Beads)}, {listed(Cloth), listed(Salt), listed(Coal)}};
+  world.cities = {city("Home", 1, 10, 10, 50, silk), city("Market", 2, 30, 20, 20, {{listed(Copper), listed(Dye), listed(Wine)}, {listed(Silk), listed(Silver), listed(Spice)}}),
                   city("Tiny", 2, 40, 30, 1, silk), city("Small", 2, 50, 30, 2, silk),
                   city("Little", 2, 44, 10, 3, silk)};
   world.players[2].civ = index(Civ::Zulus);
-  world.cities[1]->routes = {{6, 2}, {7, 3}, {8, 4}};
-  world.cities[0]->routes = {{1, 2}, {2, 3}, {9, 4}};
+  world.cities[1]->routes = {{Copper, 2}, {Dye, 3}, {Wine, 4}};
+  world.cities[0]->routes = {{Wool, 2}, {Beads, 3}, {Silk, 4}};
   TradeStore store;
   setCities(store, {"Home", "Market", "Tiny", "Small", "Little"});
   for (std::size_t k = 0; k < store.cities.size(); ++k) {
@@ -233,7 +236,7 @@ TEST(Empire, RowsNameTheRoutesADeliveryReplaces) {
     store.cities[k].y = static_cast<std::int16_t>(world.cities[k]->y);
   }
   const Empire empire = buildEmpire(store, &world, 1);
-  const std::vector<PlanRow> rows = planRows(empire, {.from = 0, .to = 1, .good = 9});
+  const std::vector<PlanRow> rows = planRows(empire, {.from = 0, .to = 1, .good = Silk});
   ASSERT_EQ(rows.size(), 1u);
   EXPECT_EQ(rows[0].replaces, 2);      // Market drops its route to Tiny, the weakest
   EXPECT_EQ(rows[0].homeReplaces, 2);  // and Home its route to Tiny too
@@ -337,10 +340,10 @@ TEST(Empire, TheBestMoveLeadsAndAnEmptyPlanSaysWhy) {
   const int home = bestRow(empire, {})->from;
   const std::string homeName = empire.label(home);
   const PlanCity& homeCity = *empire.world.city(home);
-  int unsupplied = 0;
-  while (std::find(homeCity.lists.supply.begin(), homeCity.lists.supply.end(), unsupplied) !=
+  auto unsupplied = Commodity::Hides;
+  while (std::find(homeCity.lists.supply.begin(), homeCity.lists.supply.end(), listed(unsupplied)) !=
          homeCity.lists.supply.end()) {
-    ++unsupplied;
+    unsupplied = static_cast<Commodity>(index(unsupplied) + 1);
   }
   const int foreign = 5;  // Rome
   const struct {
@@ -348,7 +351,8 @@ TEST(Empire, TheBestMoveLeadsAndAnEmptyPlanSaysWhy) {
     std::string reason;
   } cases[] = {
       {{.from = home, .good = unsupplied},
-       "No delivery: " + homeName + " supplies no " + std::string(kCommodityNames[static_cast<std::size_t>(unsupplied)])},
+       "No delivery: " + homeName + " supplies no " +
+           std::string(kCommodityNames[static_cast<std::size_t>(index(unsupplied))])},
       {{.from = foreign}, "No delivery: Rome (Romans) is not a city of player 5"},
   };
   for (const auto& c : cases) {
@@ -381,14 +385,14 @@ TEST(Empire, ASavedGamePlansFromTheGamesOwnData) {
     const EmpireCity* home = empire.cityNumbered(row.from);
     ASSERT_TRUE(home);
     EXPECT_EQ(home->owner, empire.player);
-    EXPECT_NE(std::find(home->lists.supply.begin(), home->lists.supply.end(), row.good), home->lists.supply.end())
+    EXPECT_NE(std::find(home->lists.supply.begin(), home->lists.supply.end(), listed(row.good)), home->lists.supply.end())
         << home->name << " does not supply " << kCommodityNames[static_cast<std::size_t>(row.good)];
   }
 
   // Rome's Copper to Marseilles, planned by Rome's owner.
   const Empire romans = buildEmpire(store, opened.world.get(), 1);
   const std::vector<PlanRow> copper =
-      planRows(romans, {.from = 5, .to = 30, .good = index(Commodity::Copper)});
+      planRows(romans, {.from = 5, .to = 30, .good = Commodity::Copper});
   ASSERT_EQ(copper.size(), 1u);
   EXPECT_EQ(copper[0].payment, 232);
   EXPECT_TRUE(copper[0].demanded);

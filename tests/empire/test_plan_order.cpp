@@ -17,15 +17,14 @@
 #include "open/open_file.h"
 #include "real_games.h"
 #include "store_helpers.h"
+#include "stored_lists.h"
 
 namespace ledgerwick {
 namespace {
 
+using enum Commodity;
+
 constexpr int kPlayer = 1;
-constexpr std::int8_t kBeads = 2;
-constexpr std::int8_t kSalt = 4;
-constexpr std::int8_t kWine = 8;
-constexpr std::int8_t kSilk = 9;
 
 // A row's place best first, the smallest first; units on their way of one
 // home, good and destination may share one.
@@ -45,8 +44,8 @@ bool comeBestFirst(const std::vector<PlanRow>& rows, PlanRanking rank) {
 }
 
 // The rows as a set, whatever their order.
-std::vector<std::tuple<int, int, int, int>> rowSet(const std::vector<PlanRow>& rows) {
-  std::vector<std::tuple<int, int, int, int>> set;
+std::vector<std::tuple<int, int, Commodity, int>> rowSet(const std::vector<PlanRow>& rows) {
+  std::vector<std::tuple<int, int, Commodity, int>> set;
   for (const PlanRow& row : rows) set.emplace_back(row.from, row.to, row.good, row.fieldUnit);
   std::sort(set.begin(), set.end());
   return set;
@@ -63,7 +62,7 @@ void expectSameRowsBestFirst(const Empire& empire, PlanQuery query) {
   const std::vector<PlanRow> bestFirst = planRows(empire, query);
   EXPECT_EQ(rowSet(bestFirst), rowSet(byHome));
   EXPECT_TRUE(comeBestFirst(bestFirst, query.rank));
-  std::map<std::tuple<int, int, int>, int> perHomeAndGood;
+  std::map<std::tuple<int, Commodity, int>, int> perHomeAndGood;
   for (const PlanRow& row : bestFirst) {
     EXPECT_EQ(row.from, query.from.value_or(row.from));
     EXPECT_EQ(row.to, query.to.value_or(row.to));
@@ -119,8 +118,8 @@ PlanWorld twinWorld() {
   world.players[kPlayer] = {.advances = 60, .human = true, .civ = index(Civ::Romans), .estimated = {}};
   world.players[2].advances = 40;
   world.players[2].civ = index(Civ::Carthaginians);
-  const GameLists homeLists{{kSilk, kBeads, kSalt}, {kWine, 3, 5}};
-  const GameLists marketLists{{kWine, 6, 7}, {kSilk, kBeads, 11}};
+  const GameLists homeLists{{listed(Silk), listed(Beads), listed(Salt)}, {listed(Wine), listed(Cloth), listed(Coal)}};
+  const GameLists marketLists{{listed(Wine), listed(Copper), listed(Dye)}, {listed(Silk), listed(Beads), listed(Spice)}};
   world.cities = {cityAt(kPlayer, 20, 10, homeLists), cityAt(kPlayer, 20, 30, homeLists),
                   cityAt(2, 40, 20, marketLists), cityAt(2, 0, 20, marketLists)};
   return world;
@@ -136,18 +135,18 @@ TEST(PlanOrder, EqualFiguresGoByHomeThenDestinationThenGood) {
   const std::vector<PlanRow> rows = planRows(empire, {.top = 100});
   std::vector<std::pair<int, int>> silkToMarkets;
   for (const PlanRow& row : rows) {
-    if (row.good == kSilk && row.to >= 2) silkToMarkets.emplace_back(row.from, row.to);
+    if (row.good == Silk && row.to >= 2) silkToMarkets.emplace_back(row.from, row.to);
   }
   // All four pay alike and take as long.
   EXPECT_EQ(silkToMarkets, (std::vector<std::pair<int, int>>{{0, 2}, {0, 3}, {1, 2}, {1, 3}}));
-  EXPECT_EQ(rows.front().good, kSilk);
+  EXPECT_EQ(rows.front().good, Silk);
   EXPECT_EQ(std::pair(rows.front().from, rows.front().to), std::pair(0, 2));
 }
 
 TEST(PlanOrder, FiltersKeepTheirMeaningBestFirst) {
   const Empire twins = empireOf(twinWorld(), kTwinNames);
-  const PlanQuery questions[] = {{.from = 1, .top = 2}, {.good = kBeads, .top = 1}, {.to = 2},
-                                 {.to = 0, .good = kSalt}, {.from = 0, .good = kSilk, .top = 100, .rank = PlanRanking::PerTurn}};
+  const PlanQuery questions[] = {{.from = 1, .top = 2}, {.good = Beads, .top = 1}, {.to = 2},
+                                 {.to = 0, .good = Salt}, {.from = 0, .good = Silk, .top = 100, .rank = PlanRanking::PerTurn}};
   for (const PlanQuery& question : questions) expectSameRowsBestFirst(twins, question);
 }
 
@@ -183,7 +182,7 @@ TEST(PlanOrder, TheBestNowSentence) {
 
   // No delivery, and why.
   PlanWorld blocked = twinWorld();
-  for (const int home : {0, 1}) blocked.cities[static_cast<std::size_t>(home)]->lists.supply = {-kSilk, -kBeads, -kSalt};
+  for (const int home : {0, 1}) blocked.cities[static_cast<std::size_t>(home)]->lists.supply = {ListedGood{Silk, true}, ListedGood{Beads, true}, ListedGood{Salt, true}};
   PlanWorld alone = twinWorld();
   alone.cities.resize(1);
   const struct {
@@ -195,8 +194,8 @@ TEST(PlanOrder, TheBestNowSentence) {
       {"every supply shipped", empireOf(blocked, kTwinNames), {}, "No delivery: no city of player 1 supplies a good"},
       {"a player without a city", empireOf(twinWorld(), kTwinNames, 3), {}, "No delivery: player 3 has no city"},
       {"no other city known", empireOf(alone, {"Antium"}), {}, "No delivery: player 1 knows no city to deliver to but its own home"},
-      {"a good no home supplies", empireOf(twinWorld(), kTwinNames), {.good = kWine}, "No delivery: no city of player 1 supplies Wine"},
-      {"a home without the good", empireOf(twinWorld(), kTwinNames), {.from = 1, .good = kWine}, "No delivery: Veii supplies no Wine"},
+      {"a good no home supplies", empireOf(twinWorld(), kTwinNames), {.good = Wine}, "No delivery: no city of player 1 supplies Wine"},
+      {"a home without the good", empireOf(twinWorld(), kTwinNames), {.from = 1, .good = Wine}, "No delivery: Veii supplies no Wine"},
       {"a home to itself", empireOf(twinWorld(), kTwinNames), {.from = 1, .to = 1}, "No delivery: Veii cannot deliver to itself"},
   };
   for (const auto& c : empty) {

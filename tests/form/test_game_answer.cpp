@@ -5,9 +5,12 @@
 #include "game_rule_cities.h"
 #include "answer/game_rule_from_fields.h"
 #include "store_helpers.h"
+#include "stored_lists.h"
 
 namespace ledgerwick::testing {
 namespace {
+
+using enum Commodity;
 
 // Marseilles as the import leaves it: the fields the player has seen and
 // what the game says of it.
@@ -54,7 +57,7 @@ TEST(GameAnswer, ACityTypedInGetsTheRuleFromItsFieldsAsAnEstimate) {
 }
 
 TEST(GameAnswer, ACityOfASavedGameShowsWhatTheGameStoredAndWillCompute) {
-  const GameLists stale{{1, 2, 3}, {4, 5, 6}};
+  const GameLists stale{{listed(Wool), listed(Beads), listed(Cloth)}, {listed(Salt), listed(Coal), listed(Copper)}};
   TradeForm form;
   form.adoptSavedGame(savedGameWithMarseilles(stale), "Lu_Auto2.SAV");
   const GameAnswer& game = form.controls().game;

@@ -40,13 +40,13 @@ TEST(GameRule, RankingAndPositionSlots) {
       // Of the ten supply scores of 0 the highest commodity comes first; a
       // score of 0 is chosen.  Slot b equals slot a and so counts as used;
       // a (Hides) is unused and replaces the middle demand.
-      {"ties go to the higher commodity", emptyCity(), {{13, 9, 12}, {7, 0, 8}}},
+      {"ties go to the higher commodity", emptyCity(), storedLists({13, 9, 12}, {7, 0, 8})},
       // b is used and no supply is Oil or Uranium: Oil replaces the middle supply.
-      {"Oil for a used slot b", emptyCity({TechFlag::Industrialization}), {{13, 14, 12}, {7, 0, 8}}},
+      {"Oil for a used slot b", emptyCity({TechFlag::Industrialization}), storedLists({13, 14, 12}, {7, 0, 8})},
       // Uranium supply scores 0 and ranks first of the ties; with Uranium
       // already supplied, Oil does not replace the middle supply.
       {"no Oil beside Uranium", emptyCity({TechFlag::Industrialization, TechFlag::NuclearFission}),
-       {{13, 9, 15}, {7, 0, 8}}},
+       storedLists({13, 9, 15}, {7, 0, 8})},
       // Orleans: both slots are 12 (Gems), which it supplies; Uranium
       // replaces the middle demand once the owner knows Nuclear Fission.
       {"Uranium for a used slot a", [] {
@@ -54,7 +54,7 @@ TEST(GameRule, RankingAndPositionSlots) {
          in.advances = advancesOf({TechFlag::NuclearFission});
          return in;
        }(),
-       {{8, 0, 12}, {6, 15, 11}}},
+       storedLists({8, 0, 12}, {6, 15, 11})},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(gameRule(c.inputs).lists, c.lists) << c.what;
@@ -71,14 +71,14 @@ TEST(GameRule, CarriedGoodsShowBlocked) {
     std::uint16_t in;
     GameLists lists;
   } cases[] = {
-      {"nothing carried", 0, 0, {{2, 4, 13}, {6, 10, 0}}},
-      {"a route carrying Salt", bitsOf({Commodity::Salt}), 0, {{2, -4, 13}, {6, 10, 0}}},
+      {"nothing carried", 0, 0, storedLists({2, 4, 13}, {6, 10, 0})},
+      {"a route carrying Salt", bitsOf({Commodity::Salt}), 0, storedLists({2, -4, 13}, {6, 10, 0})},
       {"supplies carried, also Hides and goods off the list",
-       bitsOf({Commodity::Hides, Commodity::Beads, Commodity::Gold, Commodity::Wool}), 0, {{-2, 4, -13}, {6, 10, 0}}},
+       bitsOf({Commodity::Hides, Commodity::Beads, Commodity::Gold, Commodity::Wool}), 0, storedLists({-2, 4, -13}, {6, 10, 0})},
       {"routes back carrying Copper, Hides and the slot's Silver", 0,
-       bitsOf({Commodity::Copper, Commodity::Hides, Commodity::Silver}), {{2, 4, 13}, {-6, -10, 0}}},
+       bitsOf({Commodity::Copper, Commodity::Hides, Commodity::Silver}), storedLists({2, 4, 13}, {-6, -10, 0})},
       {"each side marks only its own list", bitsOf({Commodity::Copper}), bitsOf({Commodity::Salt}),
-       {{2, 4, 13}, {6, 10, 0}}},
+       storedLists({2, 4, 13}, {6, 10, 0})},
   };
   for (const auto& c : cases) {
     GameRuleInputs in = kScoredCities[0].inputs;
@@ -89,12 +89,12 @@ TEST(GameRule, CarriedGoodsShowBlocked) {
 }
 
 TEST(GameRule, ListEntryTexts) {
-  EXPECT_EQ(gameListEntryText(9), "Silk");
-  EXPECT_EQ(gameListEntryText(-9), "(Silk)");
-  EXPECT_EQ(gameListEntryText(0), "Hides");
-  EXPECT_EQ(gameListEntryText(-15), "(Uranium)");
-  EXPECT_THROW(gameListEntryText(16), LedgerwickError);
-  EXPECT_THROW(gameListEntryText(-128), LedgerwickError);
+  EXPECT_EQ(gameListEntryText({Commodity::Silk, false}), "Silk");
+  EXPECT_EQ(gameListEntryText({Commodity::Silk, true}), "(Silk)");
+  EXPECT_EQ(gameListEntryText({Commodity::Hides, false}), "Hides");
+  EXPECT_EQ(gameListEntryText({Commodity::Uranium, true}), "(Uranium)");
+  EXPECT_EQ(gameListText({{{Commodity::Silk, false}, {Commodity::Coal, true}, {Commodity::Wine, false}}}),
+            "Silk, (Coal), Wine");
 }
 
 }  // namespace

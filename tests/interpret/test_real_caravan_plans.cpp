@@ -22,9 +22,12 @@
 #include "named_rows.h"
 #include "plan/caravan_plan.h"
 #include "real_games.h"
+#include "stored_lists.h"
 
 namespace ledgerwick {
 namespace {
+
+using enum Commodity;
 
 using test::RealGame;
 
@@ -81,8 +84,9 @@ TEST_P(RealGamePlans, EveryPlayerSendsOnlyUnshippedSuppliesToKnownCities) {
       const PlanCity& home = *world.city(shipment.home);
       if (shipment.fieldUnit < 0) {
         EXPECT_EQ(home.owner, player);
-        EXPECT_NE(std::find(home.lists.supply.begin(), home.lists.supply.end(), shipment.commodity), home.lists.supply.end())
-            << "city " << shipment.home << " does not offer good " << int{shipment.commodity};
+        EXPECT_NE(std::find(home.lists.supply.begin(), home.lists.supply.end(), listed(shipment.commodity)),
+                  home.lists.supply.end())
+            << "city " << shipment.home << " does not offer good " << index(shipment.commodity);
       }
       EXPECT_EQ(static_cast<long>(shipment.count), known - (knows(home, player) ? 1 : 0));
       const Delivery* previous = nullptr;
@@ -125,7 +129,6 @@ INSTANTIATE_TEST_SUITE_P(Fixtures, RealGamePlans, ::testing::ValuesIn(test::kRea
 
 constexpr int kRome = 5;
 constexpr int kMarseilles = 30;
-constexpr std::int8_t kCopper = 6;
 
 // Rome (player 1) sends Copper to Marseilles (player 3) at turn 210.
 TEST(LuAuto2Plan, RomesCopperToMarseillesPaysAsTheGameDoes) {
@@ -138,7 +141,7 @@ TEST(LuAuto2Plan, RomesCopperToMarseillesPaysAsTheGameDoes) {
   EXPECT_EQ(plan.unit, TradeUnit::Caravan);
 
   const auto copper = std::find_if(plan.shipments.begin(), plan.shipments.end(), [](const Shipment& s) {
-    return s.home == kRome && s.commodity == kCopper && s.fieldUnit < 0;
+    return s.home == kRome && s.commodity == Copper && s.fieldUnit < 0;
   });
   ASSERT_NE(copper, plan.shipments.end());
   const auto deliveries = deliveriesOf(plan, *copper);

@@ -2,13 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "core/ledgerwick_error.h"
+#include "files/saved_game/game_bits.h"
 #include "files/saved_game/saved_game_format.h"
 #include "import_helpers.h"
 #include "named_rows.h"
 #include "real_games.h"
+#include "rules/advances.h"
+#include "rules/improvements.h"
+#include "rules/units.h"
 
 namespace ledgerwick {
 namespace {
@@ -80,6 +85,26 @@ TEST_P(RealSavedGame, TruncatedCopiesFailCleanly) {
     }
   }
   EXPECT_TRUE(imported) << "no copy short of the whole file imported";
+}
+
+// The standard rules as the games hold them: the count of advances, one
+// Palace for the human player and none twice for anybody, and Caravans and
+// Freight that carry a good or food.
+TEST_P(RealSavedGame, HoldsTheStandardRules) {
+  if (bytes_.empty()) return;
+  const SavedGame game = readSavedGame(bytes_);
+  EXPECT_EQ(game.rulesAdvanceCount, advance::kStandardCount);
+  std::array<int, kPlayerCount> palaces{};
+  for (const SavedCity& city : game.cities) {
+    if (city.inUse && city.owner < kPlayerCount && hasGameBit(city.improvementBits, improvement::kPalace)) {
+      ++palaces[city.owner];
+    }
+  }
+  EXPECT_EQ(palaces[static_cast<std::size_t>(GetParam().humanPlayer)], 1);
+  EXPECT_LE(*std::max_element(palaces.begin(), palaces.end()), 1);
+  for (const SavedUnit& unit : game.units) {
+    if (unit.inUse && unit_type::carriesTrade(unit.type)) EXPECT_LT(unit.cargo, kCommodityCount) << "unit " << unit.id;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, RealSavedGame, ::testing::ValuesIn(test::kRealGames),

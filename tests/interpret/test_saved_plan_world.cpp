@@ -11,9 +11,12 @@
 #include "files/saved_game/saved_game.h"
 #include "interpret/plan_from_saved_game.h"
 #include "saved_game_builder.h"
+#include "stored_lists.h"
 
 namespace ledgerwick {
 namespace {
+
+using enum Commodity;
 
 using test::SavedCity;
 using test::SavedGameBuilder;
@@ -103,9 +106,10 @@ TEST(SavedPlanWorld, ReadsCitiesUnitsAndTiles) {
   EXPECT_EQ(rome.landmass, 3);
   EXPECT_EQ(rome.size, 12);
   EXPECT_EQ(rome.baseTrade, 29);
-  EXPECT_EQ(rome.lists, (GameLists{{2, -4, 13}, {6, 10, 0}}));
+  EXPECT_EQ(rome.lists, (GameLists{{listed(Beads), blocked(Salt), listed(Gold)},
+                                   {listed(Copper), listed(Silver), listed(Hides)}}));
   ASSERT_EQ(rome.routes.size(), 2u);
-  EXPECT_EQ(rome.routes[0].commodity, 1);
+  EXPECT_EQ(rome.routes[0].commodity, Wool);
   EXPECT_EQ(rome.routes[0].partner, 1);
   EXPECT_EQ(rome.routes[1].commodity, kFoodSupplies);
   EXPECT_TRUE(rome.airport);
@@ -119,7 +123,7 @@ TEST(SavedPlanWorld, ReadsCitiesUnitsAndTiles) {
 
   ASSERT_EQ(world.units.size(), 2u);
   EXPECT_EQ(world.units[0].type, TradeUnit::Freight);
-  EXPECT_EQ(world.units[0].commodity, 5);
+  EXPECT_EQ(world.units[0].commodity, Coal);
   EXPECT_EQ(world.units[0].home, 0);
   EXPECT_EQ(world.units[0].owner, 1);
   EXPECT_EQ(world.units[0].x, 12);

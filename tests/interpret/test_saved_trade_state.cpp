@@ -12,9 +12,12 @@
 #include "interpret/saved_trade_state.h"
 #include "game_rule_cities.h"
 #include "saved_game_builder.h"
+#include "stored_lists.h"
 
 namespace ledgerwick {
 namespace {
+
+using enum Commodity;
 
 using test::advancesOf;
 using test::bitsOf;
@@ -62,7 +65,7 @@ TEST(SavedTradeState, ReadsStoredListsScheduleAndInputs) {
   ASSERT_EQ(state.cities.size(), 2u);
   const GameCity& city = state.cities[1];
   EXPECT_EQ(city.owner, 2);
-  EXPECT_EQ(city.stored, (GameLists{{3, -9, 0}, {7, -6, 10}}));
+  EXPECT_EQ(city.stored, (GameLists{{listed(Cloth), blocked(Silk), listed(Hides)}, {listed(Dye), blocked(Copper), listed(Silver)}}));
   // Player 2 moves after the human player: last in turn 29, flagged for its next move.
   EXPECT_EQ(city.schedule, (RecomputeSchedule{15, 0, false}));
   const GameRuleInputs expected{

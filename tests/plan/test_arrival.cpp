@@ -4,14 +4,21 @@
 #include <gtest/gtest.h>
 
 #include "plan/arrival.h"
+#include "stored_lists.h"
 
 namespace ledgerwick {
 namespace {
 
+using enum Commodity;
+
 constexpr int kSavedTurn = 120;
 constexpr int kPlayer = 3;
-const GameLists kStored{{0, 1, 2}, {9, 13, 7}};    // demands Silk, Gold, Dye
-const GameLists kForecast{{0, 1, 2}, {9, 13, 4}};  // Dye gives way to Salt
+// demands Silk, Gold, Dye
+const GameLists kStored{{listed(Hides), listed(Wool), listed(Beads)},
+                        {listed(Silk), listed(Gold), listed(Dye)}};
+// Dye gives way to Salt
+const GameLists kForecast{{listed(Hides), listed(Wool), listed(Beads)},
+                          {listed(Silk), listed(Gold), listed(Salt)}};
 
 PlanCity cityRecomputedIn(std::optional<int> turns, int owner, bool withForecast = true) {
   PlanCity city;
@@ -69,11 +76,12 @@ TEST(Arrival, AfterTheRecomputeWithoutAForecastTheStoredListsAreAGuess) {
 
 TEST(Arrival, HomeStillSuppliesAGoodItKeepsOrShipsAlready) {
   PlanCity home;
-  EXPECT_EQ(stillSupplied(home, 2), std::nullopt) << "no forecast";
-  home.nextLists = GameLists{{0, -6, 2}, {9, 13, 4}};
-  EXPECT_EQ(stillSupplied(home, 2), true);
-  EXPECT_EQ(stillSupplied(home, 6), true) << "Copper, already shipped, stays listed";
-  EXPECT_EQ(stillSupplied(home, 7), false);
+  EXPECT_EQ(stillSupplied(home, Beads), std::nullopt) << "no forecast";
+  home.nextLists = GameLists{{listed(Hides), blocked(Copper), listed(Beads)},
+                             {listed(Silk), listed(Gold), listed(Salt)}};
+  EXPECT_EQ(stillSupplied(home, Beads), true);
+  EXPECT_EQ(stillSupplied(home, Copper), true) << "Copper, already shipped, stays listed";
+  EXPECT_EQ(stillSupplied(home, Dye), false);
 }
 
 }  // namespace

@@ -11,19 +11,15 @@
 #include "core/ledgerwick_error.h"
 #include "plan/caravan_plan.h"
 #include "plan/plan_from_city_list.h"
+#include "stored_lists.h"
 
 namespace ledgerwick {
 namespace {
 
+using enum Commodity;
+
 constexpr int kPlayer = 1;
 constexpr int kRival = 2;
-constexpr std::int8_t kWool = 1;
-constexpr std::int8_t kBeads = 2;
-constexpr std::int8_t kSalt = 4;
-constexpr std::int8_t kCopper = 6;
-constexpr std::int8_t kWine = 8;
-constexpr std::int8_t kSilk = 9;
-constexpr std::int8_t kGold = 13;
 
 PlanCity cityAt(int owner, int x, int y, int trade, GameLists lists) {
   PlanCity c;
@@ -46,18 +42,27 @@ PlanWorld smallWorld() {
   world.players.resize(8);
   world.players[kPlayer] = {.advances = 60, .human = true, .estimated = {}};
   world.players[kRival].advances = 40;
-  world.cities.emplace_back(cityAt(kPlayer, 10, 10, 20, {{kSilk, -kWine, kGold}, {kBeads, kSalt, 0}}));   // 0: home
-  world.cities.emplace_back(cityAt(kPlayer, 30, 10, 10, {{kWool, kBeads, kSalt}, {kSilk, kCopper, 3}}));  // 1: demands Silk
-  world.cities.emplace_back(cityAt(kRival, 40, 20, 12, {{kCopper, kWine, 3}, {-kSilk, 7, 5}}));           // 2: Silk met
-  world.cities.emplace_back(cityAt(kRival, 60, 30, 5, {{kWool, kBeads, kSalt}, {7, 5, 11}}));
+  // 0: home
+  world.cities.emplace_back(cityAt(kPlayer, 10, 10, 20, {{listed(Silk), blocked(Wine), listed(Gold)},
+                                                         {listed(Beads), listed(Salt), listed(Hides)}}));
+  // 1: demands Silk
+  world.cities.emplace_back(cityAt(kPlayer, 30, 10, 10, {{listed(Wool), listed(Beads), listed(Salt)},
+                                                         {listed(Silk), listed(Copper), listed(Cloth)}}));
+  // 2: Silk met
+  world.cities.emplace_back(cityAt(kRival, 40, 20, 12, {{listed(Copper), listed(Wine), listed(Cloth)},
+                                                        {blocked(Silk), listed(Dye), listed(Coal)}}));
+  world.cities.emplace_back(cityAt(kRival, 60, 30, 5, {{listed(Wool), listed(Beads), listed(Salt)},
+                                                       {listed(Dye), listed(Coal), listed(Spice)}}));
   world.cities[3]->knownBy = 0;  // 3: unknown to the player
-  world.cities.emplace_back(std::nullopt);                                                                // 4: no city
-  world.cities.emplace_back(cityAt(kRival, 10, 30, 9, {{kCopper, kWine, 3}, {7, 5, 11}}));                // 5: other landmass
+  world.cities.emplace_back(std::nullopt);  // 4: no city
+  // 5: other landmass
+  world.cities.emplace_back(cityAt(kRival, 10, 30, 9, {{listed(Copper), listed(Wine), listed(Cloth)},
+                                                       {listed(Dye), listed(Coal), listed(Spice)}}));
   world.cities[5]->landmass = 2;
   return world;
 }
 
-const Shipment* shipmentOf(const CaravanPlan& plan, int home, std::int8_t good) {
+const Shipment* shipmentOf(const CaravanPlan& plan, int home, Commodity good) {
   const auto s = std::find_if(plan.shipments.begin(), plan.shipments.end(), [&](const Shipment& x) {
     return x.home == home && x.commodity == good && x.fieldUnit < 0;
   });
@@ -73,10 +78,10 @@ std::vector<int> destinationsOf(const CaravanPlan& plan, const Shipment& shipmen
 TEST(CaravanPlan, OffersUnshippedSuppliesToKnownCitiesOtherThanHome) {
   const PlanWorld world = smallWorld();
   const CaravanPlan plan = planCaravans(world, kPlayer);
-  std::vector<std::pair<int, int>> offered;
+  std::vector<std::pair<int, Commodity>> offered;
   for (const Shipment& s : plan.shipments) offered.emplace_back(s.home, s.commodity);
   // Home 0 offers Silk and Gold, not its shipped Wine; city 1 all three.
-  EXPECT_EQ(offered, (std::vector<std::pair<int, int>>{{0, kSilk}, {0, kGold}, {1, kWool}, {1, kBeads}, {1, kSalt}}));
+  EXPECT_EQ(offered, (std::vector<std::pair<int, Commodity>>{{0, Silk}, {0, Gold}, {1, Wool}, {1, Beads}, {1, Salt}}));
   for (const Shipment& s : plan.shipments) {
     std::vector<int> to = destinationsOf(plan, s);
     std::sort(to.begin(), to.end());
@@ -88,7 +93,7 @@ TEST(CaravanPlan, OffersUnshippedSuppliesToKnownCitiesOtherThanHome) {
 TEST(CaravanPlan, RanksByPaymentWithTheGamesFigures) {
   const PlanWorld world = smallWorld();
   const CaravanPlan plan = planCaravans(world, kPlayer);
-  const Shipment* silk = shipmentOf(plan, 0, kSilk);
+  const Shipment* silk = shipmentOf(plan, 0, Silk);
   ASSERT_TRUE(silk);
   const auto deliveries = deliveriesOf(plan, *silk);
   ASSERT_EQ(deliveries.size(), 3u);
@@ -103,16 +108,16 @@ TEST(CaravanPlan, RanksByPaymentWithTheGamesFigures) {
     int payment;
     int routeValue;
     int reverseRouteValue;
-    std::int8_t reverseGood;
+    Cargo reverseGood;
   } expected[] = {
       // Other landmass: (20 + 9) x (15 + 10) / 24 = 30, doubled: 60.  No supply
       // home demands: any of the three comes back, Cloth likeliest.
-      {5, 15, true, false, false, false, 60, 4, 4, 3},
+      {5, 15, true, false, false, false, 60, 4, 4, Cloth},
       // Own city: (20 + 10) x (15 + 10) / 24 = 31, halved 15; Silk demanded:
       // 2 x 15 + 15 = 45.  Home demands its Beads and Salt.
-      {1, 15, false, true, true, false, 45, 2, 2, kSalt},
+      {1, 15, false, true, true, false, 45, 2, 2, Salt},
       // (20 + 12) x (25 + 10) / 24 = 46; the Silk demand is met: no multiplier.
-      {2, 25, false, false, false, true, 46, 4, 4, 3},
+      {2, 25, false, false, false, true, 46, 4, 4, Cloth},
   };
   // 60, 46, 45: the met demand earns nothing, so the foreign city pays more.
   const int order[] = {0, 2, 1};
@@ -127,7 +132,7 @@ TEST(CaravanPlan, RanksByPaymentWithTheGamesFigures) {
     EXPECT_EQ(trip.otherLandmass, e.otherLandmass);
     EXPECT_EQ(trip.ownCity, e.ownCity);
     EXPECT_EQ(trip.connection, 0);
-    EXPECT_EQ(d.commodity, kSilk);
+    EXPECT_EQ(d.commodity, Silk);
     EXPECT_EQ(d.demanded, e.demanded);
     EXPECT_EQ(d.demandMet, e.demandMet);
     EXPECT_EQ(d.payment, e.payment);
@@ -145,14 +150,18 @@ TEST(CaravanPlan, EqualPaymentsGoToTheBetterRouteThenTheLowerNumber) {
   world.game = {.doubledWidth = 100, .height = 80, .turn = 250, .estimated = {}};
   world.players.resize(8);
   world.players[kPlayer].advances = 60;
-  world.cities.emplace_back(cityAt(kPlayer, 40, 40, 10, {{kSilk, kWool, kBeads}, {3, 5, 7}}));
+  world.cities.emplace_back(cityAt(kPlayer, 40, 40, 10, {{listed(Silk), listed(Wool), listed(Beads)},
+                                                         {listed(Cloth), listed(Coal), listed(Dye)}}));
   // Own cities ten tiles away: (10 + 10) x 25 / 24 = 20, halved 10, a route of 1.
-  world.cities.emplace_back(cityAt(kPlayer, 60, 40, 10, {{3, 5, 7}, {0, 2, 4}}));
-  world.cities.emplace_back(cityAt(kPlayer, 20, 40, 10, {{3, 5, 7}, {0, 2, 4}}));
+  world.cities.emplace_back(cityAt(kPlayer, 60, 40, 10, {{listed(Cloth), listed(Coal), listed(Dye)},
+                                                         {listed(Hides), listed(Beads), listed(Salt)}}));
+  world.cities.emplace_back(cityAt(kPlayer, 20, 40, 10, {{listed(Cloth), listed(Coal), listed(Dye)},
+                                                         {listed(Hides), listed(Beads), listed(Salt)}}));
   // A foreign city next door: (10 + 12) x 11 / 24 = 10 too, but a route of 3.
-  world.cities.emplace_back(cityAt(kRival, 42, 40, 12, {{3, 5, 7}, {0, 2, 4}}));
+  world.cities.emplace_back(cityAt(kRival, 42, 40, 12, {{listed(Cloth), listed(Coal), listed(Dye)},
+                                                        {listed(Hides), listed(Beads), listed(Salt)}}));
   const CaravanPlan plan = planCaravans(world, kPlayer);
-  const Shipment* silk = shipmentOf(plan, 0, kSilk);
+  const Shipment* silk = shipmentOf(plan, 0, Silk);
   ASSERT_TRUE(silk);
   const auto d = deliveriesOf(plan, *silk);
   ASSERT_EQ(d.size(), 3u);
@@ -169,7 +178,7 @@ TEST(CaravanPlan, EveryShipmentRanksEachDestinationOnce) {
   world.players.resize(8);
   world.players[kPlayer].advances = 6;  // a cap of 200-209
   for (int c = 0; c < 40; ++c) {
-    const auto good = [&](int k) { return static_cast<std::int8_t>((c * 5 + k) % 16); };
+    const auto good = [&](int k) { return listed(static_cast<Commodity>((c * 5 + k) % kCommodityCount)); };
     PlanCity city = cityAt(c % 3 == 0 ? kRival : kPlayer, 2 * (c % 10) * 4 + (c / 10) % 2, 2 + (c / 10) * 11,
                            3 + (c * 7) % 11, {{good(0), good(3), good(9)}, {good(1), good(4), good(12)}});
     city.landmass = 1 + c % 2;
@@ -204,7 +213,7 @@ TEST(CaravanPlan, FreightWithTheCorporationAndTheCapsRandomFloor) {
   EXPECT_EQ(plan.unit, TradeUnit::Freight);
   EXPECT_EQ(plan.cap.lowest, 200);
   EXPECT_EQ(plan.cap.highest, 209);
-  const Shipment* silk = shipmentOf(plan, 0, kSilk);
+  const Shipment* silk = shipmentOf(plan, 0, Silk);
   ASSERT_TRUE(silk);
   EXPECT_EQ(silk->unit, TradeUnit::Freight);
   const auto d = deliveriesOf(plan, *silk);
@@ -214,7 +223,7 @@ TEST(CaravanPlan, FreightWithTheCorporationAndTheCapsRandomFloor) {
 
   world.cities[5]->baseTrade = 200;  // (220 x 25 / 24) x 2 x 1.5 = 687: the floor decides
   const CaravanPlan capped = planCaravans(world, kPlayer);
-  const Delivery& top = deliveriesOf(capped, *shipmentOf(capped, 0, kSilk))[0];
+  const Delivery& top = deliveriesOf(capped, *shipmentOf(capped, 0, Silk))[0];
   EXPECT_EQ(top.payment, 200);
   EXPECT_TRUE(top.atLeast);
   EXPECT_TRUE(top.capped);
@@ -223,10 +232,10 @@ TEST(CaravanPlan, FreightWithTheCorporationAndTheCapsRandomFloor) {
 TEST(CaravanPlan, TradeUnitsOnTheirWay) {
   PlanWorld world = smallWorld();
   world.units = {
-      {.owner = kPlayer, .type = TradeUnit::Freight, .commodity = kWine, .home = 0, .x = 12, .y = 10},
-      {.owner = kPlayer, .commodity = kCopper, .home = -1, .x = 28, .y = 12},  // no home: city 1 is nearest
+      {.owner = kPlayer, .type = TradeUnit::Freight, .commodity = Wine, .home = 0, .x = 12, .y = 10},
+      {.owner = kPlayer, .commodity = Copper, .home = -1, .x = 28, .y = 12},  // no home: city 1 is nearest
       {.owner = kPlayer, .commodity = kFoodSupplies, .home = 0},              // food pays nothing
-      {.owner = kRival, .commodity = kSalt, .home = 2},                       // not the player's
+      {.owner = kRival, .commodity = Salt, .home = 2},                       // not the player's
   };
   const CaravanPlan plan = planCaravans(world, kPlayer);
   std::vector<const Shipment*> field;
@@ -236,7 +245,7 @@ TEST(CaravanPlan, TradeUnitsOnTheirWay) {
   ASSERT_EQ(field.size(), 2u);
   EXPECT_EQ(field[0]->fieldUnit, 0);
   EXPECT_EQ(field[0]->home, 0);
-  EXPECT_EQ(field[0]->commodity, kWine) << "a unit carries its good even once the list shows it shipped";
+  EXPECT_EQ(field[0]->commodity, Wine) << "a unit carries its good even once the list shows it shipped";
   EXPECT_EQ(field[0]->unit, TradeUnit::Freight);
   EXPECT_FALSE(field[0]->homeEstimates.any());
   EXPECT_EQ(field[1]->home, 1);
@@ -262,9 +271,9 @@ TEST(CaravanPlan, ReverseQuestionRanksEverySenderToOneCity) {
 
 TEST(CaravanPlan, ThreeRoutesMeanAReplacementOrNone) {
   PlanWorld world = smallWorld();
-  world.cities[0]->routes = {{kSilk, 1}, {kGold, 1}, {kSilk, 2}};
+  world.cities[0]->routes = {{Silk, 1}, {Gold, 1}, {Silk, 2}};
   const CaravanPlan plan = planCaravans(world, kPlayer);
-  const Shipment* silk = shipmentOf(plan, 0, kSilk);
+  const Shipment* silk = shipmentOf(plan, 0, Silk);
   ASSERT_TRUE(silk);
   for (const Delivery& d : deliveriesOf(plan, *silk)) {
     const int to = plan.trips[static_cast<std::size_t>(d.trip)].destination;
@@ -285,9 +294,12 @@ TEST(CaravanPlan, FromACityListEveryStandInIsAnEstimate) {
   cities[1] = {.civ = 4, .size = 5, .continent = 2, .x = 30, .y = 10};
   cities[2] = {.civ = 9, .size = 6, .continent = 3, .x = 40, .y = 30};
   cities[1].improvements[static_cast<std::size_t>(index(ImprovementFlag::Superhighway))] = true;
-  const std::vector<GameLists> lists = {{{kSilk, kWool, kSalt}, {3, 5, 7}},
-                                        {{3, 5, 7}, {kSilk, 0, 2}},
-                                        {{3, 5, 7}, {kSilk, 0, 2}}};
+  const std::vector<GameLists> lists = {{{listed(Silk), listed(Wool), listed(Salt)},
+                                         {listed(Cloth), listed(Coal), listed(Dye)}},
+                                        {{listed(Cloth), listed(Coal), listed(Dye)},
+                                         {listed(Silk), listed(Hides), listed(Beads)}},
+                                        {{listed(Cloth), listed(Coal), listed(Dye)},
+                                         {listed(Silk), listed(Hides), listed(Beads)}}};
   std::vector<CivAdvances> advances(kCivCount);
   advances[4].techCount = 20;
   const PlanWorld world = planWorldFromCityList({.doubledWidth = 80, .height = 50, .cities = cities,
@@ -300,7 +312,7 @@ TEST(CaravanPlan, FromACityListEveryStandInIsAnEstimate) {
   const CaravanPlan plan = planCaravans(world, 4);
   EXPECT_EQ(plan.unitEstimates, Estimates{Estimate::Advances});
   EXPECT_TRUE(plan.researchEstimates.has(Estimate::ResearchCost));
-  const Shipment* silk = shipmentOf(plan, 0, kSilk);
+  const Shipment* silk = shipmentOf(plan, 0, Silk);
   ASSERT_TRUE(silk);
   for (const Delivery& d : deliveriesOf(plan, *silk)) {
     const Trip& trip = plan.trips[static_cast<std::size_t>(d.trip)];

@@ -8,14 +8,13 @@
 
 #include "plan/delivery_payment.h"
 #include "plan/research_cost.h"
+#include "stored_lists.h"
 
 namespace ledgerwick {
 namespace {
 
-constexpr std::int8_t kSalt = 4;
-constexpr std::int8_t kCopper = 6;
-constexpr std::int8_t kSilk = 9;
-constexpr std::int8_t kOil = 14;
+using enum Commodity;
+
 
 TEST(ResearchCost, OwnersOfTheTripsAndEdgeCases) {
   const struct {
@@ -62,8 +61,8 @@ struct PaymentCase {
   const char* what;
   TripInputs trip;
   std::int64_t tripPayment;
-  std::int8_t good;
-  std::array<std::int8_t, 3> demand;
+  Commodity good;
+  std::array<int, 3> demand;  // as the game stores it
   OwnerTerms owner;
   Payment payment;
 };
@@ -72,33 +71,33 @@ TEST(DeliveryPayment, FromTheTripToTheCap) {
   const OwnerTerms early = ownerTerms(120, false, false, false, false, paymentCap(575));
   const PaymentCase cases[] = {
       {"round map, own city, Silk demanded, early game",
-       {.distance = 22, .homeTrade = 12, .destinationTrade = 9, .ownCity = true}, 14, kSilk, {9, 3, 0}, early, {84, false, false}},
+       {.distance = 22, .homeTrade = 12, .destinationTrade = 9, .ownCity = true}, 14, Silk, {9, 3, 0}, early, {84, false, false}},
       {"the same with the Silk demand already met", {.distance = 22, .homeTrade = 12, .destinationTrade = 9, .ownCity = true},
-       14, kSilk, {-9, 3, 0}, early, {28, false, false}},
+       14, Silk, {-9, 3, 0}, early, {28, false, false}},
       {"Freight across landmasses with Airports and Superhighways",
        {.distance = 11, .homeTrade = 40, .destinationTrade = 30, .otherLandmass = true, .unit = TradeUnit::Freight,
         .homeAirport = true, .destinationAirport = true, .homeSuperhighways = true},
-       457, kOil, {2, 14, 7}, ownerTerms(250, true, true, true, true, paymentCap(1680)), {711, false, false}},
+       457, Oil, {2, 14, 7}, ownerTerms(250, true, true, true, true, paymentCap(1680)), {711, false, false}},
       {"the same under a research cost of 900",
        {.distance = 11, .homeTrade = 40, .destinationTrade = 30, .otherLandmass = true, .unit = TradeUnit::Freight,
         .homeAirport = true, .destinationAirport = true, .homeSuperhighways = true},
-       457, kOil, {2, 14, 7}, ownerTerms(250, true, true, true, true, paymentCap(900)), {600, false, true}},
+       457, Oil, {2, 14, 7}, ownerTerms(250, true, true, true, true, paymentCap(900)), {600, false, true}},
       {"railroad link to an own city, Salt demanded",
-       {.distance = 20, .homeTrade = 20, .destinationTrade = 16, .ownCity = true, .connection = 2}, 44, kSalt,
+       {.distance = 20, .homeTrade = 20, .destinationTrade = 16, .ownCity = true, .connection = 2}, 44, Salt,
        {4, 11, 0}, ownerTerms(150, true, false, true, false, paymentCap(360)), {59, false, false}},
       {"Lu_Auto2: Rome's Copper to Marseilles, across the sea", {.distance = 30, .homeTrade = 29, .destinationTrade = 6, .otherLandmass = true},
-       116, kCopper, {6, 10, 0}, ownerTerms(210, false, false, false, false, paymentCap(456)), {232, false, false}},
+       116, Copper, {6, 10, 0}, ownerTerms(210, false, false, false, false, paymentCap(456)), {232, false, false}},
       {"a good not demanded pays the trip alone", {.distance = 30, .homeTrade = 29, .destinationTrade = 6, .otherLandmass = true},
-       116, kSilk, {6, 10, 0}, ownerTerms(210, false, false, false, false, paymentCap(456)), {116, false, false}},
+       116, Silk, {6, 10, 0}, ownerTerms(210, false, false, false, false, paymentCap(456)), {116, false, false}},
       {"the cap's random floor decides", {.distance = 30, .homeTrade = 29, .destinationTrade = 6, .otherLandmass = true},
-       116, kCopper, {6, 10, 0}, ownerTerms(210, false, false, false, false, paymentCap(242)), {200, true, true}},
-      {"blocked Hides still count as Hides", {.distance = 22, .homeTrade = 12, .destinationTrade = 9}, 28, 0,
+       116, Copper, {6, 10, 0}, ownerTerms(210, false, false, false, false, paymentCap(242)), {200, true, true}},
+      {"blocked Hides still count as Hides", {.distance = 22, .homeTrade = 12, .destinationTrade = 9}, 28, Hides,
        {0, 5, 7}, ownerTerms(300, false, false, false, false, paymentCap(32'000)), {56, false, false}},
   };
   for (const PaymentCase& c : cases) {
     SCOPED_TRACE(c.what);
     EXPECT_EQ(tripPayment(c.trip), c.tripPayment);
-    const Payment payment = goodPayment(c.tripPayment, c.good, c.demand, c.owner);
+    const Payment payment = goodPayment(c.tripPayment, c.good, storedList(c.demand), c.owner);
     EXPECT_EQ(payment.amount, c.payment.amount);
     EXPECT_EQ(payment.atLeast, c.payment.atLeast);
     EXPECT_EQ(payment.capped, c.payment.capped);

@@ -18,6 +18,7 @@
 #include "core/trade_types.h"
 #include "plan/caravan_plan.h"
 #include "plan/game_distance.h"
+#include "stored_lists.h"
 
 namespace ledgerwick {
 namespace {
@@ -138,21 +139,31 @@ TripInputs paymentInputs(const Trip& trip, const PlanCity& home, const PlanCity&
           .homeSuperhighways = home.superhighways, .destinationSuperhighways = destination.superhighways};
 }
 
+// The reference reads the lists as the game keeps them: good c as c, blocked as -c.
+std::array<int, 3> bytesOf(const GameList& list) {
+  std::array<int, 3> bytes{};
+  for (std::size_t k = 0; k < 3; ++k) bytes[k] = list[k].blocked ? -index(list[k].good) : index(list[k].good);
+  return bytes;
+}
+
 ReverseGood referenceReverseGood(const PlanCity& destination, const PlanCity& home, int carried) {
+  const std::array<int, 3> supply = bytesOf(destination.lists.supply);
+  const std::array<int, 3> demand = bytesOf(home.lists.demand);
   std::array<int, 3> score{-1, -1, -1};  // the band, 0-7 counted as 0, 10-17 as 1, 20-27 as 2 ...
   for (std::size_t slot = 0; slot < 3; ++slot) {
-    const int entry = destination.lists.supply[slot];
+    const int entry = supply[slot];
     const int good = std::abs(entry);
     if (good == carried || good >= kCommodityCount) continue;
-    score[slot] = entry < 0 ? 0 : 1 + static_cast<int>(std::count(home.lists.demand.begin(), home.lists.demand.end(), entry));
+    score[slot] = entry < 0 ? 0 : 1 + static_cast<int>(std::count(demand.begin(), demand.end(), entry));
   }
   const int top = *std::max_element(score.begin(), score.end());
   ReverseGood result;
   if (top < 0) return result;
   for (std::size_t slot = 0; slot < 3; ++slot) {
     if (score[slot] != top) continue;
-    result.likeliest = static_cast<std::int8_t>(std::abs(destination.lists.supply[slot]));
-    result.candidates = static_cast<std::uint16_t>(result.candidates | (1u << result.likeliest));
+    const int good = std::abs(supply[slot]);
+    result.likeliest = static_cast<Commodity>(good);
+    result.candidates = static_cast<std::uint16_t>(result.candidates | (1u << good));
   }
   result.random = std::popcount(result.candidates) > 1;
   return result;
@@ -213,14 +224,14 @@ ReferencePlan referencePlan(const PlanWorld& world, int player, const CaravanPla
   std::vector<Sent> sent;
   for (int home : homes) {
     std::vector<std::int8_t> goods;
-    for (std::int8_t entry : world.city(home)->lists.supply) {
+    for (const int entry : bytesOf(world.city(home)->lists.supply)) {
       if (entry >= 0 && entry < kCommodityCount && std::find(goods.begin(), goods.end(), entry) == goods.end()) goods.push_back(entry);
     }
     for (std::int8_t good : goods) sent.push_back({home, good, plan.unit, -1, {}});
   }
   for (int u = 0; u < static_cast<int>(world.units.size()); ++u) {
     const PlanUnit& unit = world.units[static_cast<std::size_t>(u)];
-    if (unit.owner != player || unit.commodity < 0 || unit.commodity >= kCommodityCount) continue;
+    if (unit.owner != player || !unit.commodity) continue;
     int home = unit.home;
     Estimates estimates;
     if (!world.city(home)) {
@@ -236,7 +247,7 @@ ReferencePlan referencePlan(const PlanWorld& world, int player, const CaravanPla
       estimates = {Estimate::HomeCity};
     }
     if (std::find(homes.begin(), homes.end(), home) == homes.end()) homes.push_back(home);
-    sent.push_back({home, unit.commodity, unit.type, u, estimates});
+    sent.push_back({home, static_cast<std::int8_t>(index(*unit.commodity)), unit.type, u, estimates});
   }
 
   ReferencePlan expected;
@@ -258,9 +269,9 @@ ReferencePlan referencePlan(const PlanWorld& world, int player, const CaravanPla
       const TripInputs in = paymentInputs(trip, home, destination, plan.unit);
       trip.paymentConnection = static_cast<std::int8_t>(connectionBonus(in));
       trip.basePayment = static_cast<std::int32_t>(std::min<std::int64_t>(tripPayment(in), INT32_MAX));
-      trip.routeValue = held16(routeValue(home, destination, connection(home, destination, home.owner), 0));
+      trip.routeValue = held16(routeValue(home, destination, connection(home, destination, home.owner), Commodity::Hides));
       trip.reverseRouteValue =
-          held16(routeValue(destination, home, connection(destination, home, destination.owner), 0));
+          held16(routeValue(destination, home, connection(destination, home, destination.owner), Commodity::Hides));
 
       const Estimates both = home.estimated | destination.estimated;
       Estimates road = both & Estimates{Estimate::Landmass};
@@ -298,6 +309,7 @@ ReferencePlan referencePlan(const PlanWorld& world, int player, const CaravanPla
   };
   for (const Sent& s : sent) {
     const PlanCity& home = *world.city(s.home);
+    const auto good = static_cast<Commodity>(s.good);
     std::vector<Delivery> deliveries;
     std::map<int, int> turnsOf;  // by trip
     for (int d : destinations) {
@@ -306,7 +318,7 @@ ReferencePlan referencePlan(const PlanWorld& world, int player, const CaravanPla
       const int t = tripOf.at({s.home, d});
       const Trip& trip = expected.trips[static_cast<std::size_t>(t)];
       const TripInputs in = paymentInputs(trip, home, destination, s.unit);
-      const Payment payment = goodPayment(std::min<std::int64_t>(tripPayment(in), INT32_MAX), s.good,
+      const Payment payment = goodPayment(std::min<std::int64_t>(tripPayment(in), INT32_MAX), good,
                                           destination.lists.demand, terms);
       // Turn 1 is the saved turn; a recompute in the turn of arrival comes
       // first unless the player moves before the destination's owner.
@@ -323,7 +335,7 @@ ReferencePlan referencePlan(const PlanWorld& world, int player, const CaravanPla
       OwnerTerms termsOnArrival = terms;
       if (travel && game.turn + travel->turns - 1 >= 200) termsOnArrival.earlyDoubling = false;
       const Payment paymentOnArrival =
-          travel ? goodPayment(std::min<std::int64_t>(tripPayment(in), INT32_MAX), s.good, onArrival.demand,
+          travel ? goodPayment(std::min<std::int64_t>(tripPayment(in), INT32_MAX), good, onArrival.demand,
                                termsOnArrival)
                  : Payment{};
       Delivery delivery;
@@ -331,24 +343,23 @@ ReferencePlan referencePlan(const PlanWorld& world, int player, const CaravanPla
       delivery.payment = payment.amount;
       delivery.atLeast = payment.atLeast;
       delivery.capped = payment.capped;
-      delivery.commodity = s.good;
-      delivery.demanded = std::find(destination.lists.demand.begin(), destination.lists.demand.end(), s.good) !=
-                          destination.lists.demand.end();
-      delivery.demandMet = s.good > 0 && std::find(destination.lists.demand.begin(), destination.lists.demand.end(),
-                                                   -s.good) != destination.lists.demand.end();
+      const std::array<int, 3> demand = bytesOf(destination.lists.demand);
+      delivery.commodity = good;
+      delivery.demanded = std::find(demand.begin(), demand.end(), s.good) != demand.end();
+      delivery.demandMet = s.good > 0 && std::find(demand.begin(), demand.end(), -s.good) != demand.end();
       delivery.paymentOnArrival = paymentOnArrival.amount;
       delivery.atLeastOnArrival = paymentOnArrival.atLeast;
       delivery.arrivesBeforeRecompute = before;
       delivery.forecastOnArrival = before == false;
       delivery.demandedOnArrival =
-          travel && std::find(onArrival.demand.begin(), onArrival.demand.end(), s.good) != onArrival.demand.end();
+          travel && std::find(onArrival.demand.begin(), onArrival.demand.end(), listed(good)) != onArrival.demand.end();
       if (s.fieldUnit < 0 && home.nextLists) {
-        const auto& next = home.nextLists->supply;
+        const std::array<int, 3> next = bytesOf(home.nextLists->supply);
         delivery.homeStillSupplies =
             std::find(next.begin(), next.end(), s.good) != next.end() ||
             std::find(next.begin(), next.end(), -s.good) != next.end();
       }
-      delivery.homeRoute = addRoute(home, d, destination.baseTrade, s.good, weakest(s.home));
+      delivery.homeRoute = addRoute(home, d, destination.baseTrade, good, weakest(s.home));
       delivery.reverseGood = referenceReverseGood(destination, home, s.good);
       delivery.reverseRoute = addRoute(destination, s.home, home.baseTrade, delivery.reverseGood.likeliest,
                                        weakest(d));
@@ -360,7 +371,7 @@ ReferencePlan referencePlan(const PlanWorld& world, int player, const CaravanPla
       return std::tuple(-a.paymentOnArrival, turnsOf.at(a.trip), -ta.routeValue, ta.destination) <
              std::tuple(-b.paymentOnArrival, turnsOf.at(b.trip), -tb.routeValue, tb.destination);
     });
-    expected.shipments.push_back({.home = s.home, .commodity = s.good, .unit = s.unit, .fieldUnit = s.fieldUnit,
+    expected.shipments.push_back({.home = s.home, .commodity = static_cast<Commodity>(s.good), .unit = s.unit, .fieldUnit = s.fieldUnit,
                                   .homeEstimates = s.homeEstimates, .first = expected.deliveries.size(),
                                   .count = deliveries.size()});
     expected.deliveries.insert(expected.deliveries.end(), deliveries.begin(), deliveries.end());
@@ -412,7 +423,7 @@ class WorldMaker {
       const int y = pick(0, rows - 1);
       world.units.push_back({.owner = chance(70) ? kPlayer : pick(0, 7),
                              .type = chance(30) ? TradeUnit::Freight : TradeUnit::Caravan,
-                             .commodity = static_cast<std::int8_t>(chance(10) ? -1 : pick(0, 15)),
+                             .commodity = chance(10) ? kFoodSupplies : Cargo(static_cast<Commodity>(pick(0, 15))),
                              .home = chance(30) ? -1 : pick(0, cityCount),
                              .x = 2 * pick(0, columns - 1) + (y & 1),
                              .y = y});
@@ -458,11 +469,11 @@ class WorldMaker {
     city.landmass = chance(75) ? 1 : pick(0, 3);
     city.size = pick(1, 30);
     city.baseTrade = pick(0, 150);
-    const auto entry = [&] { return static_cast<std::int8_t>(chance(15) ? -pick(0, 15) : pick(0, 15)); };
+    const auto entry = [&] { return *listedGoodOfByte(static_cast<std::int8_t>(chance(15) ? -pick(0, 15) : pick(0, 15))); };
     city.lists = {{entry(), entry(), entry()}, {entry(), entry(), entry()}};
     const int routes = chance(40) ? 3 : pick(0, 2);
     for (int r = 0; r < routes; ++r) {
-      city.routes.push_back({static_cast<std::int8_t>(chance(10) ? -1 : pick(0, 15)), pick(0, cityCount)});
+      city.routes.push_back({chance(10) ? kFoodSupplies : Cargo(static_cast<Commodity>(pick(0, 15))), pick(0, cityCount)});
     }
     city.airport = chance(20);
     city.superhighways = chance(20);
@@ -538,7 +549,7 @@ TEST(CaravanPlanReference, EveryFigureAsWorkedOutPairByPair) {
       for (std::size_t s = 0; s < plan.shipments.size(); ++s) {
         const Shipment& actual = plan.shipments[s];
         const Shipment& wanted = expected.shipments[s];
-        SCOPED_TRACE(testing::Message() << "home " << wanted.home << ", good " << int{wanted.commodity});
+        SCOPED_TRACE(testing::Message() << "home " << wanted.home << ", good " << index(wanted.commodity));
         EXPECT_EQ(actual.home, wanted.home);
         EXPECT_EQ(actual.commodity, wanted.commodity);
         EXPECT_EQ(actual.unit, wanted.unit);

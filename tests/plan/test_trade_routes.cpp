@@ -6,20 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "plan/trade_routes.h"
+#include "stored_lists.h"
 
 namespace ledgerwick {
 namespace {
 
-constexpr std::int8_t kWool = 1;
-constexpr std::int8_t kBeads = 2;
-constexpr std::int8_t kSalt = 4;
-constexpr std::int8_t kCoal = 5;
-constexpr std::int8_t kCopper = 6;
-constexpr std::int8_t kWine = 8;
-constexpr std::int8_t kSilk = 9;
-constexpr std::int8_t kGems = 12;
-constexpr std::int8_t kGold = 13;
-constexpr std::int8_t kOil = 14;
 
 PlanCity city(int owner, int trade) {
   PlanCity c;
@@ -39,15 +30,15 @@ TEST(RouteValue, ByRoadAirportsSuperhighwaysAndOwner) {
     const PlanCity& holder;
     const PlanCity& partner;
     int connection;
-    std::int8_t good;
+    Cargo good;
     int value;
   } cases[] = {
-      {"own cities, no road: (12 + 9 + 4) / 8 halved", city(1, 12), city(1, 9), 0, kSilk, 1},
-      {"Airports count as a road, Superhighways add one", home, foreign, 0, kOil, 18},
-      {"the route back: the partner's Superhighways do not count", foreign, home, 0, kWine, 13},
-      {"a railroad between own cities", city(1, 20), city(1, 16), 2, kSalt, 5},
-      {"an Airport pair adds nothing to a railroad", home, foreign, 2, kOil, 22},
-      {"Lu_Auto2: Rome's route to Marseilles, foreign and across the sea", city(1, 29), city(3, 6), 0, kWool, 4},
+      {"own cities, no road: (12 + 9 + 4) / 8 halved", city(1, 12), city(1, 9), 0, Commodity::Silk, 1},
+      {"Airports count as a road, Superhighways add one", home, foreign, 0, Commodity::Oil, 18},
+      {"the route back: the partner's Superhighways do not count", foreign, home, 0, Commodity::Wine, 13},
+      {"a railroad between own cities", city(1, 20), city(1, 16), 2, Commodity::Salt, 5},
+      {"an Airport pair adds nothing to a railroad", home, foreign, 2, Commodity::Oil, 22},
+      {"Lu_Auto2: Rome's route to Marseilles, foreign and across the sea", city(1, 29), city(3, 6), 0, Commodity::Wool, 4},
       {"food brings no trade", city(1, 29), city(3, 6), 0, kFoodSupplies, 0},
   };
   for (const auto& c : cases) {
@@ -61,7 +52,7 @@ TEST(RouteValue, ByRoadAirportsSuperhighwaysAndOwner) {
 TEST(RouteAddition, ThreeRoutesReplaceTheLightest) {
   const PlanCity home = [] {
     PlanCity c = city(1, 20);
-    c.routes = {{kCoal, 11}, {kWine, 12}, {kGems, 13}};
+    c.routes = {{Commodity::Coal, 11}, {Commodity::Wine, 12}, {Commodity::Gems, 13}};
     return c;
   }();
   const std::array<int, 3> weights = {routeWeight(home, city(1, 14), 0), routeWeight(home, city(2, 10), 1),
@@ -71,46 +62,54 @@ TEST(RouteAddition, ThreeRoutesReplaceTheLightest) {
   ASSERT_EQ(slot, 0);
   const WeakestRoute weakest{slot, weights[0]};
 
-  const RouteAddition replaced = addRoute(home, 20, 16, kSalt, weakest);
+  const RouteAddition replaced = addRoute(home, 20, 16, Commodity::Salt, weakest);
   EXPECT_EQ(replaced.change, RouteChange::Replaces);
   EXPECT_EQ(replaced.slot, 0);
-  EXPECT_EQ(addRoute(home, 20, 6, kSalt, weakest).change, RouteChange::Refused);
-  EXPECT_EQ(addRoute(home, 20, 7, kSalt, weakest).change, RouteChange::Replaces) << "equal weight is enough";
-  EXPECT_EQ(addRoute(home, 12, 50, kWine, weakest).change, RouteChange::AlreadyThere);
-  EXPECT_EQ(addRoute(home, 20, 50, kSalt, std::nullopt).change, RouteChange::Unknown) << "a partner not known";
+  EXPECT_EQ(addRoute(home, 20, 6, Commodity::Salt, weakest).change, RouteChange::Refused);
+  EXPECT_EQ(addRoute(home, 20, 7, Commodity::Salt, weakest).change, RouteChange::Replaces) << "equal weight is enough";
+  EXPECT_EQ(addRoute(home, 12, 50, Commodity::Wine, weakest).change, RouteChange::AlreadyThere);
+  EXPECT_EQ(addRoute(home, 20, 50, Commodity::Salt, std::nullopt).change, RouteChange::Unknown) << "a partner not known";
 }
 
 TEST(RouteAddition, FreeSlotsAndFood) {
   PlanCity home = city(1, 20);
-  home.routes = {{kWool, 30}};
-  EXPECT_EQ(addRoute(home, 30, 6, kCopper, std::nullopt).change, RouteChange::Added) << "another good to the same partner";
-  EXPECT_EQ(addRoute(home, 30, 6, kWool, std::nullopt).change, RouteChange::AlreadyThere);
-  home.routes = {{kFoodSupplies, 3}, {kWine, 4}, {kGems, 5}};
+  home.routes = {{Commodity::Wool, 30}};
+  EXPECT_EQ(addRoute(home, 30, 6, Commodity::Copper, std::nullopt).change, RouteChange::Added) << "another good to the same partner";
+  EXPECT_EQ(addRoute(home, 30, 6, Commodity::Wool, std::nullopt).change, RouteChange::AlreadyThere);
+  home.routes = {{kFoodSupplies, 3}, {Commodity::Wine, 4}, {Commodity::Gems, 5}};
   EXPECT_EQ(addRoute(home, 9, 99, kFoodSupplies, WeakestRoute{1, 0}).change, RouteChange::Refused)
       << "a second food route never replaces";
   home.estimated = {Estimate::Routes};
-  EXPECT_EQ(addRoute(home, 9, 99, kWine, WeakestRoute{1, 0}).change, RouteChange::Unknown);
+  EXPECT_EQ(addRoute(home, 9, 99, Commodity::Wine, WeakestRoute{1, 0}).change, RouteChange::Unknown);
 }
 
 TEST(ReverseGood, BandsOfTheRouteBack) {
+  using C = Commodity;
+  const auto bit = [](Commodity good) { return static_cast<std::uint16_t>(1u << index(good)); };
   const struct {
     const char* what;
-    std::array<std::int8_t, 3> destinationSupply;
-    std::array<std::int8_t, 3> homeDemand;
-    std::int8_t carried;
+    GameList destinationSupply;
+    GameList homeDemand;
+    Commodity carried;
     ReverseGood good;
   } cases[] = {
-      {"a supply home demands wins for certain", {kWine, kWool, -kCoal}, {kWool, kGems, kOil}, kSilk,
-       {1u << kWool, kWool, false}},
-      {"two unshipped supplies: either, the later likelier", {kBeads, -kSalt, kGold}, {kSilk, kGems, -kSalt}, kCopper,
-       {(1u << kBeads) | (1u << kGold), kGold, true}},
-      {"the carried good is skipped", {kBeads, -kSalt, kGold}, {kSilk, kGems, -kSalt}, kGold,
-       {1u << kBeads, kBeads, false}},
-      {"a demand met at home does not raise the band", {kSalt, kWine, 3}, {-kSalt, 0, 7}, kSilk,
-       {(1u << kSalt) | (1u << kWine) | (1u << 3), 3, true}},
-      {"shipped supplies only", {-kSalt, -kWine, kSilk}, {0, 3, 7}, kSilk, {(1u << kSalt) | (1u << kWine), kWine, true}},
-      {"Hides as they are", {0, kWine, kSilk}, {0, 3, 7}, kWine, {1u << 0, 0, false}},
-      {"nothing left: food", {kSilk, -kSilk, kSilk}, {0, 3, 7}, kSilk, {0, kFoodSupplies, false}},
+      {"a supply home demands wins for certain", {listed(C::Wine), listed(C::Wool), blocked(C::Coal)},
+       {listed(C::Wool), listed(C::Gems), listed(C::Oil)}, C::Silk, {bit(C::Wool), C::Wool, false}},
+      {"two unshipped supplies: either, the later likelier", {listed(C::Beads), blocked(C::Salt), listed(C::Gold)},
+       {listed(C::Silk), listed(C::Gems), blocked(C::Salt)}, C::Copper,
+       {static_cast<std::uint16_t>(bit(C::Beads) | bit(C::Gold)), C::Gold, true}},
+      {"the carried good is skipped", {listed(C::Beads), blocked(C::Salt), listed(C::Gold)},
+       {listed(C::Silk), listed(C::Gems), blocked(C::Salt)}, C::Gold, {bit(C::Beads), C::Beads, false}},
+      {"a demand met at home does not raise the band", {listed(C::Salt), listed(C::Wine), listed(C::Cloth)},
+       {blocked(C::Salt), listed(C::Hides), listed(C::Dye)}, C::Silk,
+       {static_cast<std::uint16_t>(bit(C::Salt) | bit(C::Wine) | bit(C::Cloth)), C::Cloth, true}},
+      {"shipped supplies only", {blocked(C::Salt), blocked(C::Wine), listed(C::Silk)},
+       {listed(C::Hides), listed(C::Cloth), listed(C::Dye)}, C::Silk,
+       {static_cast<std::uint16_t>(bit(C::Salt) | bit(C::Wine)), C::Wine, true}},
+      {"Hides as they are", {listed(C::Hides), listed(C::Wine), listed(C::Silk)},
+       {listed(C::Hides), listed(C::Cloth), listed(C::Dye)}, C::Wine, {bit(C::Hides), C::Hides, false}},
+      {"nothing left: food", {listed(C::Silk), blocked(C::Silk), listed(C::Silk)},
+       {listed(C::Hides), listed(C::Cloth), listed(C::Dye)}, C::Silk, {0, kFoodSupplies, false}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -8,13 +8,16 @@
 #include <vector>
 
 #include "answer/game_lines.h"
+#include "stored_lists.h"
 
 namespace ledgerwick {
 namespace {
 
+using enum Commodity;
+
 // Silk, Gems, Salt blocked; Gold, Copper, Dye.
-const GameLists kStored{{13, 6, 7}, {9, 12, -4}};
-const GameLists kOther{{1, 2, 3}, {4, 5, 6}};
+const GameLists kStored{{listed(Gold), listed(Copper), listed(Dye)}, {listed(Silk), listed(Gems), blocked(Salt)}};
+const GameLists kOther{{listed(Wool), listed(Beads), listed(Cloth)}, {listed(Salt), listed(Coal), listed(Copper)}};
 
 GameRuleResult ruleOf(const GameLists& lists, bool estimate) {
   GameRuleResult rule;

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-namespace ledgerwick {
+#include "rules/players.h"
 
-inline constexpr int kPlayerCount = 8;
+namespace ledgerwick {
 
 // The game's player colours, indexed by player number (= bit of the mask).
 inline constexpr std::array<std::string_view, kPlayerCount> kPlayerColourNames = {

@@ -6,7 +6,7 @@
 // plan's world.  It knows nothing of any of them.
 //
 // Fields keep the game's own encoding (bit fields, signed bytes, the game's
-// improvement and advance numbers of game_numbers.h); the builders decode
+// improvement and advance numbers of src/rules); the builders decode
 // what they need.
 #pragma once
 
@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "human_player.h"
+#include "rules/advances.h"
+#include "rules/wonders.h"
 
 namespace ledgerwick {
 
@@ -26,8 +28,7 @@ inline constexpr int kBodyCount = 64;
 // A civilization record holds advance bits up to advance 71.
 inline constexpr int kAdvanceBitBytes = 9;
 // The header's table of who knows each advance covers the standard rules' 89.
-inline constexpr int kAdvanceTableSize = 89;
-inline constexpr int kWonderCount = 28;
+inline constexpr int kAdvanceTableSize = advance::kStandardCount;
 
 // One tile of the map, with the bits of map_tile_bytes.h.
 struct SavedMapTile {
@@ -117,7 +118,7 @@ struct SavedGame {
   std::int16_t rulesAdvanceCount = 0;
   std::uint8_t researchReference = 0;  // whose advance count the research cost compares with
   std::array<std::uint8_t, kAdvanceTableSize> advanceKnownBy{};  // bit p: player p knows the advance
-  std::array<std::int16_t, kWonderCount> wonderCities{};         // the city slot holding each wonder
+  std::array<std::int16_t, wonder::kCount> wonderCities{};         // the city slot holding each wonder
   std::uint8_t wonderFlag = 0;  // non-zero: the embassy wonder shows no advances
   SavedGameMap map;
   std::array<SavedCiv, kPlayerCount> civs{};

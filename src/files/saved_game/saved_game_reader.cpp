@@ -193,8 +193,8 @@ SavedGame readSavedGame(std::span<const std::uint8_t> data) {
   game.rulesAdvanceCount = bytes.word(kRulesAdvanceCount, "advance count of the rules");
   game.researchReference = bytes.byte(kResearchReference, "research reference");
   copyBytes(bytes.bytes(kAdvanceKnownBy, kAdvanceTableSize, "header"), game.advanceKnownBy);
-  for (int wonder = 0; wonder < kWonderCount; ++wonder) {
-    game.wonderCities[static_cast<std::size_t>(wonder)] = bytes.word(format.wonderTable + 2 * wonder, "wonder table");
+  for (int k = 0; k < wonder::kCount; ++k) {
+    game.wonderCities[static_cast<std::size_t>(k)] = bytes.word(format.wonderTable + 2 * k, "wonder table");
   }
   game.wonderFlag = bytes.byte(format.wonderFlag, "wonder flag");
   for (int player = 0; player < kPlayerCount; ++player) {

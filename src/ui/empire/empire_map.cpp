@@ -401,7 +401,7 @@ void EmpireMap::drawCities(QPainter& painter, const QRectF& shown, const std::ve
 
 void EmpireMap::drawCaption(QPainter& painter) const {
   if (!chosen_) return;
-  const std::string_view good = kCommodityNames[static_cast<std::size_t>(chosen_->good)];
+  const std::string_view good = kCommodityNames[static_cast<std::size_t>(index(chosen_->good))];
   const QString home = QString::fromStdString(empire_->label(chosen_->from)) +
                        (chosen_->onItsWay ? QStringLiteral(" (on its way)") : QString());
   const QString caption = QStringLiteral("%1 from %2 to %3: %4 gold, %5")

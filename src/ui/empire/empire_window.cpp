@@ -309,7 +309,7 @@ void EmpireWindow::showPlan() {
   };
   PlanQuery query;
   query.from = chosen(from_);
-  query.good = chosen(good_);
+  if (const std::optional<int> good = chosen(good_)) query.good = static_cast<Commodity>(*good);
   query.to = chosen(to_);
   query.top = top_->value();
   query.rank = static_cast<PlanRanking>(rank_->currentData().toInt());
@@ -322,7 +322,7 @@ void EmpireWindow::showPlan() {
   planPlace_->setCurrentWidget(plan_->rowCount() == 0 ? static_cast<QWidget*>(emptyPlan_) : planView_);
   map_->showWay(std::nullopt, {});
   map_->showPlan(plan_->rows());
-  showTradersOf(query.good.value_or(kAll));
+  showTradersOf(query.good ? index(*query.good) : kAll);
 }
 
 void EmpireWindow::showChosenWay(const QModelIndex& current) {
@@ -349,18 +349,18 @@ void EmpireWindow::showTradersOf(int good) {
   QStringList supplying;
   QStringList demanding;
   if (good != kAll) {
-    const auto entryFor = [good](const std::array<std::int8_t, 3>& list) -> std::optional<std::int8_t> {
-      for (const std::int8_t entry : list) {
-        if (entry == good || -entry == good) return entry;
+    const auto entryFor = [good](const GameList& list) -> std::optional<ListedGood> {
+      for (const ListedGood entry : list) {
+        if (index(entry.good) == good) return entry;
       }
       return std::nullopt;
     };
     for (const EmpireCity& city : empire_->cities) {
       const QString name = cityLabel(city) + (city.own ? QStringLiteral(" - yours") : QString());
       if (const auto entry = entryFor(city.lists.supply)) {
-        supplying << (*entry < 0 ? "(" + name + ")" : name);
+        supplying << (entry->blocked ? "(" + name + ")" : name);
       }
-      if (const auto entry = entryFor(city.lists.demand)) demanding << (*entry < 0 ? "(" + name + ")" : name);
+      if (const auto entry = entryFor(city.lists.demand)) demanding << (entry->blocked ? "(" + name + ")" : name);
     }
   }
   tradersCaption_->setText(good == kAll ? QStringLiteral("Choose a good to see who supplies and demands it.")

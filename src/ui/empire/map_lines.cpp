@@ -10,9 +10,8 @@ namespace ledgerwick::ui {
 namespace {
 
 QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
-QString goodName(int good) {
-  return good >= 0 && good < kCommodityCount ? qs(kCommodityNames[static_cast<std::size_t>(good)])
-                                             : QStringLiteral("Food");
+QString goodName(Cargo good) {
+  return good == kFoodSupplies ? QStringLiteral("Food") : qs(kCommodityNames[static_cast<std::size_t>(index(*good))]);
 }
 
 MapLine lineBetween(const Empire& empire, QPointF from, QPointF to) {
