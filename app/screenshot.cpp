@@ -132,10 +132,9 @@ int main(int argc, char* argv[]) {
   typeInto(child<QComboBox>(window, "cboName"), "Rome");
   pressEnter(child<QComboBox>(window, "cboName"));
   const std::pair<const char*, const char*> values[] = {
-      {"numCity", "3"},       {"numCitySize", "8"},   {"numHor(0)", "40"},   {"numVer(0)", "25"},
-      {"numTechs", "30"},     {"numTile(0)", "2"},    {"numTile(1)", "3"},   {"numTile(2)", "4"},
-      {"numTile(4)", "2"},    {"numTile(10)", "5"},   {"numRoads", "6"},     {"numRiver", "2"},
-      {"numCont", "1"},       {"numContSize", "120"},
+      {"numCity", "3"},    {"numCitySize", "8"}, {"numHor(0)", "40"}, {"numVer(0)", "25"},    {"numTechs", "30"},
+      {"numTile(0)", "2"}, {"numTile(1)", "3"},  {"numTile(2)", "4"}, {"numTile(4)", "2"},    {"numTile(10)", "5"},
+      {"numRoads", "6"},   {"numRiver", "2"},    {"numCont", "1"},    {"numContSize", "120"},
   };
   for (const auto& [name, text] : values) typeInto(child<QLineEdit>(window, name), text);
   for (const char* box : {"chkTech(3)", "chkTech(6)", "chkTech(10)", "chkImp(0)", "chkImp(5)"}) {

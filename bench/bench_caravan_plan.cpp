@@ -66,7 +66,12 @@ PlanCity benchCity(int c, int owner, int columnShift) {
 // of them with three routes.
 PlanWorld benchWorld(int own, int foreign, bool withMap) {
   PlanWorld world;
-  world.game = {.doubledWidth = kDoubledWidth, .height = kHeight, .largeWorld = true, .turn = 180, .difficulty = 3, .estimated = {}};
+  world.game = {.doubledWidth = kDoubledWidth,
+                .height = kHeight,
+                .largeWorld = true,
+                .turn = 180,
+                .difficulty = 3,
+                .estimated = {}};
   world.players.resize(8);
   world.players[kPlayer] = {.advances = 40, .knows = {false, true, false, true, false}, .human = true, .estimated = {}};
   world.players[kNeighbour].advances = 38;
@@ -74,7 +79,8 @@ PlanWorld benchWorld(int own, int foreign, bool withMap) {
   for (int c = 0; c < foreign; ++c) world.cities.emplace_back(benchCity(c, kNeighbour, 2));
   const int count = own + foreign;
   for (int c = 0; c < count; c += 4) {
-    for (int r = 1; r <= kRouteSlots; ++r) world.cities[c]->routes.push_back({static_cast<Commodity>(r), (c + r) % count});
+    for (int r = 1; r <= kRouteSlots; ++r)
+      world.cities[c]->routes.push_back({static_cast<Commodity>(r), (c + r) % count});
   }
   if (withMap) {
     world.tiles = largeMap();

@@ -17,8 +17,8 @@ void BM_ImportLargeSavedGame(benchmark::State& state) {
   int cities = 0;
   for (auto _ : state) {
     const ledgerwick::SavedGame game = ledgerwick::readSavedGame(bytes);
-    auto store = ledgerwick::importSavedGame(game, ledgerwick::getHumanPlayer(game, {}),
-                                             ledgerwick::readSavedTradeState(game));
+    auto store =
+        ledgerwick::importSavedGame(game, ledgerwick::getHumanPlayer(game, {}), ledgerwick::readSavedTradeState(game));
     benchmark::DoNotOptimize(store);
     cities = store.cityCount();
   }

@@ -44,7 +44,7 @@ void type(QWidget* widget, const QString& text) {
 // A city with enough in it that a new size moves several scores.
 void enterSampleCity(MainWindow& window) {
   const std::pair<const char*, const char*> values[] = {
-      {"numCitySize", "8"}, {"numHor(0)", "40"}, {"numVer(0)", "25"}, {"numTechs", "30"},
+      {"numCitySize", "8"}, {"numHor(0)", "40"}, {"numVer(0)", "25"},  {"numTechs", "30"},
       {"numTile(0)", "2"},  {"numTile(2)", "4"}, {"numTile(10)", "5"}, {"numRiver", "2"},
   };
   for (const auto& [name, text] : values) {
@@ -105,8 +105,8 @@ class SampleFiles {
     const std::vector<std::uint8_t> game = ledgerwick::bench::largeSavedGame();
     const std::string empty = ledgerwick::writeCityListFile(ledgerwick::TradeStore{});
     written_ = write(kCityList, QByteArray(list.data(), static_cast<qsizetype>(list.size()))) &&
-               write(kSavedGame, QByteArray(reinterpret_cast<const char*>(game.data()),
-                                            static_cast<qsizetype>(game.size()))) &&
+               write(kSavedGame,
+                     QByteArray(reinterpret_cast<const char*>(game.data()), static_cast<qsizetype>(game.size()))) &&
                write(kEmptyList, QByteArray::fromStdString(empty));
   }
   bool written() const { return written_; }

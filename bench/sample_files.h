@@ -67,7 +67,7 @@ inline std::vector<std::uint8_t> largeSavedGame() {
   std::copy(kHeader, kHeader + 10, bytes.begin());
   put16(10, 44);
   bytes[47] = 0x02;  // player 1
-  put16(28, 200);  // the turn
+  put16(28, 200);    // the turn
   put16(58, kUnits);
   put16(60, kCities);
   for (int p = 1; p < 8; ++p) bytes[266 + 2012 + 1428 * p + 6] = static_cast<std::uint8_t>(p);

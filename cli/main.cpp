@@ -34,7 +34,8 @@ const std::array kCommands = {
 std::string programUsage() {
   std::string usage = "Usage: ledgerwick-cli COMMAND [OPTIONS]\n\nCommands:\n";
   for (const CommandEntry& command : kCommands) {
-    usage += "  " + std::string(command.name) + std::string(8 - command.name.size(), ' ') + std::string(command.summary) + "\n";
+    usage += "  " + std::string(command.name) + std::string(8 - command.name.size(), ' ') +
+             std::string(command.summary) + "\n";
   }
   return usage + "\nRun \"ledgerwick-cli COMMAND --help\" for the details of a command.\n";
 }
@@ -45,7 +46,8 @@ void flushOutput() {
   errno = 0;
   std::cout.flush();
   if (!std::cout) {
-    throw LedgerwickError("cannot write the output" + (errno ? ": " + std::generic_category().message(errno) : std::string()));
+    throw LedgerwickError("cannot write the output" +
+                          (errno ? ": " + std::generic_category().message(errno) : std::string()));
   }
 }
 

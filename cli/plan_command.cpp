@@ -15,7 +15,8 @@
 
 namespace ledgerwick {
 
-const char* const kPlanUsage = R"usage(Usage: ledgerwick-cli plan FILE [--saved-game] [--player N] [--from CITY] [--to CITY]
+const char* const kPlanUsage =
+    R"usage(Usage: ledgerwick-cli plan FILE [--saved-game] [--player N] [--from CITY] [--to CITY]
                            [--good NAME] [--top K] [--rank payment|per-turn]
                            [--by-home] [--format table|csv|json]
 
@@ -184,7 +185,9 @@ const EmpireCity& cityOption(const Empire& empire, const std::string& text, cons
 // Only the player's own cities send.
 int homeOption(const Empire& empire, const std::string& text) {
   const EmpireCity& city = cityOption(empire, text, "--from");
-  if (!city.own) throw LedgerwickError("--from: " + withControlCharactersShown(city.name) + " is not one of " + whose(empire) + " cities");
+  if (!city.own)
+    throw LedgerwickError("--from: " + withControlCharactersShown(city.name) + " is not one of " + whose(empire) +
+                          " cities");
   return city.cityNumber;
 }
 
@@ -192,7 +195,9 @@ int homeOption(const Empire& empire, const std::string& text) {
 int destinationOption(const Empire& empire, const std::string& text) {
   const EmpireCity& city = cityOption(empire, text, "--to");
   const PlanCity* planned = empire.world.city(city.cityNumber);
-  if (!planned || !planned->knownTo(empire.player)) throw LedgerwickError("--to: " + withControlCharactersShown(city.name) + " is not a city " + whose(empire) + " plan knows");
+  if (!planned || !planned->knownTo(empire.player))
+    throw LedgerwickError("--to: " + withControlCharactersShown(city.name) + " is not a city " + whose(empire) +
+                          " plan knows");
   return city.cityNumber;
 }
 

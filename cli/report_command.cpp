@@ -11,7 +11,8 @@
 
 namespace ledgerwick {
 
-const char* const kReportUsage = R"usage(Usage: ledgerwick-cli report FILE [--saved-game] [--player N] [--format table|csv|json]
+const char* const kReportUsage =
+    R"usage(Usage: ledgerwick-cli report FILE [--saved-game] [--player N] [--format table|csv|json]
 
 Loads a city-list file (*.KVT), or imports a Civilization II saved game
 (*.SAV, *.NET, *.HOT): its content says which, whatever its name.  Prints

@@ -56,7 +56,8 @@ void planEveryPlayer(const ledgerwick::SavedGame& game) {
     const ledgerwick::CaravanPlan plan = ledgerwick::planCaravans(*world, player);
     for (const ledgerwick::Shipment& shipment : plan.shipments) {
       for (const ledgerwick::Delivery& delivery : ledgerwick::deliveriesOf(plan, shipment)) {
-        sink = delivery.payment + ledgerwick::sendersTo(plan, plan.trips[static_cast<std::size_t>(delivery.trip)].destination).size();
+        sink = delivery.payment +
+               ledgerwick::sendersTo(plan, plan.trips[static_cast<std::size_t>(delivery.trip)].destination).size();
         break;
       }
     }
@@ -73,7 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   try {
-    const int player = ledgerwick::getHumanPlayer(*game, [](const ledgerwick::SavedGame&) { return std::optional<int>(3); });
+    const int player =
+        ledgerwick::getHumanPlayer(*game, [](const ledgerwick::SavedGame&) { return std::optional<int>(3); });
     if (!possible(ledgerwick::interpretSavedGame(*game, player).store)) std::abort();
   } catch (const ledgerwick::LedgerwickError&) {
   }

@@ -19,9 +19,8 @@ CityInputs makeInputs(const City& city) {
   set(NumericField::River, city.river);
   set(NumericField::Roads, city.roads);
   const Terrain& t = city.terrain;
-  const int counts[kTerrainCount] = {t.desert, t.plains, t.grassland, t.forest,
-                                     t.hills,  t.mountains, t.tundra, t.glacier,
-                                     t.swamp,  t.jungle, t.ocean};
+  const int counts[kTerrainCount] = {t.desert, t.plains,  t.grassland, t.forest, t.hills, t.mountains,
+                                     t.tundra, t.glacier, t.swamp,     t.jungle, t.ocean};
   for (int k = 0; k < kTerrainCount; ++k) set(tileField(static_cast<TerrainType>(k)), counts[k]);
   for (TechFlag tech : city.advances) inputs.techs[index(tech)] = 1;
   for (ImprovementFlag improvement : city.improvements) inputs.improvements[index(improvement)] = 1;
@@ -44,10 +43,16 @@ City exampleCity() {
       .techCount = 30,
       .river = 3,
       .roads = 2,
-      .terrain = {.desert = 2, .plains = 3, .grassland = 4, .forest = 2, .hills = 1,
-                  .mountains = 1, .swamp = 1, .jungle = 2, .ocean = 5},
-      .advances = {TechFlag::Combustion, TechFlag::Industrialization, TechFlag::IronWorking,
-                   TechFlag::Pottery},
+      .terrain = {.desert = 2,
+                  .plains = 3,
+                  .grassland = 4,
+                  .forest = 2,
+                  .hills = 1,
+                  .mountains = 1,
+                  .swamp = 1,
+                  .jungle = 2,
+                  .ocean = 5},
+      .advances = {TechFlag::Combustion, TechFlag::Industrialization, TechFlag::IronWorking, TechFlag::Pottery},
       .civ = index(Civ::Romans),
   };
 }

@@ -97,11 +97,21 @@ inline std::string spelledOut(std::string_view text) {
     }
     inWord = false;
     switch (c) {
-      case ' ': words.emplace_back("space"); break;
-      case '.': words.emplace_back("point"); break;
-      case ',': words.emplace_back("comma"); break;
-      case '-': words.emplace_back("minus"); break;
-      case '+': words.emplace_back("plus"); break;
+      case ' ':
+        words.emplace_back("space");
+        break;
+      case '.':
+        words.emplace_back("point");
+        break;
+      case ',':
+        words.emplace_back("comma");
+        break;
+      case '-':
+        words.emplace_back("minus");
+        break;
+      case '+':
+        words.emplace_back("plus");
+        break;
       default: {
         char hex[8];
         std::snprintf(hex, sizeof hex, "byte%02X", static_cast<unsigned>(static_cast<unsigned char>(c)));

@@ -25,11 +25,11 @@ struct RealGame {
   const char* file;
   int width;
   int height;
-  bool flat;        // the game's own flag
-  int humanPlayer;  // as the game names it
-  int humanCiv;     // that player's civilization
-  int owned;        // cities the human player owns
-  int known;        // and other players' cities it knows
+  bool flat;                   // the game's own flag
+  int humanPlayer;             // as the game names it
+  int humanCiv;                // that player's civilization
+  int owned;                   // cities the human player owns
+  int known;                   // and other players' cities it knows
   std::set<int> freshSlots;    // cities the game recomputed in its latest turn
   std::vector<int> goneSlots;  // slots whose city is gone
 };

@@ -21,7 +21,8 @@ enum class OpenAs { CityList, SavedGame };
 inline ListReport reportFile(const std::string& bytes, const std::string& title, OpenAs source,
                              std::optional<int> humanPlayer) {
   const OpenOptions options{.choosePlayer = [&](const SavedGame&) -> std::optional<int> {
-                              if (!humanPlayer) throw LedgerwickError("the saved game does not say which player is human");
+                              if (!humanPlayer)
+                                throw LedgerwickError("the saved game does not say which player is human");
                               return humanPlayer;
                             },
                             .asSavedGame = source == OpenAs::SavedGame};

@@ -42,9 +42,13 @@ EMSCRIPTEN_KEEPALIVE const char* lwChoosePlayer(int humanPlayer) {
   return answerOf([&] { return session.choosePlayer(humanPlayer); });
 }
 
-EMSCRIPTEN_KEEPALIVE const char* lwReport() { return answerOf([] { return session.reportJson(); }); }
+EMSCRIPTEN_KEEPALIVE const char* lwReport() {
+  return answerOf([] { return session.reportJson(); });
+}
 
-EMSCRIPTEN_KEEPALIVE const char* lwEmpire() { return answerOf([] { return session.empireJson(); }); }
+EMSCRIPTEN_KEEPALIVE const char* lwEmpire() {
+  return answerOf([] { return session.empireJson(); });
+}
 
 EMSCRIPTEN_KEEPALIVE const char* lwCity(int position) {
   return answerOf([&] { return session.cityJson(position); });
@@ -52,11 +56,11 @@ EMSCRIPTEN_KEEPALIVE const char* lwCity(int position) {
 
 // -1 for each part of the question left open.
 EMSCRIPTEN_KEEPALIVE const char* lwPlan(int from, int to, int good, int top, int rank) {
-  return answerOf([&] {
-    return session.planJson({.from = from, .to = to, .good = good, .top = top, .rank = rank});
-  });
+  return answerOf([&] { return session.planJson({.from = from, .to = to, .good = good, .top = top, .rank = rank}); });
 }
 
-EMSCRIPTEN_KEEPALIVE const char* lwMap() { return answerOf([] { return session.mapJson(); }); }
+EMSCRIPTEN_KEEPALIVE const char* lwMap() {
+  return answerOf([] { return session.mapJson(); });
+}
 
 }  // extern "C"

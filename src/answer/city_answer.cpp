@@ -36,8 +36,8 @@ ShownCity cityAsShown(const TradeStore& store, int position) {
   }
   for (int i = 0; i < kImprovementFlagCount; ++i) shown.inputs.improvements[i] = city.improvements[i] ? 1 : 0;
 
-  shown.continentSize = static_cast<std::int16_t>(shownFieldValue(
-      NumericField::ContinentSize, store.continentSizes[static_cast<std::size_t>(city.continent)]));
+  shown.continentSize = static_cast<std::int16_t>(
+      shownFieldValue(NumericField::ContinentSize, store.continentSizes[static_cast<std::size_t>(city.continent)]));
   show(shown, NumericField::ContinentSize, shown.continentSize);
 
   const CivAdvances& advances = store.civAdvances[static_cast<std::size_t>(civ)];

@@ -21,9 +21,9 @@ namespace ledgerwick {
 // A city of the list as the fields show it once it is chosen.  Each value
 // is brought within its field's range, and the list keeps it so afterwards.
 struct ShownCity {
-  City city;                       // the city with every value within range
-  std::int16_t continentSize = 0;  // the size of its continent, within range
-  CityInputs inputs;               // every field's text, the ticks and the civilization
+  City city;                                     // the city with every value within range
+  std::int16_t continentSize = 0;                // the size of its continent, within range
+  CityInputs inputs;                             // every field's text, the ticks and the civilization
   std::array<int, kNumericFieldCount> values{};  // the number each field shows
 
   int value(NumericField field) const { return values[static_cast<std::size_t>(index(field))]; }

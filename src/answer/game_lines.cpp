@@ -7,8 +7,16 @@
 
 namespace ledgerwick {
 
-enum GameLineIndex { kStoredSupply, kStoredDemand, kSchedule, kNextSupply, kNextDemand, kEstimatedSupply,
-                     kEstimatedDemand, kNote };
+enum GameLineIndex {
+  kStoredSupply,
+  kStoredDemand,
+  kSchedule,
+  kNextSupply,
+  kNextDemand,
+  kEstimatedSupply,
+  kEstimatedDemand,
+  kNote
+};
 
 const std::array<GameLineKind, 8> kGameLineKinds{{
     {"lblGameStoredSup",
@@ -39,8 +47,7 @@ void addLine(std::vector<GameLine>& lines, GameLineIndex index, std::string text
   lines.push_back({kind.name, std::move(text), kind.tip});
 }
 
-void addList(std::vector<GameLine>& lines, GameLineIndex index, std::string_view caption,
-             const GameList& entries) {
+void addList(std::vector<GameLine>& lines, GameLineIndex index, std::string_view caption, const GameList& entries) {
   addLine(lines, index, std::string(caption) + gameListText(entries));
 }
 

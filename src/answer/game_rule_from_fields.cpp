@@ -14,9 +14,9 @@ constexpr std::array<int, kNumericFieldCount> kGameMaximum = {
     32767,  // City Number: a slot of the city table
     127,    // City Size: a signed byte
     32767, 32767,
-    255,    // Number of Techs: a byte
-    255, 255, 255, 255, 255, 255, 255, 255, 255, 255, 255,  // terrain counts
-    255, 255,                                               // Roads, River
+    255,                                                        // Number of Techs: a byte
+    255,   255,   255, 255, 255, 255, 255, 255, 255, 255, 255,  // terrain counts
+    255,   255,                                                 // Roads, River
     32767, 32767,
     255,    // Continent Number: a byte of the tile
     32767,  // Continent Size

@@ -27,9 +27,7 @@ struct Block {
 };
 
 // What the system said about the last failed call, when it said anything.
-std::string systemReason() {
-  return errno == 0 ? std::string() : ": " + std::generic_category().message(errno);
-}
+std::string systemReason() { return errno == 0 ? std::string() : ": " + std::generic_category().message(errno); }
 
 void appendError(std::string& out, std::string_view message) {
   out += "{\"error\":";
@@ -39,8 +37,7 @@ void appendError(std::string& out, std::string_view message) {
 
 // Calculates lines [first, last) into out, a result per line; returns
 // whether every one succeeded.
-bool calculateLines(const std::vector<std::string>& lines, std::size_t first, std::size_t last,
-                    std::string& out) {
+bool calculateLines(const std::vector<std::string>& lines, std::size_t first, std::size_t last, std::string& out) {
   bool allCalculated = true;
   for (std::size_t i = first; i < last; ++i) {
     allCalculated &= calculateJsonLine(lines[i], out);

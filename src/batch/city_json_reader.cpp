@@ -104,8 +104,8 @@ class CityHandler : public nlohmann::json_sax<json> {
 
   bool key(std::string_view name) {
     if (depth_ > 1) return true;  // a key inside a skipped value
-    const auto known = std::find_if(std::begin(kKeys), std::end(kKeys),
-                                    [&](const KeyTarget& target) { return target.key == name; });
+    const auto known =
+        std::find_if(std::begin(kKeys), std::end(kKeys), [&](const KeyTarget& target) { return target.key == name; });
     current_ = known == std::end(kKeys) ? KeyTarget{{}, Target::Skip, {}} : *known;
     return true;
   }
@@ -115,8 +115,7 @@ class CityHandler : public nlohmann::json_sax<json> {
   bool wholeNumber(Whole value) {
     char digits[24];
     const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    return scalar({Scalar::Kind::Number, std::string_view(digits, static_cast<std::size_t>(end - digits)),
-                   value != 0});
+    return scalar({Scalar::Kind::Number, std::string_view(digits, static_cast<std::size_t>(end - digits)), value != 0});
   }
 
   bool scalar(const Scalar& value) {
@@ -144,8 +143,8 @@ class CityHandler : public nlohmann::json_sax<json> {
   bool parse_error(std::size_t, const std::string& lastToken, const nlohmann::detail::exception& e) override {
     std::string message = e.what();
     // nlohmann starts its messages with a tag like "[json.exception.parse_error.101] ".
-    if (const auto tagEnd = message.find("] "); !message.empty() && message.front() == '[' &&
-                                                tagEnd != std::string::npos) {
+    if (const auto tagEnd = message.find("] ");
+        !message.empty() && message.front() == '[' && tagEnd != std::string::npos) {
       message.erase(0, tagEnd + 2);
     }
     // It also quotes the token it stopped at whole and raw, which may be
@@ -171,16 +170,18 @@ class CityHandler : public nlohmann::json_sax<json> {
 
   std::size_t listLength() const {
     switch (current_.target) {
-      case Target::Terrain: return kTerrainCount;
-      case Target::Advances: return kTechFlagCount;
-      case Target::Improvements: return kImprovementFlagCount;
-      default: return 0;
+      case Target::Terrain:
+        return kTerrainCount;
+      case Target::Advances:
+        return kTechFlagCount;
+      case Target::Improvements:
+        return kImprovementFlagCount;
+      default:
+        return 0;
     }
   }
 
-  bool listProblem() {
-    return fail("must be an array of " + std::to_string(listLength()) + " entries");
-  }
+  bool listProblem() { return fail("must be an array of " + std::to_string(listLength()) + " entries"); }
 
   bool setField(NumericField field, const Scalar& value) {
     if (value.kind == Scalar::Kind::Boolean) return fail("must be a number or a string");
@@ -247,16 +248,22 @@ class PlainJsonReader {
   bool readValue(int depth) {
     if (next_ == end_) return false;
     switch (*next_) {
-      case '{': return depth < kMaxDepth && readObject(depth + 1);
-      case '[': return depth < kMaxDepth && readArray(depth + 1);
+      case '{':
+        return depth < kMaxDepth && readObject(depth + 1);
+      case '[':
+        return depth < kMaxDepth && readArray(depth + 1);
       case '"': {
         std::string_view text;
         return readString(text) && handler_.scalar({Scalar::Kind::String, text, false});
       }
-      case 't': return readWord("true") && handler_.scalar({Scalar::Kind::Boolean, {}, true});
-      case 'f': return readWord("false") && handler_.scalar({Scalar::Kind::Boolean, {}, false});
-      case 'n': return readWord("null") && handler_.scalar({Scalar::Kind::Null, {}, false});
-      default: return readNumber();
+      case 't':
+        return readWord("true") && handler_.scalar({Scalar::Kind::Boolean, {}, true});
+      case 'f':
+        return readWord("false") && handler_.scalar({Scalar::Kind::Boolean, {}, false});
+      case 'n':
+        return readWord("null") && handler_.scalar({Scalar::Kind::Null, {}, false});
+      default:
+        return readNumber();
     }
   }
 

@@ -13,9 +13,28 @@ namespace ledgerwick {
 
 // The numeric fields, in the window's control order.
 enum class NumericField : int {
-  CityNumber, CitySize, CityX, CityY, Techs,
-  Tile0, Tile1, Tile2, Tile3, Tile4, Tile5, Tile6, Tile7, Tile8, Tile9, Tile10,
-  Roads, River, MapWidth, MapHeight, Continent, ContinentSize,
+  CityNumber,
+  CitySize,
+  CityX,
+  CityY,
+  Techs,
+  Tile0,
+  Tile1,
+  Tile2,
+  Tile3,
+  Tile4,
+  Tile5,
+  Tile6,
+  Tile7,
+  Tile8,
+  Tile9,
+  Tile10,
+  Roads,
+  River,
+  MapWidth,
+  MapHeight,
+  Continent,
+  ContinentSize,
 };
 inline constexpr int kNumericFieldCount = 22;
 
@@ -57,9 +76,9 @@ constexpr const NumericFieldInfo& fieldInfo(NumericField f) { return kNumericFie
 
 struct CityInputs {
   std::array<std::string, kNumericFieldCount> text;  // indexed by NumericField
-  std::array<int, kTechFlagCount> techs{};            // check-box values, set when non-zero
+  std::array<int, kTechFlagCount> techs{};           // check-box values, set when non-zero
   std::array<int, kImprovementFlagCount> improvements{};
-  int civ = kNoCiv;                                   // civilization list position
+  int civ = kNoCiv;  // civilization list position
 
   std::string& operator[](NumericField f) { return text[index(f)]; }
   const std::string& operator[](NumericField f) const { return text[index(f)]; }

@@ -12,8 +12,8 @@ namespace ledgerwick {
 
 struct FieldValues {
   std::array<Int32, kNumericFieldCount> whole;  // indexed by NumericField
-  double oceanAsDouble = 0;   // Beads and Coal read these two fields as
-  double jungleAsDouble = 0;  // floating-point numbers
+  double oceanAsDouble = 0;                     // Beads and Coal read these two fields as
+  double jungleAsDouble = 0;                    // floating-point numbers
   std::array<bool, kTechFlagCount> techs{};
   std::array<bool, kImprovementFlagCount> improvements{};
   int civ = kNoCiv;

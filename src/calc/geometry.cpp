@@ -21,13 +21,9 @@ Int32 topBottomDistance(const FieldValues& v) {
   return as16(y > mapHeight(v) / 2 ? mapHeight(v) - y : y);
 }
 
-Int32 middleRowDistance(const FieldValues& v) {
-  return as16(absolute(mapHeight(v) / 2 - cityY(v)));
-}
+Int32 middleRowDistance(const FieldValues& v) { return as16(absolute(mapHeight(v) / 2 - cityY(v))); }
 
-Int32 middleColumnDistance(const FieldValues& v) {
-  return as16(absolute(cityX(v) - middleColumn(v)));
-}
+Int32 middleColumnDistance(const FieldValues& v) { return as16(absolute(cityX(v) - middleColumn(v))); }
 
 Int32 eastOfMiddle(const FieldValues& v) {
   const Int32 difference = as16(cityX(v) - middleColumn(v));

@@ -85,8 +85,7 @@ ResultGoods rankGoods(const Scores& scores, const FieldValues& v) {
 
   // Final lists: the second place goes to the side's wildcard, or failing
   // that to the fallback the advances give, unless it is ranked already.
-  const ListPlace supplyFallback =
-      v.has(TechFlag::Industrialization) ? ListPlace(Commodity::Oil) : std::nullopt;
+  const ListPlace supplyFallback = v.has(TechFlag::Industrialization) ? ListPlace(Commodity::Oil) : std::nullopt;
   ListPlace demandFallback = supplyFallback;
   if (v.has(TechFlag::NuclearFission)) demandFallback = Commodity::Uranium;
   ListPlace candidates[] = {supplyWild, demandWild, demandFallback, supplyFallback};

@@ -31,9 +31,7 @@ inline Int32 h(const FieldValues& v) { return v[NumericField::MapHeight]; }
 
 // 2 Mountains + Forest + 5 Tundra + 5 Glacier: the cold, rough land that
 // both Cloth and Hides demand weighs.
-inline Int32 roughLand(const FieldValues& v) {
-  return 2 * mountains(v) + forest(v) + 5 * tundra(v) + 5 * glacier(v);
-}
+inline Int32 roughLand(const FieldValues& v) { return 2 * mountains(v) + forest(v) + 5 * tundra(v) + 5 * glacier(v); }
 
 // Chemistry, Economics, Computers, the Persians, Bank and Cathedral, in this
 // order: the demand steps of whichever of Gems, Gold and Silver the city's

@@ -32,12 +32,10 @@ struct Rule {
 
 // The order in which a calculation runs them.
 inline constexpr Rule kRulesInOrder[] = {
-    {"Beads", scoreBeads},     {"Cloth", scoreCloth},   {"Coal", scoreCoal},
-    {"Copper", scoreCopper},   {"Dye", scoreDye},       {"Gems", scoreGems},
-    {"Gold", scoreGold},       {"Hides", scoreHides},   {"Oil", scoreOil},
-    {"Salt", scoreSalt},       {"Silk", scoreSilk},     {"Silver", scoreSilver},
-    {"Spice", scoreSpice},     {"Uranium", scoreUranium}, {"Wine", scoreWine},
-    {"Wool", scoreWool},
+    {"Beads", scoreBeads}, {"Cloth", scoreCloth},     {"Coal", scoreCoal}, {"Copper", scoreCopper},
+    {"Dye", scoreDye},     {"Gems", scoreGems},       {"Gold", scoreGold}, {"Hides", scoreHides},
+    {"Oil", scoreOil},     {"Salt", scoreSalt},       {"Silk", scoreSilk}, {"Silver", scoreSilver},
+    {"Spice", scoreSpice}, {"Uranium", scoreUranium}, {"Wine", scoreWine}, {"Wool", scoreWool},
 };
 
 }  // namespace ledgerwick

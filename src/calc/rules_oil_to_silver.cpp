@@ -14,8 +14,7 @@ struct OilBracket {
   double factor;  // applied as a rounded product where it is a fraction
 };
 constexpr OilBracket kOilBrackets[] = {
-    {38, 20}, {33, 18}, {28, 16}, {23, 14}, {20, 12}, {18, 6},
-    {13, 5},  {10, 4},  {8, 2},   {5, 1.5}, {3, 0.75},
+    {38, 20}, {33, 18}, {28, 16}, {23, 14}, {20, 12}, {18, 6}, {13, 5}, {10, 4}, {8, 2}, {5, 1.5}, {3, 0.75},
 };
 
 Int32 oilDemandForSize(Int32 d, Int32 size) {
@@ -67,8 +66,7 @@ void scoreSilk(const FieldValues& v, Scores& scores) {
   Int32 s = (2 * forest(v) + jungle(v) + 1) * (hills(v) + 1) + 2 * eastOfMiddle(v);
   if (v.isCiv(Civ::English)) s = twice(s);
   if (continent(v) % 5 == 0) s = twice(s);
-  Int32 d = 4 * desert(v) + plains(v) / 2 + 2 * swamp(v) + 4 * jungle(v) +
-            2 * topBottomDistance(v) + sideDistance(v);
+  Int32 d = 4 * desert(v) + plains(v) / 2 + 2 * swamp(v) + 4 * jungle(v) + 2 * topBottomDistance(v) + sideDistance(v);
   if ((cityNumber(v) / 2) % 2 == 1 && continent(v) == 1) d = times1_5(d);
   const Int32 size = citySize(v);
   if (size < 3) {

@@ -79,8 +79,7 @@ void scoreWine(const FieldValues& v, Scores& scores) {
 }
 
 void scoreWool(const FieldValues& v, Scores& scores) {
-  const Int32 s = (2 * hills(v) + grassland(v) + river(v) / 2) *
-                  (glacier(v) + tundra(v) + 2 + inOuterSixth(v));
+  const Int32 s = (2 * hills(v) + grassland(v) + river(v) / 2) * (glacier(v) + tundra(v) + 2 + inOuterSixth(v));
   Int32 d = 2 * plains(v) + forest(v) + 2 * quarterRowDistance(v);
   if (v.has(TechFlag::Industrialization)) d = twice(d);
   scores.set(Commodity::Wool, s, d);

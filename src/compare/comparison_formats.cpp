@@ -22,7 +22,9 @@ json namesOf(const GameList& entries) {
   return names;
 }
 
-json listsJson(const GameLists& lists) { return {{"supply", namesOf(lists.supply)}, {"demand", namesOf(lists.demand)}}; }
+json listsJson(const GameLists& lists) {
+  return {{"supply", namesOf(lists.supply)}, {"demand", namesOf(lists.demand)}};
+}
 
 template <typename T>
 json orNull(const std::optional<T>& value) {
@@ -60,7 +62,7 @@ json eventJson(const CityEvent& event) {
 
 std::string tribeName(int tribe) {
   return tribe >= 0 && tribe < kCivCount ? std::string(kCivNames[static_cast<std::size_t>(tribe)])
-                                          : "tribe " + std::to_string(tribe);
+                                         : "tribe " + std::to_string(tribe);
 }
 
 std::string listsText(const GameLists& lists) {
@@ -108,7 +110,8 @@ void writeComparisonJson(std::ostream& out, const SavedGameComparison& compariso
                          {"researchingAfter", orNull(p.researchingAfter)}}},
                        {"tradeUnits", {{"delivered", p.tradeUnitsDelivered}, {"lost", p.tradeUnitsLost}}}});
   }
-  const json document = {{"sameGame", comparison.sameGame}, {"turns", comparison.turns}, {"cities", cities}, {"players", players}};
+  const json document = {
+      {"sameGame", comparison.sameGame}, {"turns", comparison.turns}, {"cities", cities}, {"players", players}};
   out << document.dump(-1, ' ', false, json::error_handler_t::replace) << "\n";
 }
 
@@ -123,7 +126,9 @@ std::string eventText(const CityEvent& event) {
     case CityEventKind::Size:
       return "size " + change(event.before, event.after);
     case CityEventKind::Lists: {
-      const char* forecast = !event.forecastRight ? "no forecast" : *event.forecastRight ? "as forecast" : "not as forecast";
+      const char* forecast = !event.forecastRight   ? "no forecast"
+                             : *event.forecastRight ? "as forecast"
+                                                    : "not as forecast";
       return "lists " + listsText(event.listsBefore) + " -> " + listsText(event.listsAfter) + " (" + forecast + ")";
     }
     case CityEventKind::RouteOpened:
@@ -139,10 +144,9 @@ std::string playerText(const PlayerChanges& p, bool standardAdvances) {
   return "player " + std::to_string(p.player) + " (" + tribeName(p.tribe) + "): treasury " +
          change(p.treasuryBefore, p.treasuryAfter) + " gold, advances " + change(p.advancesBefore, p.advancesAfter) +
          ", research " + change(p.beakersBefore, p.beakersAfter) + " toward " +
-         (p.researchingBefore == p.researchingAfter
-              ? researchText(p.researchingAfter, standardAdvances)
-              : researchText(p.researchingBefore, standardAdvances) + " -> " +
-                    researchText(p.researchingAfter, standardAdvances)) +
+         (p.researchingBefore == p.researchingAfter ? researchText(p.researchingAfter, standardAdvances)
+                                                    : researchText(p.researchingBefore, standardAdvances) + " -> " +
+                                                          researchText(p.researchingAfter, standardAdvances)) +
          ", Caravans and Freight delivered " + std::to_string(p.tradeUnitsDelivered) + ", lost " +
          std::to_string(p.tradeUnitsLost);
 }
@@ -173,7 +177,8 @@ void writeComparisonTable(std::ostream& out, const SavedGameComparison& comparis
       ++unchanged;
       continue;
     }
-    out << "\n" << withControlCharactersShown(city.name) << " (city " << city.cityNumber << ", "
+    out << "\n"
+        << withControlCharactersShown(city.name) << " (city " << city.cityNumber << ", "
         << ownerText(comparison, city.owner) << ")\n";
     for (const CityEvent& event : city.events) out << "  " << withControlCharactersShown(eventText(event)) << "\n";
   }

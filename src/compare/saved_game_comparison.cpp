@@ -19,9 +19,7 @@ namespace ledgerwick {
 namespace {
 
 // Layouts that keep no "in use" bytes show every record as a city.
-bool holdsCity(const SavedGame& game, const SavedCity* city) {
-  return city && (!game.tradeFieldsKnown || city->inUse);
-}
+bool holdsCity(const SavedGame& game, const SavedCity* city) { return city && (!game.tradeFieldsKnown || city->inUse); }
 
 bool knows(const SavedCity& city, int viewer) { return knownToPlayer(city.owner, city.knownBy, viewer); }
 
@@ -200,9 +198,7 @@ struct CityComparer {
   }
 };
 
-bool isTradeUnit(const SavedUnit& unit) {
-  return unit.inUse && unit_type::carriesTrade(unit.type);
-}
+bool isTradeUnit(const SavedUnit& unit) { return unit.inUse && unit_type::carriesTrade(unit.type); }
 
 // Each route opened may account for one unit gone.
 void countTradeUnits(const SavedGame& earlier, const SavedGame& later, const std::vector<CityChanges>& allCities,
@@ -220,7 +216,8 @@ void countTradeUnits(const SavedGame& earlier, const SavedGame& later, const std
   }
   for (const SavedUnit& unit : earlier.units) {
     if (!isTradeUnit(unit) || std::binary_search(stillThere.begin(), stillThere.end(), unit.id)) continue;
-    const auto player = std::find_if(players.begin(), players.end(), [&](const PlayerChanges& p) { return p.player == unit.owner; });
+    const auto player =
+        std::find_if(players.begin(), players.end(), [&](const PlayerChanges& p) { return p.player == unit.owner; });
     if (player == players.end()) continue;
     const auto [first, last] = opened.equal_range(unit.home);
     const Cargo cargo = cargoOfByte(unit.cargo);

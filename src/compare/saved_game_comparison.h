@@ -23,8 +23,8 @@
 namespace ledgerwick {
 
 enum class CityEventKind : std::uint8_t { Founded, Lost, Captured, Size, Lists, RouteOpened, RouteLost };
-inline constexpr std::array<std::string_view, 7> kCityEventKindNames = {
-    "founded", "lost", "captured", "size", "lists", "routeOpened", "routeLost"};
+inline constexpr std::array<std::string_view, 7> kCityEventKindNames = {"founded", "lost",        "captured", "size",
+                                                                        "lists",   "routeOpened", "routeLost"};
 
 struct CityEvent {
   CityEventKind kind = CityEventKind::Founded;
@@ -51,7 +51,7 @@ struct CityEvent {
 struct CityChanges {
   int cityNumber = 0;  // the slot
   std::string name;
-  int owner = 0;  // in the later save, or when it was lost its last owner
+  int owner = 0;                  // in the later save, or when it was lost its last owner
   std::vector<CityEvent> events;  // founded, lost or captured first, then size, lists, routes
 };
 
@@ -80,7 +80,7 @@ struct SavedGameComparison {
   int turns = 0;                 // from the earlier save to the later one
   int turnBefore = 0;            // the game's turn counters of the two saves
   int turnAfter = 0;
-  std::vector<CityChanges> cities;  // the cities the viewer knows in either save, by slot
+  std::vector<CityChanges> cities;     // the cities the viewer knows in either save, by slot
   std::vector<PlayerChanges> players;  // players 1-7 who hold a city in either save
   bool standardAdvances = false;       // the later save's rules number the advances as the standard ones do
 };

@@ -9,8 +9,8 @@ constexpr char kTextMark = '\'';
 }  // namespace
 
 std::string csvCell(std::string_view text) {
-  const bool quoted = text.find_first_of(",\"\r\n") != std::string_view::npos ||
-                      (!text.empty() && text.front() == kTextMark);
+  const bool quoted =
+      text.find_first_of(",\"\r\n") != std::string_view::npos || (!text.empty() && text.front() == kTextMark);
   if (!quoted) return std::string(text);
   std::string cell = "\"";
   for (const char c : text) {

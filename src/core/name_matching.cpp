@@ -35,7 +35,8 @@ std::optional<std::string_view> withoutLastCharacters(std::string_view text, std
   std::size_t end = text.size();
   for (; n > 0; --n) {
     if (end == 0) return std::nullopt;
-    do --end; while (end > 0 && isContinuationByte(text[end]));
+    do --end;
+    while (end > 0 && isContinuationByte(text[end]));
   }
   return text.substr(0, end);
 }

@@ -46,8 +46,7 @@ std::string_view trimSpaces(std::string_view text) {
 
 std::optional<std::int32_t> textToWhole(std::string_view text) {
   // Fast path for what the fields nearly always hold: a few plain digits.
-  if (!text.empty() && text.size() <= 9 &&
-      std::all_of(text.begin(), text.end(), isDigit)) {
+  if (!text.empty() && text.size() <= 9 && std::all_of(text.begin(), text.end(), isDigit)) {
     std::int32_t value = 0;
     for (char c : text) value = value * 10 + (c - '0');
     return value;

@@ -41,17 +41,17 @@ struct EmpireCity {
   std::optional<int> baseTrade;  // the game's base trade; nothing for a city list
   GoodsList finalSupply;         // the program's Final lists
   GoodsList finalDemand;
-  std::optional<GameLists> stored;        // the lists the saved game stores
-  std::optional<GameLists> next;          // the game's rule at the next recompute, from the saved game
-  std::optional<GameLists> estimated;     // the game's rule worked out from the city's fields
-  std::optional<int> nextRecomputeIn;     // turns until the game recomputes them
-  GameLists lists;                        // the lists the plan works from
+  std::optional<GameLists> stored;     // the lists the saved game stores
+  std::optional<GameLists> next;       // the game's rule at the next recompute, from the saved game
+  std::optional<GameLists> estimated;  // the game's rule worked out from the city's fields
+  std::optional<int> nextRecomputeIn;  // turns until the game recomputes them
+  GameLists lists;                     // the lists the plan works from
   ListsFrom listsFrom = ListsFrom::Game;
 };
 
 struct Empire {
   bool savedGame = false;
-  int player = 0;  // who plans: a player of the saved game, or a civilization of a list
+  int player = 0;                  // who plans: a player of the saved game, or a civilization of a list
   std::vector<EmpireCity> cities;  // in the order of the list
   PlanWorld world;
   CaravanPlan plan;

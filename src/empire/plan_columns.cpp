@@ -28,7 +28,8 @@ TableCell paymentCell(const PlanRow& row) {
   if (row.payment != row.paymentOnArrival || row.atLeast != row.atLeastOnArrival) {
     tip += (tip.empty() ? "" : ". ") + paymentText(row) + " were it there now";
   }
-  if (row.estimates.any()) tip += (tip.empty() ? "" : ". ") + std::string("Resting on estimates of: ") + estimateText(row.estimates);
+  if (row.estimates.any())
+    tip += (tip.empty() ? "" : ". ") + std::string("Resting on estimates of: ") + estimateText(row.estimates);
   return {paymentOnArrivalText(row), static_cast<double>(row.paymentOnArrival), tip, row.estimates.any()};
 }
 
@@ -43,8 +44,12 @@ constexpr PlanColumn kColumns[] = {
     {{"rank", "#", "The place in the best-first order of the whole empire; click to go back to it", FirstSort::Fewest,
       true, true},
      [](const Empire&, const PlanRow&, int rank) { return numberCell(rank); }},
-    {{"from", "From", "The home city, where the unit is built; \"(on its way)\" for a unit that has left it", {},
-      false, true},
+    {{"from",
+      "From",
+      "The home city, where the unit is built; \"(on its way)\" for a unit that has left it",
+      {},
+      false,
+      true},
      [](const Empire& empire, const PlanRow& row, int) {
        return textCell(empire.label(row.from) + (row.onItsWay ? " (on its way)" : ""));
      },
@@ -96,7 +101,8 @@ constexpr PlanColumn kColumns[] = {
     {{"distance", "Distance", "The distance as the game measures it (a longer trip pays more)", FirstSort::Most, true},
      [](const Empire&, const PlanRow& row, int) { return numberCell(row.distance); },
      {"Distance"}},
-    {{"continent", "Continent", "Whether the destination is on the home's continent (a delivery to another pays double)"},
+    {{"continent", "Continent",
+      "Whether the destination is on the home's continent (a delivery to another pays double)"},
      [](const Empire&, const PlanRow& row, int) { return textCell(row.otherContinent ? "other" : "same"); },
      {"Other Continent", [](const Empire&, const PlanRow& row) { return flag(row.otherContinent); }}},
     {{"owner", "Owner", "Whether the destination is the player's own city (which pays half)"},
@@ -131,33 +137,62 @@ constexpr PlanColumn kColumns[] = {
     {{"onItsWay"}, nullptr, {"On Its Way", [](const Empire&, const PlanRow& row) { return flag(row.onItsWay); }}},
     {{"paymentNow"}, nullptr, {"Payment", [](const Empire&, const PlanRow& row) { return number(row.payment); }}},
     {{"atLeast"}, nullptr, {"At Least", [](const Empire&, const PlanRow& row) { return flag(row.atLeast); }}},
-    {{"replaces"}, nullptr,
+    {{"replaces"},
+     nullptr,
      {"Replaces", [](const Empire& empire, const PlanRow& row) { return csvCityName(empire, row.replaces); }}},
-    {{"homeReplaces"}, nullptr,
-     {"Home Replaces",
-      [](const Empire& empire, const PlanRow& row) { return csvCityName(empire, row.homeReplaces); }}},
-    {{"turnsAtBest"}, nullptr,
+    {{"homeReplaces"},
+     nullptr,
+     {"Home Replaces", [](const Empire& empire, const PlanRow& row) { return csvCityName(empire, row.homeReplaces); }}},
+    {{"turnsAtBest"},
+     nullptr,
      {"Turns At Best",
       [](const Empire&, const PlanRow& row) { return row.travel ? number(row.travel->turnsAtBest) : ""; }}},
-    {{"travel"}, nullptr,
-     {"Travel", [](const Empire&, const PlanRow& row) {
-        return row.travel ? std::string(travelModeName(row.travel->mode)) : "";
-      }}},
-    {{"travelEstimate"}, nullptr,
+    {{"travel"},
+     nullptr,
+     {"Travel", [](const Empire&,
+                   const PlanRow& row) { return row.travel ? std::string(travelModeName(row.travel->mode)) : ""; }}},
+    {{"travelEstimate"},
+     nullptr,
      {"Travel Estimate", [](const Empire&, const PlanRow& row) { return flag(row.travel && row.travel->estimate); }}},
-    {{"unexplored"}, nullptr,
+    {{"unexplored"},
+     nullptr,
      {"Unexplored", [](const Empire&, const PlanRow& row) { return flag(row.travel && row.travel->unexplored); }}},
-    {{"homeStillSupplies"}, nullptr,
+    {{"homeStillSupplies"},
+     nullptr,
      {"Home Still Supplies", [](const Empire&, const PlanRow& row) { return optionalFlag(row.homeStillSupplies); }}},
 };
 
 // The CSV's columns in the order it has always written them: spreadsheets
 // and scripts read them by position.
-constexpr std::string_view kCsvOrder[] = {
-    "from", "fromNumber", "to", "toNumber", "good", "unit", "onItsWay", "distance", "continent", "owner", "road",
-    "demanded", "paymentNow", "atLeast", "estimate", "route", "routeBack", "replaces", "homeReplaces", "turns",
-    "turnsAtBest", "travel", "travelEstimate", "unexplored", "arrives", "demandedOnArrival", "payment", "perTurn",
-    "homeStillSupplies"};
+constexpr std::string_view kCsvOrder[] = {"from",
+                                          "fromNumber",
+                                          "to",
+                                          "toNumber",
+                                          "good",
+                                          "unit",
+                                          "onItsWay",
+                                          "distance",
+                                          "continent",
+                                          "owner",
+                                          "road",
+                                          "demanded",
+                                          "paymentNow",
+                                          "atLeast",
+                                          "estimate",
+                                          "route",
+                                          "routeBack",
+                                          "replaces",
+                                          "homeReplaces",
+                                          "turns",
+                                          "turnsAtBest",
+                                          "travel",
+                                          "travelEstimate",
+                                          "unexplored",
+                                          "arrives",
+                                          "demandedOnArrival",
+                                          "payment",
+                                          "perTurn",
+                                          "homeStillSupplies"};
 
 constexpr const PlanColumn* columnOf(std::string_view key) {
   for (const PlanColumn& column : kColumns) {
@@ -202,8 +237,8 @@ std::span<const PlanColumn> planColumns() { return std::span(kColumns).first(kSh
 
 int planColumnIndex(std::string_view key) {
   const std::span<const PlanColumn> shown = planColumns();
-  const auto found = std::find_if(shown.begin(), shown.end(),
-                                  [&](const PlanColumn& column) { return column.heading.key == key; });
+  const auto found =
+      std::find_if(shown.begin(), shown.end(), [&](const PlanColumn& column) { return column.heading.key == key; });
   return found == shown.end() ? -1 : static_cast<int>(found - shown.begin());
 }
 

@@ -30,9 +30,7 @@ std::string goodName(Commodity good) { return std::string(kCommodityNames[static
 
 // As the table and the CSV show it: a name from a file may hold control
 // characters, which must not reach a terminal.
-std::string cityName(const Empire& empire, int number) {
-  return withControlCharactersShown(empire.label(number));
-}
+std::string cityName(const Empire& empire, int number) { return withControlCharactersShown(empire.label(number)); }
 
 // A JSON object written by hand, its keys in the order given: a plan of
 // thousands of deliveries is written many times faster than through a
@@ -47,8 +45,10 @@ class ObjectText {
   template <typename T>
   ObjectText& optional(std::string_view key, const std::optional<T>& value) {
     if (!value) return null(key);
-    if constexpr (std::is_same_v<T, bool>) return flag(key, *value);
-    else return number(key, *value);
+    if constexpr (std::is_same_v<T, bool>)
+      return flag(key, *value);
+    else
+      return number(key, *value);
   }
   ObjectText& words(std::string_view key, const std::vector<std::string_view>& values) {
     std::string list = "[";
@@ -104,8 +104,10 @@ std::string deliveryJsonText(const PlanRow& row) {
       .optional("reverseRouteValue", row.reverseRouteValue)
       .number("routeValue", row.routeValue)
       .number("to", row.to);
-  if (travel) object.word("travel", travelModeName(travel->mode));
-  else object.null("travel");
+  if (travel)
+    object.word("travel", travelModeName(travel->mode));
+  else
+    object.null("travel");
   object.flag("travelEstimate", travel && travel->estimate)
       .optional("turns", travel ? std::optional(travel->turns) : std::nullopt)
       .optional("turnsAtBest", travel ? std::optional(travel->turnsAtBest) : std::nullopt)
@@ -130,9 +132,10 @@ json planFrameJson(const Empire& empire) {
                       {"listsFrom", kListsFromNames[static_cast<std::size_t>(city.listsFrom)]}});
   }
   return {{"cities", std::move(cities)},
-          {"map", {{"width", empire.world.game.doubledWidth},
-                   {"height", empire.world.game.height},
-                   {"flat", empire.world.game.flat}}}};
+          {"map",
+           {{"width", empire.world.game.doubledWidth},
+            {"height", empire.world.game.height},
+            {"flat", empire.world.game.flat}}}};
 }
 
 void writePlanJson(std::ostream& out, const Empire& empire, const PlanRowSource& rows) {
@@ -174,9 +177,9 @@ std::string plannerWithCivText(const Empire& empire) {
 
 void writeHeading(std::ostream& out, const Empire& empire, const std::string& planner) {
   const PlanPlayer* player = empire.world.player(empire.player);
-  out << "Plan of " << planner << ", " << unitName(empire.plan.unit) << "s; research cost "
-      << empire.plan.researchCost << ", payment cap " << empire.plan.cap.lowest
-      << (player && player->estimated.any() ? " (estimates)" : "") << "\n";
+  out << "Plan of " << planner << ", " << unitName(empire.plan.unit) << "s; research cost " << empire.plan.researchCost
+      << ", payment cap " << empire.plan.cap.lowest << (player && player->estimated.any() ? " (estimates)" : "")
+      << "\n";
 }
 
 // Everything a table line says of a delivery after its travel.
@@ -187,9 +190,8 @@ void writeFigures(std::ostream& out, const Empire& empire, const PlanRow& row) {
   }
   if (row.forecastOnArrival) out << ", arrives " << arrivalText(false);
   if (row.homeStillSupplies == false) out << ", home's next lists drop " << goodName(row.good);
-  out << "; distance " << row.distance
-      << (row.otherContinent ? ", other continent" : "") << (row.ownCity ? ", own city" : ", foreign")
-      << ", " << connectionName(row.connection);
+  out << "; distance " << row.distance << (row.otherContinent ? ", other continent" : "")
+      << (row.ownCity ? ", own city" : ", foreign") << ", " << connectionName(row.connection);
   if (row.demanded) out << ", demands " << demandText(row);
   if (row.demanded && !row.demandMet && !row.demandedOnArrival) out << " (not on arrival)";
   if (!row.demanded && row.demandedOnArrival) out << ", demands " << goodName(row.good) << " on arrival";
@@ -212,7 +214,8 @@ void writePlanTable(std::ostream& out, const Empire& empire, const PlanRowSource
   std::optional<std::pair<int, Commodity>> previous;  // home and good
   rows([&](const PlanRow& row) {
     if (previous != std::pair(row.from, row.good)) {
-      out << "\n" << cityName(empire, row.from) << ": " << goodName(row.good) << " by " << unitName(row.unit)
+      out << "\n"
+          << cityName(empire, row.from) << ": " << goodName(row.good) << " by " << unitName(row.unit)
           << (row.onItsWay ? " already on its way" : "") << "\n";
     }
     out << "  " << paymentOnArrivalText(row) << " gold to " << cityName(empire, row.to) << " in " << travelText(row);
@@ -233,7 +236,6 @@ void writeBestFirstPlanTable(std::ostream& out, const Empire& empire, const std:
     first = false;
   });
 }
-
 
 namespace {
 

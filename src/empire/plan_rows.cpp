@@ -99,7 +99,8 @@ RankPlace placeOf(const CaravanPlan& plan, PlanRanking rank, std::uint32_t shipm
 // The deliveries of one shipment the query takes, as indices into
 // CaravanPlan::deliveries appended to `chosen`, in the order of the
 // home's own ranking: its best `top`, or the one to `to`.
-void choose(const CaravanPlan& plan, const PlanQuery& query, const Shipment& shipment, std::vector<std::uint32_t>& chosen) {
+void choose(const CaravanPlan& plan, const PlanQuery& query, const Shipment& shipment,
+            std::vector<std::uint32_t>& chosen) {
   const auto first = static_cast<std::uint32_t>(shipment.first);
   const auto count = static_cast<std::uint32_t>(shipment.count);
   if (query.to) {
@@ -119,12 +120,13 @@ void choose(const CaravanPlan& plan, const PlanQuery& query, const Shipment& shi
     const Delivery& delivery = plan.deliveries[d];
     return perTurnOf(delivery.paymentOnArrival, travelOf(plan, shipment, delivery)).value_or(-1);
   };
-  std::stable_sort(chosen.begin() + static_cast<std::ptrdiff_t>(start), chosen.end(), [&](std::uint32_t a, std::uint32_t b) {
-    const int perTurnA = perTurn(a);
-    const int perTurnB = perTurn(b);
-    return perTurnA != perTurnB ? perTurnA > perTurnB
-                                : plan.deliveries[a].paymentOnArrival > plan.deliveries[b].paymentOnArrival;
-  });
+  std::stable_sort(
+      chosen.begin() + static_cast<std::ptrdiff_t>(start), chosen.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const int perTurnA = perTurn(a);
+        const int perTurnB = perTurn(b);
+        return perTurnA != perTurnB ? perTurnA > perTurnB
+                                    : plan.deliveries[a].paymentOnArrival > plan.deliveries[b].paymentOnArrival;
+      });
   chosen.resize(start + shown);
 }
 

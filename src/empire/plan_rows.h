@@ -23,7 +23,7 @@ struct PlanRow {
   int distance = 0;       // as the game measures it
   bool otherContinent = false;
   bool ownCity = false;
-  int connection = 0;     // 0 none, 1 road, 2 railroad
+  int connection = 0;  // 0 none, 1 road, 2 railroad
   bool demanded = false;
   bool demandMet = false;  // demanded, but a route meets it already: no bonus
   int payment = 0;         // were the unit there now, the lists as they stand
@@ -31,15 +31,15 @@ struct PlanRow {
   // How long the unit takes; nothing where it cannot get there.
   std::optional<TravelTime> travel;
   std::optional<bool> arrivesBeforeRecompute;  // nothing where the schedule is unknown
-  bool forecastOnArrival = false;  // it arrives after the recompute: the lists then are a forecast
+  bool forecastOnArrival = false;              // it arrives after the recompute: the lists then are a forecast
   bool demandedOnArrival = false;
-  int paymentOnArrival = 0;        // what the game pays when it gets there
+  int paymentOnArrival = 0;  // what the game pays when it gets there
   bool atLeastOnArrival = false;
-  std::optional<int> paymentPerTurn;     // gold per turn of travel
+  std::optional<int> paymentPerTurn;      // gold per turn of travel
   std::optional<bool> homeStillSupplies;  // after home's next recompute; nothing where unknown
-  Estimates estimates;     // what the payment rests on that the file does not hold
-  int routeValue = 0;      // trade per turn of the home's new route
-  std::optional<int> reverseRouteValue;  // of the route back; nothing when it carries food
+  Estimates estimates;                    // what the payment rests on that the file does not hold
+  int routeValue = 0;                     // trade per turn of the home's new route
+  std::optional<int> reverseRouteValue;   // of the route back; nothing when it carries food
   // When a city already holds three routes, the partner of the route the
   // new one would take the place of: at the destination (its route back),
   // and at home.
@@ -71,7 +71,7 @@ struct PlanQuery {
   std::optional<int> from{};  // a home's city number
   std::optional<int> to{};    // a destination's city number: who should send what there
   std::optional<Commodity> good{};
-  int top = 5;              // destinations per home and good (ignored with `to`)
+  int top = 5;  // destinations per home and good (ignored with `to`)
   PlanRanking rank = PlanRanking::Payment;
   PlanOrder order = PlanOrder::BestFirst;
 };

@@ -20,9 +20,7 @@ std::string demandText(const PlanRow& row) {
   return row.demandMet ? "(" + goodName(row.good) + ")" : goodName(row.good);
 }
 
-std::string paymentText(const PlanRow& row) {
-  return (row.atLeast ? "at least " : "") + std::to_string(row.payment);
-}
+std::string paymentText(const PlanRow& row) { return (row.atLeast ? "at least " : "") + std::to_string(row.payment); }
 
 std::string paymentOnArrivalText(const PlanRow& row) {
   return (row.atLeastOnArrival ? "at least " : "") + std::to_string(row.paymentOnArrival);
@@ -77,7 +75,8 @@ std::string_view arrivalText(bool beforeRecompute) {
 std::string givesUpText(const PlanRow& row, const std::function<std::string(int)>& name) {
   std::string text;
   if (row.replaces) text = name(row.to) + " drops its route to " + name(*row.replaces);
-  if (row.homeReplaces) text += (text.empty() ? "" : ", ") + std::string("home drops its route to ") + name(*row.homeReplaces);
+  if (row.homeReplaces)
+    text += (text.empty() ? "" : ", ") + std::string("home drops its route to ") + name(*row.homeReplaces);
   return text;
 }
 

@@ -12,7 +12,7 @@
 namespace ledgerwick {
 
 std::string_view unitName(TradeUnit unit);
-std::string_view connectionName(int connection);  // "no road", "road", "railroad"
+std::string_view connectionName(int connection);   // "no road", "road", "railroad"
 std::string_view travelModeName(TravelMode mode);  // "land", "sea", "air"
 
 // A good as the game names it; "(Silk)" for a demand already met; empty

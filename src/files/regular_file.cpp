@@ -27,9 +27,7 @@ namespace {
 using FileStatus = struct _stat64;
 // Windows opens neither a folder nor a pipe that would wait; the type is
 // still checked on the handle.
-int openHandle(const std::filesystem::path& path) {
-  return _wopen(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
-}
+int openHandle(const std::filesystem::path& path) { return _wopen(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT); }
 int statusOf(int handle, FileStatus& status) { return _fstat64(handle, &status); }
 bool isFolder(const FileStatus& status) { return (status.st_mode & _S_IFMT) == _S_IFDIR; }
 bool isRegular(const FileStatus& status) { return (status.st_mode & _S_IFMT) == _S_IFREG; }
@@ -79,8 +77,7 @@ std::string sizeText(std::size_t bytes) {
 }
 
 [[noreturn]] void failSystemCall(const char* action, const std::filesystem::path& path) {
-  throw LedgerwickError(std::string(action) + " " + shownName(path) + ": " +
-                        std::generic_category().message(errno));
+  throw LedgerwickError(std::string(action) + " " + shownName(path) + ": " + std::generic_category().message(errno));
 }
 
 [[noreturn]] void failKind(const std::filesystem::path& path, const char* kind) {

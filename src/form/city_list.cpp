@@ -116,14 +116,12 @@ void TradeForm::appendCity(std::string name) {
 
 void TradeForm::resetInputs() {
   constexpr NumericField kOrder[] = {
-      NumericField::CityNumber, NumericField::CitySize,  NumericField::Continent,
-      NumericField::ContinentSize, NumericField::CityX,  NumericField::MapWidth,
-      NumericField::River,      NumericField::Roads,     NumericField::Techs,
-      NumericField::Tile0,      NumericField::Tile1,     NumericField::Tile2,
-      NumericField::Tile3,      NumericField::Tile4,     NumericField::Tile5,
-      NumericField::Tile6,      NumericField::Tile7,     NumericField::Tile8,
-      NumericField::Tile9,      NumericField::Tile10,    NumericField::CityY,
-      NumericField::MapHeight,
+      NumericField::CityNumber, NumericField::CitySize,  NumericField::Continent, NumericField::ContinentSize,
+      NumericField::CityX,      NumericField::MapWidth,  NumericField::River,     NumericField::Roads,
+      NumericField::Techs,      NumericField::Tile0,     NumericField::Tile1,     NumericField::Tile2,
+      NumericField::Tile3,      NumericField::Tile4,     NumericField::Tile5,     NumericField::Tile6,
+      NumericField::Tile7,      NumericField::Tile8,     NumericField::Tile9,     NumericField::Tile10,
+      NumericField::CityY,      NumericField::MapHeight,
   };
   for (const NumericField field : kOrder) setFieldText(field, "0");
   for (int i = 0; i < kTechFlagCount; ++i) setTechTick(i, false);
@@ -158,9 +156,8 @@ void TradeForm::adoptCityListFile(TradeStore loaded, std::string_view fileName) 
   int shown = loaded.cityCount() > 0 ? 0 : -1;
   if (const auto cityName = withoutLastCharacters(fileName, 4)) {
     const auto& cities = loaded.cities;
-    const auto match = std::find_if(cities.begin(), cities.end(), [&](const City& city) {
-      return sameNameIgnoringCase(city.name, *cityName);
-    });
+    const auto match = std::find_if(cities.begin(), cities.end(),
+                                    [&](const City& city) { return sameNameIgnoringCase(city.name, *cityName); });
     if (match != cities.end()) shown = static_cast<int>(match - cities.begin());
   }
   adoptFile(std::move(loaded), fileName, shown, nullptr, {});
@@ -176,8 +173,8 @@ void TradeForm::adoptSavedGame(TradeStore imported, std::string_view fileName,
 void TradeForm::adoptFile(TradeStore loaded, std::string_view fileName, int shownCity,
                           std::shared_ptr<const PlanWorld> savedWorld, std::string planProblem) {
   userAction([&] {
-    document_ = std::make_shared<Document>(
-        Document{std::string(fileName), {}, std::move(savedWorld), std::move(planProblem)});
+    document_ =
+        std::make_shared<Document>(Document{std::string(fileName), {}, std::move(savedWorld), std::move(planProblem)});
     adoptStore(std::move(loaded));
     selectCity(shownCity);
   });

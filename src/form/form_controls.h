@@ -18,13 +18,13 @@ struct FormControls {
   // The value each field's spinner stands at (0 to the field's maximum);
   // the view turns it upside down, the top end showing the maximum.
   std::array<int, kNumericFieldCount> spinnerValues{};
-  int mapSizePosition = -1;        // cboMapSize, -1 before start-up
-  bool mapFieldsVisible = true;    // the map width and height with their captions
-  int selectedCity = -1;           // the selected entry of the city list (cboName)
-  std::string cityNameText;        // the text in the city list's edit box
-  ResultLabels labels;             // the result labels
-  std::string calculationError;    // why the last calculation failed, empty when it did not
-  GameAnswer game;                 // the game's own lists for the city shown
+  int mapSizePosition = -1;      // cboMapSize, -1 before start-up
+  bool mapFieldsVisible = true;  // the map width and height with their captions
+  int selectedCity = -1;         // the selected entry of the city list (cboName)
+  std::string cityNameText;      // the text in the city list's edit box
+  ResultLabels labels;           // the result labels
+  std::string calculationError;  // why the last calculation failed, empty when it did not
+  GameAnswer game;               // the game's own lists for the city shown
 
   const std::string& text(NumericField f) const { return inputs[f]; }
 };

@@ -11,9 +11,7 @@ constexpr std::size_t kUndoDepth = 200;
 
 // Whether an action changed anything an undo should bring back: any value
 // of the store, shown or not, but not which city or civilization is shown.
-bool sameValues(const TradeStore& a, const TradeStore& b) {
-  return sameList(a, b) && a.unlisted == b.unlisted;
-}
+bool sameValues(const TradeStore& a, const TradeStore& b) { return sameList(a, b) && a.unlisted == b.unlisted; }
 
 }  // namespace
 

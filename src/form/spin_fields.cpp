@@ -60,7 +60,7 @@ void TradeForm::onFieldTextChanged(NumericField field) {
   auto typed = textToWhole(text);
   if (!typed) {
     if (!onlyDigits(trimSpaces(text))) return;  // cannot come from the keyboard; nothing is stored
-    typed = INT32_MAX;  // more digits than 32 bits hold: above any maximum
+    typed = INT32_MAX;                          // more digits than 32 bits hold: above any maximum
   }
   const int value = std::clamp(*typed, 0, maximum);
   if (loadingCity_) {
@@ -99,9 +99,14 @@ void TradeForm::storeFieldValue(NumericField field, int value) {
       }
       return;
     }
-    case NumericField::MapWidth: store_.mapWidth = stored; return;
-    case NumericField::MapHeight: store_.mapHeight = stored; return;
-    default: return;
+    case NumericField::MapWidth:
+      store_.mapWidth = stored;
+      return;
+    case NumericField::MapHeight:
+      store_.mapHeight = stored;
+      return;
+    default:
+      return;
   }
 }
 

@@ -21,13 +21,13 @@ struct GameRuleInputs {
   // Doubled x, as the game's city records and maps hold it; on the map.
   std::uint16_t x = 0;
   std::uint16_t y = 0;
-  std::uint16_t width = 0;   // doubled
+  std::uint16_t width = 0;  // doubled
   std::uint16_t height = 0;
 
   std::int8_t size = 0;
-  std::int16_t slot = 0;            // the city's index in the game's city table
-  std::uint8_t continent = 0;       // the land body of the city's own tile
-  std::int16_t continentSize = 0;   // its land tiles in the game's continent table
+  std::int16_t slot = 0;           // the city's index in the game's city table
+  std::uint8_t continent = 0;      // the land body of the city's own tile
+  std::int16_t continentSize = 0;  // its land tiles in the game's continent table
 
   // The owner's advance count, tribe and advances (none for the barbarians).
   std::uint8_t advanceCount = 0;
@@ -38,7 +38,7 @@ struct GameRuleInputs {
   // The building bits alone: Hoover Dam is no Hydro Plant here, and
   // Michelangelo's Chapel is a flag of its own.
   std::array<bool, kImprovementFlagCount> buildings{};  // by ImprovementFlag
-  bool michelangelo = false;  // the owner has Michelangelo's Chapel
+  bool michelangelo = false;                            // the owner has Michelangelo's Chapel
 
   // Bit c: commodity c already goes out of the city (a route of its own or
   // a caravan or freight from it carries it), or comes in (a partner's route

@@ -31,8 +31,8 @@ struct Terms {
   std::int32_t riverTiles, roadTiles;
   std::int32_t x, y, mapWidth, mapHeight;  // doubled x and width
   std::int32_t size;
-  std::int32_t sizeStep;      // the size in steps of five, rounded: (size + 2) / 5
-  std::int32_t advanceCount;  // the owner's
+  std::int32_t sizeStep;                // the size in steps of five, rounded: (size + 2) / 5
+  std::int32_t advanceCount;            // the owner's
   std::int32_t landBody, landBodySize;  // the body of the city's tile and its land tiles
   // How far the city lies from the map's middle row and middle column, and
   // on which side.

@@ -97,8 +97,8 @@ std::int32_t silver(const Terms& city) {
 }
 
 std::int32_t spice(const Terms& city) {
-  std::int32_t score = (3 * city.jungleTiles + 2 * city.swampTiles + 2 * city.desertTiles) *
-                       ((city.oceanTiles + city.riverTiles) / 2);
+  std::int32_t score =
+      (3 * city.jungleTiles + 2 * city.swampTiles + 2 * city.desertTiles) * ((city.oceanTiles + city.riverTiles) / 2);
   if (score == 0) return score;
   if (city.distanceFromEquator < 10) score *= 2;
   score -= city.distanceFromEquator;
@@ -147,8 +147,7 @@ using SupplyRule = std::int32_t (*)(const Terms&);
 
 // By commodity number.
 constexpr SupplyRule kSupplyRules[kCommodityCount] = {
-    hides, wool, beads, cloth, salt, coal, copper, dye,
-    wine, silk, silver, spice, gems, gold, oil, uranium,
+    hides, wool, beads, cloth, salt, coal, copper, dye, wine, silk, silver, spice, gems, gold, oil, uranium,
 };
 
 }  // namespace

@@ -26,8 +26,7 @@ std::string turns(int count) { return std::to_string(count) + (count == 1 ? " tu
 std::string scheduleText(const RecomputeSchedule& schedule) {
   const std::string since =
       schedule.turnsSinceRecompute == 0 ? "this turn" : turns(schedule.turnsSinceRecompute) + " ago";
-  const std::string next =
-      schedule.nextRecomputeIn == 0 ? "later this turn" : "in " + turns(schedule.nextRecomputeIn);
+  const std::string next = schedule.nextRecomputeIn == 0 ? "later this turn" : "in " + turns(schedule.nextRecomputeIn);
   return "recomputed " + since + ", next " + next;
 }
 

@@ -27,8 +27,8 @@ struct RecomputeSchedule {
 };
 
 struct ScheduleFacts {
-  std::int16_t turn = 0;     // the saved turn
-  int humanPlayer = 0;       // whose turn it is
+  std::int16_t turn = 0;  // the saved turn
+  int humanPlayer = 0;    // whose turn it is
   int slot = 0;
   int owner = 0;
   bool flagged = false;      // the city asks to be recomputed

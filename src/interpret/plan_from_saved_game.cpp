@@ -77,8 +77,8 @@ int fastestShipThirds(const SavedGame& saved, int player) {
     const auto ship = std::find_if(unit_type::kCarryingShips.begin(), unit_type::kCarryingShips.end(),
                                    [&](const unit_type::Ship& s) { return s.type == unit.type; });
     if (ship == unit_type::kCarryingShips.end()) continue;
-    const int thirds = ship->thirds + (nuclearPower ? 3 : 0) + (magellans ? 6 : 0) +
-                       (lighthouse && !ship->trireme ? 3 : 0);
+    const int thirds =
+        ship->thirds + (nuclearPower ? 3 : 0) + (magellans ? 6 : 0) + (lighthouse && !ship->trireme ? 3 : 0);
     fastest = std::max(fastest, thirds);
   }
   return fastest;

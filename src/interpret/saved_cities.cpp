@@ -19,8 +19,7 @@ void checkPosition(int number, const City& city, const SavedGameMap& map) {
   };
   const int width = 2 * map.halfWidth;
   if (city.x < 0 || city.x >= width || city.y < 0 || city.y >= map.height) {
-    throw LedgerwickError(where() + ", off the " + std::to_string(width) + " x " + std::to_string(map.height) +
-                          " map");
+    throw LedgerwickError(where() + ", off the " + std::to_string(width) + " x " + std::to_string(map.height) + " map");
   }
   if ((city.x + city.y) % 2 != 0) throw LedgerwickError(where() + ", where no tile is (x + y is odd)");
 }

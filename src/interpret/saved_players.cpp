@@ -45,8 +45,8 @@ void readCivAdvances(const SavedGame& game, const SavedPlayers& players, TradeSt
   const bool embassySeesAll = players.embassyOwner() == human && game.wonderFlag == 0;
   for (int player = 1; player < kPlayerCount; ++player) {
     const SavedCiv& record = game.civs[static_cast<std::size_t>(player)];
-    const bool visible = player == human || embassySeesAll ||
-                         (record.visibility[static_cast<std::size_t>(human)] & kAdvancesVisible);
+    const bool visible =
+        player == human || embassySeesAll || (record.visibility[static_cast<std::size_t>(human)] & kAdvancesVisible);
     if (!visible) continue;
 
     const int civ = players.civOf(player);

@@ -54,7 +54,7 @@ OpenedFile openFile(std::span<const std::uint8_t> bytes, std::string title, cons
 struct FileContent {
   std::string title;
   std::shared_ptr<const SavedGame> game;  // the saved game's record; nothing for a city list
-  TradeStore store;                        // the city list read
+  TradeStore store;                       // the city list read
 };
 FileContent readFileContent(std::span<const std::uint8_t> bytes, std::string title, const OpenOptions& options);
 OpenedFile openFileContent(FileContent content, const OpenOptions& options);

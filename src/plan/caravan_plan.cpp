@@ -19,7 +19,6 @@ using plan_detail::PlayerFacts;
 using plan_detail::ShipmentBuilder;
 using plan_detail::TripTable;
 
-
 PlayerFacts playerFacts(const PlanWorld& world, int player) {
   const PlanGame& game = world.game;
   const PlanPlayer none;
@@ -30,15 +29,15 @@ PlayerFacts playerFacts(const PlanWorld& world, int player) {
   PlayerFacts facts;
   facts.player = player;
   facts.turn = game.turn;
-  facts.researchCost = researchCost({.advances = advances,
-                                     .referenceAdvances = reference ? reference->advances + reference->futureAdvances
-                                                                    : advances,
-                                     .difficulty = game.difficulty,
-                                     .human = owner.human,
-                                     .turn = game.turn,
-                                     .largeWorld = game.largeWorld,
-                                     .smallWorld = game.smallWorld,
-                                     .rulesAdvanceCount = game.rulesAdvanceCount});
+  facts.researchCost =
+      researchCost({.advances = advances,
+                    .referenceAdvances = reference ? reference->advances + reference->futureAdvances : advances,
+                    .difficulty = game.difficulty,
+                    .human = owner.human,
+                    .turn = game.turn,
+                    .largeWorld = game.largeWorld,
+                    .smallWorld = game.smallWorld,
+                    .rulesAdvanceCount = game.rulesAdvanceCount});
   const Estimates researchInputs{Estimate::ResearchCost, Estimate::SizeFlags, Estimate::Turn};
   facts.researchEstimates = (game.estimated & researchInputs) | (owner.estimated & researchInputs);
   if (reference) facts.researchEstimates |= reference->estimated & researchInputs;
@@ -122,7 +121,8 @@ class UnitTravel {
       const auto& [unit, where] = starts_[i];
       const HomeTravel from(*maps[static_cast<std::size_t>(unit)], where);
       travel[i].resize(world_.cities.size());
-      for (const int destination : destinations_) travel[i][static_cast<std::size_t>(destination)] = from.to(destination);
+      for (const int destination : destinations_)
+        travel[i][static_cast<std::size_t>(destination)] = from.to(destination);
     });
     return travel;
   }
@@ -174,8 +174,12 @@ CaravanPlan planCaravans(const PlanWorld& world, int player) {
   const auto add = [&](std::size_t home, Commodity good, TradeUnit unit) {
     const std::size_t count = table.destinations.size() - (table.selfAt[home] >= 0 ? 1 : 0);
     const std::size_t first = plan.shipments.empty() ? 0 : plan.shipments.back().first + plan.shipments.back().count;
-    plan.shipments.push_back(
-        {.home = table.homes[home], .commodity = good, .unit = unit, .homeEstimates = {}, .first = first, .count = count});
+    plan.shipments.push_back({.home = table.homes[home],
+                              .commodity = good,
+                              .unit = unit,
+                              .homeEstimates = {},
+                              .first = first,
+                              .count = count});
     homeOf.push_back(home);
   };
   for (std::size_t home = 0; home < ownHomes; ++home) {
@@ -183,7 +187,8 @@ CaravanPlan planCaravans(const PlanWorld& world, int player) {
   }
   for (const FieldUnit& unit : units) {
     const PlanUnit& planUnit = world.units[static_cast<std::size_t>(unit.unit)];
-    const auto home = static_cast<std::size_t>(std::find(table.homes.begin(), table.homes.end(), unit.home) - table.homes.begin());
+    const auto home =
+        static_cast<std::size_t>(std::find(table.homes.begin(), table.homes.end(), unit.home) - table.homes.begin());
     add(home, *planUnit.commodity, planUnit.type);
     plan.shipments.back().fieldUnit = unit.unit;
     plan.shipments.back().homeEstimates = unit.estimates;

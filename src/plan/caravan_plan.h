@@ -27,8 +27,8 @@ namespace ledgerwick {
 struct Trip {
   int home = 0;  // city numbers
   int destination = 0;
-  std::int16_t distance = 0;         // as the game measures it
-  std::int16_t paymentDistance = 0;  // adjusted for the map size, as the payment uses it
+  std::int16_t distance = 0;          // as the game measures it
+  std::int16_t paymentDistance = 0;   // adjusted for the map size, as the payment uses it
   std::int8_t connection = 0;         // the road check from the destination toward home: 0, 1 road, 2 railroad
   std::int8_t paymentConnection = 0;  // the connection as the payment counts it, with Airports and Superhighways
   bool otherLandmass = false;
@@ -55,8 +55,8 @@ struct Trip {
 // One good from one home to one destination.  Kept small: a plan holds
 // one per home, good and destination.
 struct Delivery {
-  std::int32_t trip = 0;     // index into CaravanPlan::trips
-  std::int32_t payment = 0;  // gold, and as many beakers; the lowest where the cap's random floor decides
+  std::int32_t trip = 0;       // index into CaravanPlan::trips
+  std::int32_t payment = 0;    // gold, and as many beakers; the lowest where the cap's random floor decides
   ReverseGood reverseGood;     // of the destination's route back
   RouteAddition homeRoute;     // home's route (destination, good)
   RouteAddition reverseRoute;  // the destination's route back (home, reverse good)
@@ -70,10 +70,10 @@ struct Delivery {
   // where that is unknown, and for a unit already on its way.
   std::optional<bool> homeStillSupplies;
   Commodity commodity = Commodity::Hides;
-  bool demanded : 1 = false;   // the destination demands the good: the payment is multiplied
-  bool demandMet : 1 = false;  // it did, but a route already meets the demand: no multiplier
-  bool atLeast : 1 = false;    // the cap's random floor decides: the game may pay up to 9 more
-  bool capped : 1 = false;     // the cap, not the steps before it, decides the payment
+  bool demanded : 1 = false;           // the destination demands the good: the payment is multiplied
+  bool demandMet : 1 = false;          // it did, but a route already meets the demand: no multiplier
+  bool atLeast : 1 = false;            // the cap's random floor decides: the game may pay up to 9 more
+  bool capped : 1 = false;             // the cap, not the steps before it, decides the payment
   bool demandedOnArrival : 1 = false;  // the lists on arrival demand the good
   bool atLeastOnArrival : 1 = false;   // the cap's random floor decides the payment on arrival
   bool forecastOnArrival : 1 = false;  // it arrives after the recompute: those lists are the rule's forecast

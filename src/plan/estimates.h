@@ -31,9 +31,20 @@ enum class Estimate : std::uint8_t {
 inline constexpr int kEstimateCount = 14;
 
 // For a view: what each estimate rests on, in a few words.
-inline constexpr std::array<std::string_view, kEstimateCount> kEstimateNames = {
-    "base trade", "lists", "routes", "airport", "superhighways", "landmass", "road connection",
-    "map shape", "map size", "turn", "advances", "research cost", "good of the route back", "home city"};
+inline constexpr std::array<std::string_view, kEstimateCount> kEstimateNames = {"base trade",
+                                                                                "lists",
+                                                                                "routes",
+                                                                                "airport",
+                                                                                "superhighways",
+                                                                                "landmass",
+                                                                                "road connection",
+                                                                                "map shape",
+                                                                                "map size",
+                                                                                "turn",
+                                                                                "advances",
+                                                                                "research cost",
+                                                                                "good of the route back",
+                                                                                "home city"};
 
 class Estimates {
  public:

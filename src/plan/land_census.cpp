@@ -33,7 +33,9 @@ int LandCensus::water(int x1, int x2, int y1, int y2) const {
     const int lastColumn = x2 - p < 0 ? -1 : (x2 - p) / 2;
     if (firstRow > lastRow || firstColumn > lastColumn) continue;
     const std::vector<std::int32_t>& sums = sums_[static_cast<std::size_t>(p)];
-    const auto at = [&](int i, int c) { return sums[static_cast<std::size_t>(i) * stride + static_cast<std::size_t>(c)]; };
+    const auto at = [&](int i, int c) {
+      return sums[static_cast<std::size_t>(i) * stride + static_cast<std::size_t>(c)];
+    };
     count += at(lastRow + 1, lastColumn + 1) - at(firstRow, lastColumn + 1) - at(lastRow + 1, firstColumn) +
              at(firstRow, firstColumn);
   }

@@ -10,7 +10,6 @@ namespace {
 // holds on land cost one move.
 constexpr std::array<std::uint8_t, 16> kTerrainThirds = {3, 3, 3, 6, 6, 9, 3, 6, 6, 6, 3, 3, 3, 3, 3, 3};
 
-
 // The game's tests in its order (movement.md 2.2): railroad or city on
 // both tiles, road or city on both, a river on both across an edge, else
 // the terrain of the tile entered.
@@ -54,8 +53,8 @@ StepGraph buildStepGraph(std::span<const PlanTile> tiles, std::span<const std::u
     for (int direction = 0; direction < 8; ++direction) {
       const auto target = grid.neighbour(tile, direction);
       if (!target || !(tiles[*target].bits & PlanTile::kLand) || (marks[*target] & kClosedTile)) continue;
-      const std::uint32_t cost = stepCost(tiles[tile], marks[tile] & kCityTile, tiles[*target],
-                                          marks[*target] & kCityTile, direction);
+      const std::uint32_t cost =
+          stepCost(tiles[tile], marks[tile] & kCityTile, tiles[*target], marks[*target] & kCityTile, direction);
       graph.steps.push_back(*target << 7 | static_cast<std::uint32_t>(direction) << 4 | cost);
     }
   }

@@ -85,7 +85,7 @@ class LandSearch {
   std::array<std::array<std::uint8_t, 128>, 2> next_{};
   static constexpr std::uint32_t kRingSize = 16;
   static constexpr std::uint32_t kRingMask = kRingSize - 1;
-  std::uint32_t stride_;             // a bucket's room
+  std::uint32_t stride_;  // a bucket's room
   // The buckets one after another, left unset: only what a search
   // writes is read.
   std::unique_ptr<std::uint32_t[]> ring_;

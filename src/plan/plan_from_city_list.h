@@ -24,7 +24,7 @@ namespace ledgerwick {
 struct CityListSource {
   int doubledWidth = 0;  // the map width as the list keeps it, in doubled columns
   int height = 0;
-  std::span<const City> cities;          // the city number is the position
+  std::span<const City> cities;              // the city number is the position
   std::span<const GameLists> lists;          // one per city: the rule's lists or the Final lists
   std::span<const CivAdvances> civAdvances;  // by civilization
   int player = 0;                            // the civilization planning, taken as the human player

@@ -19,7 +19,6 @@
 
 namespace ledgerwick {
 
-
 enum class TradeUnit : std::uint8_t { Caravan, Freight };
 
 // The advances the plan looks at: the early doubling of the payment
@@ -36,16 +35,16 @@ struct PlanGame {
   bool smallWorld = false;  // flags word bit 3: distances x 5/4, research x 4/5
   bool network = false;     // a network game: the research cost uses lobby settings
   int turn = 0;
-  int difficulty = 0;         // 0-5
-  int referencePlayer = 0;    // header byte 324: whose advance count the research cost compares with
-  int rulesAdvanceCount = 89; // advances in the rules; 89 in the standard rules
-  Estimates estimated;        // MapShape, SizeFlags, Turn, ResearchCost
+  int difficulty = 0;          // 0-5
+  int referencePlayer = 0;     // header byte 324: whose advance count the research cost compares with
+  int rulesAdvanceCount = 89;  // advances in the rules; 89 in the standard rules
+  Estimates estimated;         // MapShape, SizeFlags, Turn, ResearchCost
 };
 
 // A player as an owner of cities: a player 0-7 of a saved game, or a
 // civilization's position for a city list (same civilization, same owner).
 struct PlanPlayer {
-  int advances = 0;        // advances known
+  int advances = 0;  // advances known
   int futureAdvances = 0;
   std::array<bool, kPlanAdvanceCount> knows{};  // by PlanAdvance
   bool human = false;
@@ -56,7 +55,7 @@ struct PlanPlayer {
   // The civilization played (a position in kCivNames); nothing for an
   // unused slot.
   std::optional<int> civ;
-  Estimates estimated;       // Advances, ResearchCost
+  Estimates estimated;  // Advances, ResearchCost
 
   bool has(PlanAdvance a) const { return knows[static_cast<std::size_t>(a)]; }
 };
@@ -115,8 +114,8 @@ struct PlanTile {
 
   std::uint8_t bits = 0;
   std::uint8_t terrain = 0;  // the game's terrain number (TerrainType), 10 for Ocean
-  std::uint8_t owner = 0;   // of the city or units on the tile
-  std::uint8_t seenBy = 0;  // bit p: player p has seen the tile (for drawing the known world)
+  std::uint8_t owner = 0;    // of the city or units on the tile
+  std::uint8_t seenBy = 0;   // bit p: player p has seen the tile (for drawing the known world)
 };
 
 struct PlanWorld {

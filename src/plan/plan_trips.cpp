@@ -65,9 +65,13 @@ std::int32_t heldPayment(const TripInputs& inputs) {
 class RoadChecks {
  public:
   RoadChecks(const PlanWorld& world, int player, const TripTable& table, RoadChecker& roads)
-      : player_(player), table_(table), roads_(roads),
-        asHome_(world.cities.size(), -1), asDestination_(world.cities.size(), -1) {
-    for (std::size_t h = 0; h < table.homes.size(); ++h) asHome_[static_cast<std::size_t>(table.homes[h])] = static_cast<int>(h);
+      : player_(player),
+        table_(table),
+        roads_(roads),
+        asHome_(world.cities.size(), -1),
+        asDestination_(world.cities.size(), -1) {
+    for (std::size_t h = 0; h < table.homes.size(); ++h)
+      asHome_[static_cast<std::size_t>(table.homes[h])] = static_cast<int>(h);
     for (std::size_t d = 0; d < table.destinations.size(); ++d) {
       asDestination_[static_cast<std::size_t>(table.destinations[d])] = static_cast<int>(d);
     }
@@ -121,12 +125,14 @@ class RoadChecks {
       // (the delivery) and for the city's owner (the route back); the
       // city's trip to the goal, checked from the city for its owner
       // (home's route).
-      const int toCity = goalAsHome >= 0 && asDestination >= 0
-                             ? table_.tripIndex(static_cast<std::size_t>(goalAsHome), static_cast<std::size_t>(asDestination))
-                             : -1;
-      const int fromCity = asHome >= 0 && goalAsDestination >= 0
-                               ? table_.tripIndex(static_cast<std::size_t>(asHome), static_cast<std::size_t>(goalAsDestination))
-                               : -1;
+      const int toCity =
+          goalAsHome >= 0 && asDestination >= 0
+              ? table_.tripIndex(static_cast<std::size_t>(goalAsHome), static_cast<std::size_t>(asDestination))
+              : -1;
+      const int fromCity =
+          asHome >= 0 && goalAsDestination >= 0
+              ? table_.tripIndex(static_cast<std::size_t>(asHome), static_cast<std::size_t>(goalAsDestination))
+              : -1;
       const bool own = city.owner == player_;
       if (toCity >= 0 || (own && fromCity >= 0)) {
         const std::size_t q = ask(city, player_);
@@ -146,9 +152,15 @@ class RoadChecks {
       Connections& c = connections[static_cast<std::size_t>(slot.trip)];
       const auto k = static_cast<std::int8_t>(results_[slot.query]);
       switch (slot.check) {
-        case Check::Delivery: c.delivery = k; break;
-        case Check::Reverse: c.reverse = k; break;
-        case Check::Route: c.route = k; break;
+        case Check::Delivery:
+          c.delivery = k;
+          break;
+        case Check::Reverse:
+          c.reverse = k;
+          break;
+        case Check::Route:
+          c.route = k;
+          break;
       }
     }
   }
@@ -226,10 +238,10 @@ void fillTrip(Trip& trip, const TripContext& plan, int homeNumber, const PlanCit
   const Estimates ends = (both & kRouteEnds) | connection;
   trip.paymentEstimates = ends | (both & kPaymentEnds) | (game.estimated & Estimates{Estimate::SizeFlags});
   // Whether the map wraps matters only when the short way round is shorter.
-  trip.paymentEstimates.addIf(game.estimated.has(Estimate::MapShape) &&
-                                  columnGap(home.x, destination.x, {game.doubledWidth, true}) !=
-                                      columnGap(home.x, destination.x, {game.doubledWidth, false}),
-                              Estimate::MapShape);
+  trip.paymentEstimates.addIf(
+      game.estimated.has(Estimate::MapShape) && columnGap(home.x, destination.x, {game.doubledWidth, true}) !=
+                                                    columnGap(home.x, destination.x, {game.doubledWidth, false}),
+      Estimate::MapShape);
   trip.routeChangeEstimates = both & kRouteChanges;
   trip.routeEstimates = ends | (home.estimated & kSuperhighways);
   trip.reverseEstimates = ends | (destination.estimated & kSuperhighways);
@@ -253,13 +265,14 @@ TripTable buildTrips(const PlanWorld& world, int player, TradeUnit unit, std::ve
   for (std::size_t h = 0; h < table.homes.size(); ++h) {
     const auto self = std::find(table.destinations.begin(), table.destinations.end(), table.homes[h]);
     table.selfAt.push_back(self == table.destinations.end() ? -1 : static_cast<int>(self - table.destinations.begin()));
-    table.firstTrip.push_back(h == 0 ? 0 : table.firstTrip[h - 1] + static_cast<int>(table.destinations.size()) -
-                                               (table.selfAt[h - 1] >= 0 ? 1 : 0));
+    table.firstTrip.push_back(h == 0 ? 0
+                                     : table.firstTrip[h - 1] + static_cast<int>(table.destinations.size()) -
+                                           (table.selfAt[h - 1] >= 0 ? 1 : 0));
   }
-  const std::size_t tripCount =
-      table.homes.empty() ? 0
-                          : static_cast<std::size_t>(table.firstTrip.back()) + table.destinations.size() -
-                                (table.selfAt.back() >= 0 ? 1 : 0);
+  const std::size_t tripCount = table.homes.empty()
+                                    ? 0
+                                    : static_cast<std::size_t>(table.firstTrip.back()) + table.destinations.size() -
+                                          (table.selfAt.back() >= 0 ? 1 : 0);
   const std::vector<Connections> connections = checkRoads(world, player, table, tripCount, roads);
   const TripContext plan{world.game, player, unit, roads.hasMap()};
   table.trips.reserve(tripCount);

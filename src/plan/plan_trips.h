@@ -11,8 +11,8 @@
 namespace ledgerwick::plan_detail {
 
 struct TripTable {
-  std::vector<int> homes;         // city numbers
-  std::vector<int> destinations;  // city numbers
+  std::vector<int> homes;                          // city numbers
+  std::vector<int> destinations;                   // city numbers
   std::vector<const PlanCity*> homeCities;         // by home
   std::vector<const PlanCity*> destinationCities;  // by destination
   // Home by home, every destination but the home itself.

@@ -13,7 +13,7 @@ struct ResearchInputs {
   bool largeWorld = false;
   bool smallWorld = false;
   int rulesAdvanceCount = 89;
-  int paradigm = 10;           // the rules' tech paradigm; a saved game does not keep it
+  int paradigm = 10;  // the rules' tech paradigm; a saved game does not keep it
 };
 
 // The game's steps in order, each rounded down; a cost below 1 or above

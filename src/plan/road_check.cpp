@@ -12,8 +12,7 @@ namespace {
 
 // The eight neighbours in the order the game tries them: NE, E, SE, S, SW,
 // W, NW, N.
-constexpr std::array<MapPoint, 8> kSteps = {
-    {{1, -1}, {2, 0}, {1, 1}, {0, 2}, {-1, 1}, {-2, 0}, {-1, -1}, {0, -2}}};
+constexpr std::array<MapPoint, 8> kSteps = {{{1, -1}, {2, 0}, {1, 1}, {0, 2}, {-1, 1}, {-2, 0}, {-1, -1}, {0, -2}}};
 
 // Cities this many steps apart or more are never connected.
 constexpr int kFarthest = 23;

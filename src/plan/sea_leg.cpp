@@ -11,7 +11,8 @@ constexpr std::uint32_t kUnsailed = UINT32_MAX;
 // The turns a ship takes for `steps` moves of 3 thirds, the first turn
 // being the one it leaves.
 int shipTurns(std::uint32_t steps, int shipThirds) {
-  return static_cast<int>((steps * 3 + static_cast<std::uint32_t>(shipThirds) - 1) / static_cast<std::uint32_t>(shipThirds));
+  return static_cast<int>((steps * 3 + static_cast<std::uint32_t>(shipThirds) - 1) /
+                          static_cast<std::uint32_t>(shipThirds));
 }
 
 }  // namespace

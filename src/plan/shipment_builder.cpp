@@ -57,8 +57,7 @@ void sortByKey(std::vector<std::uint64_t>& items, std::vector<std::uint64_t>& sc
 
 }  // namespace
 
-ShipmentBuilder::ShipmentBuilder(const TripTable& table, const PlayerFacts& facts)
-    : table_(table), facts_(facts) {
+ShipmentBuilder::ShipmentBuilder(const TripTable& table, const PlayerFacts& facts) : table_(table), facts_(facts) {
   const auto bit = [](Commodity commodity) { return static_cast<std::uint16_t>(1u << index(commodity)); };
   goods_.reserve(table.destinations.size());
   for (const PlanCity* destination : table.destinationCities) {
@@ -147,8 +146,7 @@ void ShipmentBuilder::rank(Ranked& r, const PlanCity& home, int d, int trip, Tra
   plain.arrivesBeforeRecompute = arrival.beforeRecompute;
   plain.forecastOnArrival = arrival.forecast;
   // A good home does not send there yet: forGood marks the goods it does.
-  plain.homeRoute =
-      addNewRoute(home, destination.baseTrade, false, table_.weakest[static_cast<std::size_t>(t.home)]);
+  plain.homeRoute = addNewRoute(home, destination.baseTrade, false, table_.weakest[static_cast<std::size_t>(t.home)]);
   plain.reverseGood = reverseGood(destination.lists.supply, homeDemand_, std::nullopt);
   plain.reverseRoute = addRoute(destination, t.home, home.baseTrade, plain.reverseGood.likeliest,
                                 table_.weakest[static_cast<std::size_t>(t.destination)]);
@@ -187,7 +185,8 @@ void ShipmentBuilder::rankDemanding(Commodity commodity) {
     const std::uint32_t city = placeOf(r.rank);
     demanding_.push_back({rankKey(payment.amount, travelRank(travelOf(t)), r.routeValue) | city, index, payment});
   }
-  std::sort(demanding_.begin(), demanding_.end(), [](const Demanding& a, const Demanding& b) { return a.rank < b.rank; });
+  std::sort(demanding_.begin(), demanding_.end(),
+            [](const Demanding& a, const Demanding& b) { return a.rank < b.rank; });
 }
 
 Delivery& ShipmentBuilder::forGood(const Ranked& to, Commodity commodity, Delivery& delivery) const {

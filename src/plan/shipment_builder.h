@@ -47,7 +47,7 @@ class ShipmentBuilder {
     std::uint16_t demands = 0;     // it demands good c: the payment is multiplied
     std::uint16_t metDemands = 0;  // its demand for good c is met (Hides can never show it)
     std::uint16_t supplies = 0;    // it lists good c, shipped or not: the route back cannot carry it
-    GameList supply{};  // its supplies as the game keeps them, for the route back
+    GameList supply{};             // its supplies as the game keeps them, for the route back
   };
   struct Ranked {
     // Ascending is the order of the plan: the payment on arrival of the
@@ -94,7 +94,7 @@ class ShipmentBuilder {
   std::vector<DestinationGoods> goods_;  // by destination
   int homeNumber_ = 0;                   // of the home started
   const PlanCity* home_ = nullptr;
-  DemandCounts homeDemand_{};            // of the home started
+  DemandCounts homeDemand_{};   // of the home started
   std::vector<Ranked> ranked_;  // the home's destinations, in destination order
   // The same ranked by the payment of a good the destination does not
   // demand: Ranked::rank's upper half above, the index into ranked_ below.

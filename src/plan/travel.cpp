@@ -141,8 +141,11 @@ std::optional<TravelTime> HomeTravel::Search::byDistance(int destination) const 
   const PlanCity& to = *world.city(destination);
   const int distance = gameDistance(start.x, start.y, to.x, to.y, {world.game.doubledWidth, world.game.flat});
   const int turns = std::max(1, (distance * unit_type::kThirdsPerMove + tables->allowance - 1) / tables->allowance);
-  return TravelTime{.turns = turnCount(turns), .turnsAtBest = turnCount(turns), .mode = TravelMode::Land,
-                    .unexplored = false, .estimate = true};
+  return TravelTime{.turns = turnCount(turns),
+                    .turnsAtBest = turnCount(turns),
+                    .mode = TravelMode::Land,
+                    .unexplored = false,
+                    .estimate = true};
 }
 
 // The home itself when it lies on the coast (the ship leaves on turn 1),
@@ -253,8 +256,11 @@ std::optional<TravelTime> HomeTravel::byLand(int destination) const {
   if (!search.homeTile || !search.travels(destination)) return std::nullopt;
   const CityArrival& arrival = search.land[static_cast<std::size_t>(destination)];
   if (!arrival.reached()) return std::nullopt;
-  return TravelTime{.turns = turnCount(arrival.turns), .turnsAtBest = turnCount(arrival.turnsAtBest),
-                    .mode = TravelMode::Land, .unexplored = arrival.unexplored, .estimate = false};
+  return TravelTime{.turns = turnCount(arrival.turns),
+                    .turnsAtBest = turnCount(arrival.turnsAtBest),
+                    .mode = TravelMode::Land,
+                    .unexplored = arrival.unexplored,
+                    .estimate = false};
 }
 
 std::vector<TravelLeg> HomeTravel::legsTo(int destination) const {
@@ -277,7 +283,8 @@ std::vector<TravelLeg> HomeTravel::legsTo(int destination) const {
       // Ashore from the Ocean tile the ship stops at, or straight into the city.
       std::vector<MapPoint> ashore =
           tables.ocean(from) ? std::vector<MapPoint>{tables.grid.pointOf(from)} : tables.wayTo(sea.landWays, from);
-      if (*search.port != search.home) legs.push_back({TravelMode::Land, tables.wayTo(search.ways, *tables.cityTiles[port])});
+      if (*search.port != search.home)
+        legs.push_back({TravelMode::Land, tables.wayTo(search.ways, *tables.cityTiles[port])});
       legs.push_back({TravelMode::Sea, tables.wayTo(sea.oceanWays, *tables.grid.tileAt(ashore.front()))});
       legs.push_back({TravelMode::Land, std::move(ashore)});
       break;

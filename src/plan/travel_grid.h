@@ -27,9 +27,9 @@ class TravelGrid {
   // width, doubledWidth / 2 × height tiles); otherwise empty.
   explicit TravelGrid(const PlanWorld& world) {
     const PlanGame& game = world.game;
-    const bool whole = game.doubledWidth > 0 && game.doubledWidth % 2 == 0 && game.height > 0 &&
-                       world.tiles.size() == static_cast<std::size_t>(game.doubledWidth / 2) *
-                                                 static_cast<std::size_t>(game.height);
+    const bool whole =
+        game.doubledWidth > 0 && game.doubledWidth % 2 == 0 && game.height > 0 &&
+        world.tiles.size() == static_cast<std::size_t>(game.doubledWidth / 2) * static_cast<std::size_t>(game.height);
     if (!whole) return;
     doubledWidth_ = game.doubledWidth;
     columns_ = game.doubledWidth / 2;

@@ -49,12 +49,12 @@ struct AirliftWalk {
 struct TravelMap::Tables {
   const PlanWorld* world = nullptr;
   int player = 0;
-  int allowance = 0;  // thirds per turn
-  TravelGrid grid;    // empty without a map
+  int allowance = 0;                 // thirds per turn
+  TravelGrid grid;                   // empty without a map
   std::vector<std::uint8_t> marks;   // TileMark by tile
   std::vector<std::uint8_t> unseen;  // kUnseenWay where the player has not seen the tile
   StepGraph steps;
-  std::vector<std::optional<std::uint32_t>> cityTiles;                  // by city number
+  std::vector<std::optional<std::uint32_t>> cityTiles;                      // by city number
   std::vector<std::array<std::optional<std::uint32_t>, 8>> cityNeighbours;  // by city number
   std::vector<std::optional<SeaLeg>> seaLegs;  // by city number: the player's ports, with a ship
   std::optional<AirliftWalk> airlift;          // with two Airports or more

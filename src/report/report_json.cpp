@@ -130,8 +130,7 @@ void writeGame(Object& object, const GameAnswer& game) {
     object.null("stored");
   }
   const auto& schedule = game.schedule;
-  object.optionalNumber("turnsSinceRecompute",
-                        schedule ? std::optional(schedule->turnsSinceRecompute) : std::nullopt);
+  object.optionalNumber("turnsSinceRecompute", schedule ? std::optional(schedule->turnsSinceRecompute) : std::nullopt);
   object.optionalNumber("nextRecomputeIn", schedule ? std::optional(schedule->nextRecomputeIn) : std::nullopt);
   if (const GameRuleResult* rule = game.rule()) {
     object.object("rule", [&](Object& ruleObject) {

@@ -62,9 +62,8 @@ std::string optionalNumber(const std::optional<int>& value) { return value ? std
 
 void writeCityBlock(std::ostream& out, const CityReport& city) {
   out << withControlCharactersShown(city.name) << " (" << kCivNames[city.civ] << ")\n";
-  out << "  City number " << city.cityNumber << ", size " << city.citySize << ", at X " << city.x
-      << " Y " << city.y << ", continent " << city.continent << " of size " << city.continentSize
-      << "\n";
+  out << "  City number " << city.cityNumber << ", size " << city.citySize << ", at X " << city.x << " Y " << city.y
+      << ", continent " << city.continent << " of size " << city.continentSize << "\n";
   out << "  Terrain:";
   for (int t = 0; t < kTerrainCount; ++t) out << ' ' << kTerrainNames[t] << ' ' << city.terrain[t];
   out << "\n  River " << city.river << ", roads " << city.roads << "\n";
@@ -73,8 +72,8 @@ void writeCityBlock(std::ostream& out, const CityReport& city) {
 
   constexpr std::size_t kNameWidth = 10;
   constexpr std::size_t kScoreWidth = 8;
-  out << "  " << padded("", kNameWidth) << rightAligned("Supply", kScoreWidth)
-      << rightAligned("Demand", kScoreWidth) << "\n";
+  out << "  " << padded("", kNameWidth) << rightAligned("Supply", kScoreWidth) << rightAligned("Demand", kScoreWidth)
+      << "\n";
   for (int c = 0; c < kCommodityCount; ++c) {
     out << "  " << padded(kCommodityNames[c], kNameWidth)
         << rightAligned(std::to_string(city.result.scores.supply[c]), kScoreWidth)
@@ -84,9 +83,8 @@ void writeCityBlock(std::ostream& out, const CityReport& city) {
   constexpr std::size_t kListWidth = 30;
   out << "  " << padded("", kNameWidth) << padded("Supply", kListWidth) << "Demand\n";
   for (const ResultLine& line : kResultLines) {
-    out << "  " << padded(line.caption, kNameWidth)
-        << padded(goodsText(line, goods[Side::Supply]), kListWidth) << goodsText(line, goods[Side::Demand])
-        << "\n";
+    out << "  " << padded(line.caption, kNameWidth) << padded(goodsText(line, goods[Side::Supply]), kListWidth)
+        << goodsText(line, goods[Side::Demand]) << "\n";
   }
   const GameListTexts game = gameListTexts(city.game);
   if (!game.storedSupply.empty()) {
@@ -114,8 +112,8 @@ std::string formatReportTable(const ListReport& report) {
 }
 
 std::string formatReportCsv(const ListReport& report) {
-  std::vector<std::string> header = {"Name", "Civilization", "City Number", "City Size", "X", "Y",
-                                     "Continent", "Continent Size"};
+  std::vector<std::string> header = {"Name", "Civilization", "City Number",   "City Size", "X",
+                                     "Y",    "Continent",    "Continent Size"};
   for (const auto name : kTerrainNames) header.emplace_back(name);
   header.insert(header.end(), {"River", "Roads"});
   for (const auto caption : kImprovementCaptions) header.emplace_back(caption);

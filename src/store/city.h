@@ -13,7 +13,7 @@
 namespace ledgerwick {
 
 struct City {
-  std::string name{};  // UTF-8; names may repeat and may be empty
+  std::string name{};    // UTF-8; names may repeat and may be empty
   std::int16_t civ = 0;  // position in the civilization list
   std::int16_t cityNumber = 0;
   std::int16_t size = 0;

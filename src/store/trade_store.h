@@ -40,9 +40,7 @@ struct TradeStore {
   bool full() const { return cityCount() >= kMaxCities; }
   bool showsListedCity() const { return currentCity >= 0 && currentCity < cityCount(); }
   City& shownCity() { return showsListedCity() ? cities[static_cast<std::size_t>(currentCity)] : unlisted; }
-  const City& shownCity() const {
-    return showsListedCity() ? cities[static_cast<std::size_t>(currentCity)] : unlisted;
-  }
+  const City& shownCity() const { return showsListedCity() ? cities[static_cast<std::size_t>(currentCity)] : unlisted; }
   bool operator==(const TradeStore&) const = default;
 };
 

@@ -28,7 +28,8 @@ std::vector<CityEntryMarks> cityEntryMarks(const TradeStore& store, const PlanWo
   for (const City& city : store.cities) ++sharing[city.name];
   for (std::size_t k = 0; k < store.cities.size(); ++k) {
     const City& city = store.cities[k];
-    std::string label = city.name + " (" + std::string(kCivNames[static_cast<std::size_t>(std::clamp<int>(city.civ, 0, kCivCount - 1))]);
+    std::string label = city.name + " (" +
+                        std::string(kCivNames[static_cast<std::size_t>(std::clamp<int>(city.civ, 0, kCivCount - 1))]);
     if (sharing[city.name] > 1) label += ", " + std::to_string(k + 1);
     marks[k] = {label + ")", false};
   }

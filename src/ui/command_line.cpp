@@ -5,8 +5,8 @@
 namespace ledgerwick::ui {
 
 void describeCommandLine(QCommandLineParser& parser) {
-  parser.setApplicationDescription(QStringLiteral(
-      "Scores what a city of Civilization II supplies and demands of the sixteen trade goods."));
+  parser.setApplicationDescription(
+      QStringLiteral("Scores what a city of Civilization II supplies and demands of the sixteen trade goods."));
   parser.addHelpOption();
   parser.addVersionOption();
   parser.addPositionalArgument(QStringLiteral("file"),

@@ -27,11 +27,16 @@ inline constexpr std::array<SpinFieldNames, kNumericFieldCount> kSpinFieldNames 
     {"numHor(0)", "vsbHor(0)", "lblLoc(1)", "Horizontal"},
     {"numVer(0)", "vsbVer(0)", "lblLoc(2)", "Vertical"},
     {"numTechs", "vsbTechs", "lblCont(5)", "Number"},
-    {"numTile(0)", "vsbTile(0)", "", ""}, {"numTile(1)", "vsbTile(1)", "", ""},
-    {"numTile(2)", "vsbTile(2)", "", ""}, {"numTile(3)", "vsbTile(3)", "", ""},
-    {"numTile(4)", "vsbTile(4)", "", ""}, {"numTile(5)", "vsbTile(5)", "", ""},
-    {"numTile(6)", "vsbTile(6)", "", ""}, {"numTile(7)", "vsbTile(7)", "", ""},
-    {"numTile(8)", "vsbTile(8)", "", ""}, {"numTile(9)", "vsbTile(9)", "", ""},
+    {"numTile(0)", "vsbTile(0)", "", ""},
+    {"numTile(1)", "vsbTile(1)", "", ""},
+    {"numTile(2)", "vsbTile(2)", "", ""},
+    {"numTile(3)", "vsbTile(3)", "", ""},
+    {"numTile(4)", "vsbTile(4)", "", ""},
+    {"numTile(5)", "vsbTile(5)", "", ""},
+    {"numTile(6)", "vsbTile(6)", "", ""},
+    {"numTile(7)", "vsbTile(7)", "", ""},
+    {"numTile(8)", "vsbTile(8)", "", ""},
+    {"numTile(9)", "vsbTile(9)", "", ""},
     {"numTile(10)", "vsbTile(10)", "", ""},
     {"numRoads", "vsbRoad", "lblRoad", "Roads"},
     {"numRiver", "vsbRiver", "lblRiver", "River"},
@@ -44,18 +49,19 @@ inline constexpr std::array<SpinFieldNames, kNumericFieldCount> kSpinFieldNames 
 // The result labels: each side's sixteen scores (lblSupCom(0) to (15)),
 // then each line of results as kResultLines lists them, by side.
 inline constexpr std::array<std::string_view, kSideCount> kScoreLabelNames = {"lblSupCom", "lblDemCom"};
-inline constexpr std::array<std::array<std::string_view, kSideCount>, std::size(kResultLines)> kResultLineLabelNames = {{
-    {"lblSupWc", "lblDemWC"},
-    {"lblTop3Sup", "lblTop3Dem"},
-    {"lblFinalSup", "lblFinalDem"},
-}};
+inline constexpr std::array<std::array<std::string_view, kSideCount>, std::size(kResultLines)> kResultLineLabelNames = {
+    {
+        {"lblSupWc", "lblDemWC"},
+        {"lblTop3Sup", "lblTop3Dem"},
+        {"lblFinalSup", "lblFinalDem"},
+    }};
 
 // The terrain captions run alphabetically down the screen, so lblTile(i)
 // (caption kTerrainCaptions[i]) sits beside the field of kTerrainOnScreen[i].
 inline constexpr std::array<TerrainType, kTerrainCount> kTerrainOnScreen = {
-    TerrainType::Desert, TerrainType::Forest,    TerrainType::Glacier, TerrainType::Grassland,
-    TerrainType::Hills,  TerrainType::Jungle,    TerrainType::Mountains, TerrainType::Ocean,
-    TerrainType::Plains, TerrainType::Swamp,     TerrainType::Tundra};
+    TerrainType::Desert, TerrainType::Forest, TerrainType::Glacier,   TerrainType::Grassland,
+    TerrainType::Hills,  TerrainType::Jungle, TerrainType::Mountains, TerrainType::Ocean,
+    TerrainType::Plains, TerrainType::Swamp,  TerrainType::Tundra};
 inline constexpr int kTerrainInFirstColumn = 5;  // Desert to Hills; Jungle to Tundra beside them
 
 inline constexpr std::array<ImprovementFlag, 6> kBoldImprovements = {
@@ -64,9 +70,8 @@ inline constexpr std::array<ImprovementFlag, 6> kBoldImprovements = {
 
 // The score labels are listed alphabetically, eight beside eight.
 inline constexpr std::array<Commodity, kCommodityCount> kCommoditiesOnScreen = {
-    Commodity::Beads, Commodity::Cloth,   Commodity::Coal,  Commodity::Copper,
-    Commodity::Dye,   Commodity::Gems,    Commodity::Gold,  Commodity::Hides,
-    Commodity::Oil,   Commodity::Salt,    Commodity::Silk,  Commodity::Silver,
-    Commodity::Spice, Commodity::Uranium, Commodity::Wine,  Commodity::Wool};
+    Commodity::Beads, Commodity::Cloth,   Commodity::Coal, Commodity::Copper, Commodity::Dye,  Commodity::Gems,
+    Commodity::Gold,  Commodity::Hides,   Commodity::Oil,  Commodity::Salt,   Commodity::Silk, Commodity::Silver,
+    Commodity::Spice, Commodity::Uranium, Commodity::Wine, Commodity::Wool};
 
 }  // namespace ledgerwick::ui

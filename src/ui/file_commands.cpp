@@ -76,9 +76,12 @@ UnsavedChoice askWithMessageBox(QWidget& window, const QString& listName) {
   box.setInformativeText(QStringLiteral("Save them first?"));
   box.setDefaultButton(QMessageBox::Save);
   switch (box.exec()) {
-    case QMessageBox::Save: return UnsavedChoice::Save;
-    case QMessageBox::Discard: return UnsavedChoice::Discard;
-    default: return UnsavedChoice::Cancel;
+    case QMessageBox::Save:
+      return UnsavedChoice::Save;
+    case QMessageBox::Discard:
+      return UnsavedChoice::Discard;
+    default:
+      return UnsavedChoice::Cancel;
   }
 }
 
@@ -100,8 +103,7 @@ QString listName(const TradeForm& form) {
   return form.fileName().empty() ? QStringLiteral("Untitled") : QString::fromStdString(form.fileName());
 }
 
-FileCommands::FileCommands(QWidget& window, TradeForm& form, std::function<void()> formChanged,
-                           QSettings* settings)
+FileCommands::FileCommands(QWidget& window, TradeForm& form, std::function<void()> formChanged, QSettings* settings)
     : QObject(&window),
       window_(window),
       form_(form),
@@ -187,16 +189,19 @@ std::optional<QString> FileCommands::chooseFile(const FileRequest& request) {
 
 // The file by its name; a reason from reading or writing gives its whole path.
 void FileCommands::fail(const QString& doing, const QString& path, const char* reason) {
-  showMessage_(QStringLiteral("\"%1\" could not be %2.\n\n%3")
-                   .arg(QFileInfo(path).fileName(), doing, asSentence(reason)));
+  showMessage_(
+      QStringLiteral("\"%1\" could not be %2.\n\n%3").arg(QFileInfo(path).fileName(), doing, asSentence(reason)));
 }
 
 bool FileCommands::allowReplacingList() {
   if (!form_.modified()) return true;
   switch (askAboutUnsaved_(listName(form_))) {
-    case UnsavedChoice::Save: return save();
-    case UnsavedChoice::Discard: return true;
-    case UnsavedChoice::Cancel: return false;
+    case UnsavedChoice::Save:
+      return save();
+    case UnsavedChoice::Discard:
+      return true;
+    case UnsavedChoice::Cancel:
+      return false;
   }
   return false;
 }
@@ -241,8 +246,7 @@ bool FileCommands::openChosenFile(const QString& path) {
 bool FileCommands::save() {
   const auto& cities = form_.store().cities;
   const QString firstCity = cities.empty() ? QString() : QString::fromStdString(cities.front().name);
-  const auto path =
-      chooseFile({FileCommand::Save, QStringLiteral("Save Supply and Demand File"), firstCity + ".KVT"});
+  const auto path = chooseFile({FileCommand::Save, QStringLiteral("Save Supply and Demand File"), firstCity + ".KVT"});
   if (!path) return false;
   try {
     refuseSavedGame(*path);

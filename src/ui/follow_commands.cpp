@@ -84,8 +84,9 @@ void MainWindow::showFollowedSave(const FollowedSave& save) {
   }
   const int selected = form_.controls().selectedCity;
   const auto& before = form_.store().cities;
-  const std::string shownCity =
-      selected >= 0 && selected < static_cast<int>(before.size()) ? before[static_cast<std::size_t>(selected)].name : "";
+  const std::string shownCity = selected >= 0 && selected < static_cast<int>(before.size())
+                                    ? before[static_cast<std::size_t>(selected)].name
+                                    : "";
   if (!files_->open(save.path)) {
     followPanel().addNote(QStringLiteral("%1 not shown: the list was kept.").arg(file));
     return;
@@ -98,7 +99,8 @@ void MainWindow::showFollowedSave(const FollowedSave& save) {
   const int viewer = form_.store().humanPlayer;
   std::optional<SavedGameComparison> sinceLast;
   if (followedGame_ && viewer >= 0) {
-    sinceLast = compareSavedGames({*followedGame_, followedWorld_.get()}, {*save.game, form_.savedWorld().get()}, viewer);
+    sinceLast =
+        compareSavedGames({*followedGame_, followedWorld_.get()}, {*save.game, form_.savedWorld().get()}, viewer);
   }
   followedGame_ = save.game;
   followedWorld_ = form_.savedWorld();

@@ -51,8 +51,7 @@ FollowPanel::FollowPanel(QWidget* parent) : QDockWidget(QStringLiteral("Since th
 }
 
 void FollowPanel::setFolder(const QString& folder) {
-  folder_->setText(folder.isEmpty() ? QStringLiteral("Not following.")
-                                    : QStringLiteral("Following %1").arg(folder));
+  folder_->setText(folder.isEmpty() ? QStringLiteral("Not following.") : QStringLiteral("Following %1").arg(folder));
   folder_->setToolTip(folder);
   stop_->setEnabled(!folder.isEmpty());
 }
@@ -72,7 +71,8 @@ void FollowPanel::addEntry(const QStringList& lines) {
   }
 }
 
-void FollowPanel::addSave(const QString& file, const SavedGameComparison* sinceLast, int viewer, const QString& bestNow) {
+void FollowPanel::addSave(const QString& file, const SavedGameComparison* sinceLast, int viewer,
+                          const QString& bestNow) {
   QStringList lines;
   const QString time = QTime::currentTime().toString(QStringLiteral("HH:mm:ss"));
   if (!sinceLast) {

@@ -66,7 +66,8 @@ MainWindow::MainWindow(QSettings* settings, QWidget* parent) : QMainWindow(paren
   connectCheckBoxes();
   connectChoices();
   connectCityList();
-  files_ = new FileCommands(*this, form_, [this] { render(); }, settings_);
+  files_ = new FileCommands(
+      *this, form_, [this] { render(); }, settings_);
   buildMenus();
   statusBar()->setObjectName(QStringLiteral("statusBar"));
   render();  // first, so that the size fits what the labels show
@@ -104,14 +105,12 @@ void MainWindow::connectSpinField(NumericField field) {
 
 void MainWindow::connectCheckBoxes() {
   for (int i = 0; i < kTechFlagCount; ++i) {
-    connect(controls_.techBoxes[i], &QCheckBox::clicked, this, [this, i](bool checked) {
-      act([&] { form_.tickTech(static_cast<TechFlag>(i), checked); });
-    });
+    connect(controls_.techBoxes[i], &QCheckBox::clicked, this,
+            [this, i](bool checked) { act([&] { form_.tickTech(static_cast<TechFlag>(i), checked); }); });
   }
   for (int i = 0; i < kImprovementFlagCount; ++i) {
-    connect(controls_.improvementBoxes[i], &QCheckBox::clicked, this, [this, i](bool checked) {
-      act([&] { form_.tickImprovement(static_cast<ImprovementFlag>(i), checked); });
-    });
+    connect(controls_.improvementBoxes[i], &QCheckBox::clicked, this,
+            [this, i](bool checked) { act([&] { form_.tickImprovement(static_cast<ImprovementFlag>(i), checked); }); });
   }
 }
 
@@ -131,8 +130,7 @@ void MainWindow::connectCityList() {
     act([&] { problem = form_.typeCityName(text.toStdString()); });  // a refused name is put back
     if (!problem.empty()) refuseName(problem);
   });
-  connect(names, &QComboBox::activated, this,
-          [this](int position) { act([&] { form_.chooseCity(position); }); });
+  connect(names, &QComboBox::activated, this, [this](int position) { act([&] { form_.chooseCity(position); }); });
   connect(names, &CityNameBox::enterPressed, this, [this, cityNumber] {
     act([&] { form_.pressEnterInCityName(); });
     cityNumber->setFocus(Qt::OtherFocusReason);
@@ -191,12 +189,11 @@ void MainWindow::render() {
                &QCheckBox::setChecked);
   }
   setQuietly(controls_.civilizationList, shown.inputs.civ, &QComboBox::currentIndex, &QComboBox::setCurrentIndex);
-  setQuietly(controls_.mapSizeList, shown.mapSizePosition, &QComboBox::currentIndex,
-             &QComboBox::setCurrentIndex);
+  setQuietly(controls_.mapSizeList, shown.mapSizePosition, &QComboBox::currentIndex, &QComboBox::setCurrentIndex);
   for (const NumericField f : {NumericField::MapWidth, NumericField::MapHeight}) {
     const SpinFieldWidgets& w = controls_.field(f);
-    for (QWidget* part : {static_cast<QWidget*>(w.edit), static_cast<QWidget*>(w.spinner),
-                          static_cast<QWidget*>(w.caption)}) {
+    for (QWidget* part :
+         {static_cast<QWidget*>(w.edit), static_cast<QWidget*>(w.spinner), static_cast<QWidget*>(w.caption)}) {
       if (part->isHidden() == shown.mapFieldsVisible) part->setVisible(shown.mapFieldsVisible);
     }
   }

@@ -42,11 +42,16 @@ bool numericFieldTakes(const QKeyEvent& event) {
 int stepsOfKey(const QKeyEvent& event) {
   if (event.modifiers() & ~Qt::KeypadModifier) return 0;
   switch (event.key()) {
-    case Qt::Key_Up: return 1;
-    case Qt::Key_Down: return -1;
-    case Qt::Key_PageUp: return NumericEdit::kPageSteps;
-    case Qt::Key_PageDown: return -NumericEdit::kPageSteps;
-    default: return 0;
+    case Qt::Key_Up:
+      return 1;
+    case Qt::Key_Down:
+      return -1;
+    case Qt::Key_PageUp:
+      return NumericEdit::kPageSteps;
+    case Qt::Key_PageDown:
+      return -NumericEdit::kPageSteps;
+    default:
+      return 0;
   }
 }
 

@@ -13,7 +13,7 @@
 namespace ledgerwick::ui {
 namespace {
 
-constexpr int kSlack = 4;           // kerning and rounding
+constexpr int kSlack = 4;            // kerning and rounding
 constexpr int kUsualScoreChars = 7;  // "-999999": wider scores widen their label
 
 // How each line of results looks, as kResultLines lists them: how many
@@ -88,10 +88,13 @@ ResultLabelWidgets::ResultLabelWidgets(QWidget* parent) {
       // A line is never wider than the widest name as many times as it names goods.
       QString widestText = caption + ' ' + widest;
       for (int more = 1; more < look.goods; ++more) widestText += ", " + widest;
-      widgets.lines[i] = Label{resultLabel(parent, qs(kResultLineLabelNames[i][static_cast<std::size_t>(side)]), caption, metrics.horizontalAdvance(widestText)),
-                               kAnyText, {}};
+      widgets.lines[i] = Label{resultLabel(parent, qs(kResultLineLabelNames[i][static_cast<std::size_t>(side)]),
+                                           caption, metrics.horizontalAdvance(widestText)),
+                               kAnyText,
+                               {}};
       if (look.highlighted) setTextColour(*widgets.lines[i].label, kFinalText);
-      widgets.lines[i].label->setToolTip(QString::fromLatin1(look.tip).replace(QStringLiteral("%1"), verb).replace(QStringLiteral("%2"), otherVerb));
+      widgets.lines[i].label->setToolTip(
+          QString::fromLatin1(look.tip).replace(QStringLiteral("%1"), verb).replace(QStringLiteral("%2"), otherVerb));
     }
     for (int c = 0; c < kCommodityCount; ++c) {
       const QString caption = qs(kCommodityNames[c]) + ':';

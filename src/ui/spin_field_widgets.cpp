@@ -13,9 +13,7 @@
 namespace ledgerwick::ui {
 namespace {
 
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // lblTile(i) carries the i-th terrain caption and sits beside the field of
 // the i-th terrain on screen.

@@ -20,9 +20,7 @@
 namespace ledgerwick::ui {
 namespace {
 
-QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The section headings; headingBox(i) is the outline around heading i.
 enum class Section { CityStats, Civilization, Techs, Terrain, MapSize, Continent, Supply, Demand, Game };
@@ -32,8 +30,8 @@ struct Heading {
 };
 constexpr Heading kHeadings[] = {
     {"lblCont(2)", "City Stats"}, {"lbCiv(1)", "Civilization"}, {"lblCont(4)", "Techs"},
-    {"lblTerrain", "Terrain"},    {"lblMapSize", "Map Size"},       {"lblCont(0)", "Continent"},
-    {"lblSupply", "Supply"},      {"lblDemand", "Demand"},        {"lblGame", "In the game"},
+    {"lblTerrain", "Terrain"},    {"lblMapSize", "Map Size"},   {"lblCont(0)", "Continent"},
+    {"lblSupply", "Supply"},      {"lblDemand", "Demand"},      {"lblGame", "In the game"},
 };
 
 QWidget* heading(QWidget& parent, Section section) {
@@ -88,8 +86,8 @@ void buildCityColumn(QWidget& parent, QHBoxLayout& columns, WindowControls& c) {
   col->addWidget(heading(parent, Section::CityStats));
   c.cityList = new CityNameBox(&parent);
   col->addWidget(c.cityList);
-  for (const NumericField f : {NumericField::CityNumber, NumericField::CitySize, NumericField::CityX,
-                               NumericField::CityY}) {
+  for (const NumericField f :
+       {NumericField::CityNumber, NumericField::CitySize, NumericField::CityX, NumericField::CityY}) {
     col->addLayout(spinFieldRow(c.field(f)));
   }
   col->addSpacing(4);
@@ -152,8 +150,8 @@ void buildTerrainColumn(QWidget& parent, QHBoxLayout& columns, WindowControls& c
   for (const NumericField f : {NumericField::MapWidth, NumericField::MapHeight}) {
     const SpinFieldWidgets& w = c.field(f);
     // Hidden for a fixed map size without moving what lies below.
-    for (QWidget* part : {static_cast<QWidget*>(w.edit), static_cast<QWidget*>(w.spinner),
-                          static_cast<QWidget*>(w.caption)}) {
+    for (QWidget* part :
+         {static_cast<QWidget*>(w.edit), static_cast<QWidget*>(w.spinner), static_cast<QWidget*>(w.caption)}) {
       QSizePolicy policy = part->sizePolicy();
       policy.setRetainSizeWhenHidden(true);
       part->setSizePolicy(policy);
@@ -241,8 +239,7 @@ void setFocusOrder(const WindowControls& c) {
   for (const TerrainType t : kTerrainOnScreen) order.push_back(c.field(tileField(t)).edit);
   addFields({NumericField::Roads, NumericField::River});
   order.push_back(c.mapSizeList);
-  addFields({NumericField::MapWidth, NumericField::MapHeight, NumericField::Continent,
-             NumericField::ContinentSize});
+  addFields({NumericField::MapWidth, NumericField::MapHeight, NumericField::Continent, NumericField::ContinentSize});
   order.insert(order.end(), c.techBoxes.begin(), c.techBoxes.end());
   order.insert(order.end(), c.improvementBoxes.begin(), c.improvementBoxes.end());
   order.insert(order.end(), {c.removeCityButton, c.addCityButton, c.calculateButton});

@@ -30,8 +30,8 @@ struct WindowControls {
   std::unique_ptr<ResultLabelWidgets> results;
   std::unique_ptr<GameAnswerBlockWidgets> game;
   QPushButton* removeCityButton = nullptr;
-  QPushButton* addCityButton = nullptr;    // hidden
-  QPushButton* calculateButton = nullptr;  // hidden
+  QPushButton* addCityButton = nullptr;     // hidden
+  QPushButton* calculateButton = nullptr;   // hidden
   QLabel* calculationErrorLabel = nullptr;  // why the last calculation failed
 
   WindowControls();

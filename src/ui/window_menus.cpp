@@ -80,7 +80,8 @@ void MainWindow::buildMenus() {
 
   QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
-  QAction* lists = menuEntry(help, "mnuListsHelp", QStringLiteral("The &Lists and the Plan"), {QKeySequence::HelpContents});
+  QAction* lists =
+      menuEntry(help, "mnuListsHelp", QStringLiteral("The &Lists and the Plan"), {QKeySequence::HelpContents});
   connect(lists, &QAction::triggered, this, [this] {
     QDialog* page = makeListsHelp(this);
     page->setAttribute(Qt::WA_DeleteOnClose);
@@ -108,15 +109,14 @@ void MainWindow::fillRecentMenu() {
 }
 
 void MainWindow::showAbout() {
-  QMessageBox::about(
-      this, QStringLiteral("About Ledgerwick"),
-      QStringLiteral("<h3>Ledgerwick %1</h3>"
-                     "<p>Scores how much a city of Civilization II supplies and demands of each of the "
-                     "game's sixteen trade goods, keeps lists of cities, and imports every city of a "
-                     "saved game.</p>"
-                     "<p>Free software under the GNU General Public License, version 3 or (at your "
-                     "option) any later version. It comes with no warranty.</p>")
-          .arg(QStringLiteral(LEDGERWICK_VERSION)));
+  QMessageBox::about(this, QStringLiteral("About Ledgerwick"),
+                     QStringLiteral("<h3>Ledgerwick %1</h3>"
+                                    "<p>Scores how much a city of Civilization II supplies and demands of each of the "
+                                    "game's sixteen trade goods, keeps lists of cities, and imports every city of a "
+                                    "saved game.</p>"
+                                    "<p>Free software under the GNU General Public License, version 3 or (at your "
+                                    "option) any later version. It comes with no warranty.</p>")
+                         .arg(QStringLiteral(LEDGERWICK_VERSION)));
 }
 
 void MainWindow::openFile(const QString& path) { files_->open(path); }
@@ -124,11 +124,13 @@ void MainWindow::openFile(const QString& path) { files_->open(path); }
 void MainWindow::makeEmpire() {
   if (!empire_) {
     // Double-clicking a city there shows it here.
-    empire_ = new EmpireWindow([this](int position) {
-      act([&] { form_.chooseCity(position); });
-      raise();
-      activateWindow();
-    }, this);
+    empire_ = new EmpireWindow(
+        [this](int position) {
+          act([&] { form_.chooseCity(position); });
+          raise();
+          activateWindow();
+        },
+        this);
     planner_ = std::make_unique<EmpirePlanner>(*empire_);
     planner_->setShownListener([this](const Empire* empire, const QString& problem) { planShown(empire, problem); });
     empireRefresh_ = new QTimer(this);
@@ -155,9 +157,7 @@ void MainWindow::refreshEmpire() {
   planner_->plan(empireStore_, empireWorld_);
 }
 
-bool MainWindow::empireReady() const {
-  return !empireRefresh_ || (!empireRefresh_->isActive() && planner_->ready());
-}
+bool MainWindow::empireReady() const { return !empireRefresh_ || (!empireRefresh_->isActive() && planner_->ready()); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
   if (!files_->allowReplacingList()) {
@@ -177,7 +177,8 @@ void MainWindow::dropEvent(QDropEvent* event) {
   if (path.isEmpty()) return;
   event->acceptProposedAction();
   // Opened once the drop is over: the file may ask questions of its own.
-  QMetaObject::invokeMethod(this, [this, path] { openFile(path); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      this, [this, path] { openFile(path); }, Qt::QueuedConnection);
 }
 
 }  // namespace ledgerwick::ui

@@ -56,7 +56,7 @@ json ruleJson(const GameAnswer& game) {
 
 std::string_view nameIn(std::span<const std::string_view> names, int index) {
   return index >= 0 && static_cast<std::size_t>(index) < names.size() ? names[static_cast<std::size_t>(index)]
-                                                                       : std::string_view();
+                                                                      : std::string_view();
 }
 
 // Names and messages are UTF-8 already; a stray byte must not cost the
@@ -65,12 +65,9 @@ std::string text(const json& value) { return value.dump(-1, ' ', false, json::er
 
 // A column as the page draws its header.
 json headingJson(const ColumnHeading& heading) {
-  return {{"key", heading.key},
-          {"title", heading.title},
-          {"tip", headingTip(heading)},
-          {"firstDirection", descendingFirst(heading) ? -1 : 1},
-          {"numeric", heading.numeric},
-          {"card", heading.card}};
+  return {{"key", heading.key},         {"title", heading.title},
+          {"tip", headingTip(heading)}, {"firstDirection", descendingFirst(heading) ? -1 : 1},
+          {"numeric", heading.numeric}, {"card", heading.card}};
 }
 
 // A cell as [text, sort key] (the key null where it sorts last), then its
@@ -305,7 +302,8 @@ std::string WebSession::mapJson() const {
   const PlanWorld& world = empire.world;
   const int columns = world.game.doubledWidth / 2;
   json terrain = json::array();
-  if (columns > 0 && world.tiles.size() == static_cast<std::size_t>(columns) * static_cast<std::size_t>(world.game.height)) {
+  if (columns > 0 &&
+      world.tiles.size() == static_cast<std::size_t>(columns) * static_cast<std::size_t>(world.game.height)) {
     // Only what the planning player has seen: the map must not give away the rest.
     const unsigned seenBit = 1u << std::clamp(empire.player, 0, 7);
     for (int row = 0; row < world.game.height; ++row) {

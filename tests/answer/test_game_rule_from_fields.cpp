@@ -24,11 +24,21 @@ TEST(GameRuleFromFields, FieldsStandInForTheGamesInputs) {
   city.terrain.glacier = 3;
   city.improvements = {ImprovementFlag::Cathedral, ImprovementFlag::HydroPlant};
   const GameRuleInputs expected{
-      .terrain = census({2, 3, 4, 2, 1, 1, 0, 3, 1, 2, 5}), .rivers = 3, .roads = 2,
-      .x = 40, .y = 25, .width = 80, .height = 50, .size = 8, .slot = 6, .continent = 1, .continentSize = 120,
-      .advanceCount = 30, .tribe = index(Civ::Romans),
-      .advances = advancesOf({TechFlag::Combustion, TechFlag::Industrialization, TechFlag::IronWorking,
-                              TechFlag::Pottery}),
+      .terrain = census({2, 3, 4, 2, 1, 1, 0, 3, 1, 2, 5}),
+      .rivers = 3,
+      .roads = 2,
+      .x = 40,
+      .y = 25,
+      .width = 80,
+      .height = 50,
+      .size = 8,
+      .slot = 6,
+      .continent = 1,
+      .continentSize = 120,
+      .advanceCount = 30,
+      .tribe = index(Civ::Romans),
+      .advances =
+          advancesOf({TechFlag::Combustion, TechFlag::Industrialization, TechFlag::IronWorking, TechFlag::Pottery}),
       .combustionInGame = true,  // the owner's Combustion stands in for everybody's
       .buildings = buildingsOf({ImprovementFlag::Cathedral, ImprovementFlag::HydroPlant}),
   };
@@ -43,21 +53,33 @@ TEST(GameRuleFromFields, FieldsStandInForTheGamesInputs) {
 // Marseilles typed in by hand: the game's scores and lists, but no blocked
 // mark, since the fields know no route.
 TEST(GameRuleFromFields, EstimateOfMarseilles) {
-  const City marseilles{
-      .width = 100, .height = 80, .x = 17, .y = 73, .citySize = 5, .cityNumber = 30, .continent = 12,
-      .continentSize = 119, .techCount = 23, .river = 0, .roads = 3,
-      .terrain = {.plains = 3, .forest = 2, .hills = 2, .tundra = 2, .glacier = 1, .ocean = 14},
-      .advances = {TechFlag::Pottery}, .improvements = {ImprovementFlag::MarketPlace}, .civ = index(Civ::French)};
+  const City marseilles{.width = 100,
+                        .height = 80,
+                        .x = 17,
+                        .y = 73,
+                        .citySize = 5,
+                        .cityNumber = 30,
+                        .continent = 12,
+                        .continentSize = 119,
+                        .techCount = 23,
+                        .river = 0,
+                        .roads = 3,
+                        .terrain = {.plains = 3, .forest = 2, .hills = 2, .tundra = 2, .glacier = 1, .ocean = 14},
+                        .advances = {TechFlag::Pottery},
+                        .improvements = {ImprovementFlag::MarketPlace},
+                        .civ = index(Civ::French)};
   const GameRuleResult result = estimateGameRule(makeInputs(marseilles));
   EXPECT_TRUE(result.estimate);
   EXPECT_EQ(result.supplyScores, test::kScoredCities[0].supply);
   EXPECT_EQ(result.demandScores, test::kScoredCities[0].demand);
-  EXPECT_EQ(result.lists, (GameLists{{listed(Beads), listed(Salt), listed(Gold)}, {listed(Copper), listed(Silver), listed(Hides)}}));
+  EXPECT_EQ(result.lists,
+            (GameLists{{listed(Beads), listed(Salt), listed(Gold)}, {listed(Copper), listed(Silver), listed(Hides)}}));
 }
 
 TEST(GameRuleFromFields, BlankFieldsCountAsZero) {
   const GameRuleResult result = estimateGameRule(CityInputs{});
-  EXPECT_EQ(result.lists, (GameLists{{listed(Gold), listed(Silk), listed(Gems)}, {listed(Dye), listed(Hides), listed(Wine)}}));
+  EXPECT_EQ(result.lists,
+            (GameLists{{listed(Gold), listed(Silk), listed(Gems)}, {listed(Dye), listed(Hides), listed(Wine)}}));
 }
 
 TEST(GameRuleFromFields, ValuesTheGameCannotHold) {

@@ -38,8 +38,9 @@ json cityJson(const City& city) {
           {"Techs", city.techCount},
           {"River", city.river},
           {"Roads", city.roads},
-          {"Terrain", {t.desert, t.plains, t.grassland, t.forest, t.hills, t.mountains, t.tundra,
-                       t.glacier, t.swamp, t.jungle, t.ocean}},
+          {"Terrain",
+           {t.desert, t.plains, t.grassland, t.forest, t.hills, t.mountains, t.tundra, t.glacier, t.swamp, t.jungle,
+            t.ocean}},
           {"Advances", advances},
           {"Improvements", improvements},
           {"Civ", city.civ}};
@@ -89,7 +90,12 @@ std::vector<City> someCities() {
         c.advances.insert(c.advances.end(), {TF::NuclearFission, TF::Chemistry});
         c.improvements = {IF::Bank, IF::Cathedral, IF::NuclearPlant, IF::Factory};
       }),
-      {.width = 150, .height = 120, .x = 3, .y = 4, .citySize = 2, .techCount = 5,
+      {.width = 150,
+       .height = 120,
+       .x = 3,
+       .y = 4,
+       .citySize = 2,
+       .techCount = 5,
        .terrain = {.tundra = 3, .glacier = 2, .ocean = 9}},
   };
 }
@@ -126,8 +132,7 @@ TEST(CalculateJsonLine, UnknownKeysAreSkipped) {
   CityInputs inputs;
   inputs[NumericField::CitySize] = "8";
   expectSameResult(
-      calculateLine(
-          R"({"Name":"Rome","Extra":{"Terrain":[1],"CitySize":99},"List":[[1],{"a":2}],"CitySize":8})"),
+      calculateLine(R"({"Name":"Rome","Extra":{"Terrain":[1],"CitySize":99},"List":[[1],{"a":2}],"CitySize":8})"),
       calculateTrade(inputs));
 }
 

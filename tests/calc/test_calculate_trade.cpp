@@ -38,11 +38,9 @@ TEST(calculateTrade, DyeDemandFollowsClothSupplyOfTheSameRun) {
   const int roads = exampleCity().roads;
   for (int desert : {2, 3}) {
     SCOPED_TRACE(desert);
-    const Scores scores =
-        calculateTrade(makeInputs(example([=](City& c) { c.terrain.desert = desert; }))).scores;
+    const Scores scores = calculateTrade(makeInputs(example([=](City& c) { c.terrain.desert = desert; }))).scores;
     EXPECT_NE(scores.supply[index(Commodity::Cloth)], 0);
-    EXPECT_EQ(scores.demand[index(Commodity::Dye)],
-              roads + scores.supply[index(Commodity::Cloth)]);
+    EXPECT_EQ(scores.demand[index(Commodity::Dye)], roads + scores.supply[index(Commodity::Cloth)]);
   }
   const auto dyeDemand = [](int desert) {
     return calculateTrade(makeInputs(example([=](City& c) { c.terrain.desert = desert; })))
@@ -56,7 +54,7 @@ TEST(calculateTrade, DyeDemandFollowsClothSupplyOfTheSameRun) {
 // other use rounds the text to a whole number first.
 TEST(calculateTrade, BeadsAndCoalReadFractionalTilesAsWritten) {
   CityInputs inputs = makeInputs(exampleCity());
-  inputs[tileField(TerrainType::Ocean)] = "4.5";  // whole: 4
+  inputs[tileField(TerrainType::Ocean)] = "4.5";   // whole: 4
   inputs[tileField(TerrainType::Jungle)] = "1.5";  // whole: 2
   const Scores scores = calculateTrade(inputs).scores;
   EXPECT_EQ(scores.supply[index(Commodity::Beads)], 32);  // 8 * 4
@@ -97,7 +95,11 @@ TEST(calculateTrade, OverflowNamesTheRule) {
   const Case cases[] = {
       {"32-bit product", example([](City& c) { c.terrain.ocean = 300000000; }), "Beads"},
       // On a map of height 0 the middle row is 0: Eq 32767, and Eq + 10 must fit 16 bits.
-      {"16-bit sum", example([](City& c) { c.height = 0; c.y = 32767; }), "Coal"},
+      {"16-bit sum", example([](City& c) {
+         c.height = 0;
+         c.y = 32767;
+       }),
+       "Coal"},
       {"rounded value beyond 32 bits", example([](City& c) { c.techCount = 50000; }), "Uranium"},
   };
   for (const Case& c : cases) {

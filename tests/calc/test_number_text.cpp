@@ -82,7 +82,7 @@ TEST(TextToDouble, Table) {
     std::optional<double> value;
   };
   const Case cases[] = {
-      {"3.5", 3.5}, {" 3 ", 3.0},         {"-0.25", -0.25},     {"+2", 2.0},
+      {"3.5", 3.5},          {" 3 ", 3.0},       {"-0.25", -0.25},        {"+2", 2.0},
       {"abc", std::nullopt}, {"", std::nullopt}, {"1.2.3", std::nullopt},
   };
   for (const Case& c : cases) {
@@ -129,8 +129,10 @@ TEST(FieldTexts, BlanksCountAsZeroAndSpacesAreIgnored) {
   CityInputs filled = blank;
   fillBlankNumbers(filled);
   EXPECT_EQ(calculateTrade(blank), calculateTrade(filled));
-  EXPECT_EQ(calculateTrade(blank),
-            calculateTrade(makeInputs(example([](City& c) { c.river = 0; c.roads = 0; }))));
+  EXPECT_EQ(calculateTrade(blank), calculateTrade(makeInputs(example([](City& c) {
+              c.river = 0;
+              c.roads = 0;
+            }))));
 }
 
 // A text that is no whole number stops the calculation with a message naming
@@ -142,10 +144,8 @@ TEST(FieldTexts, BadTextNamesTheField) {
     const char* named;
   };
   const Case cases[] = {
-      {NumericField::CitySize, "abc", "City Size"},
-      {NumericField::River, "3x", "River"},
-      {NumericField::Techs, "2147483648", "Techs"},
-      {tileField(TerrainType::Ocean), "-", "Ocean"},
+      {NumericField::CitySize, "abc", "City Size"},           {NumericField::River, "3x", "River"},
+      {NumericField::Techs, "2147483648", "Techs"},           {tileField(TerrainType::Ocean), "-", "Ocean"},
       {NumericField::ContinentSize, "1,5", "Continent Size"},
   };
   for (const Case& c : cases) {

@@ -74,27 +74,30 @@ struct TopThreeCase {
 std::vector<TopThreeCase> topThreeRows() {
   return {
       {"nothing ranks: three empty names each", unranked(), "Top 3: , , ", "Top 3: , , "},
-      {"equal supply and demand go to supply",
-       scores([](Scores& s) { supplyOf(s, C::Cloth, 7); demandOf(s, C::Cloth, 7); }),
+      {"equal supply and demand go to supply", scores([](Scores& s) {
+         supplyOf(s, C::Cloth, 7);
+         demandOf(s, C::Cloth, 7);
+       }),
        "Top 3: Cloth, , ", "Top 3: , , "},
-      {"equal scores: the higher index first",
-       scores([](Scores& s) { supplyOf(s, C::Hides, 5); supplyOf(s, C::Wool, 5); }),
+      {"equal scores: the higher index first", scores([](Scores& s) {
+         supplyOf(s, C::Hides, 5);
+         supplyOf(s, C::Wool, 5);
+       }),
        "Top 3: Wool, Hides, ", "Top 3: , , "},
-      {"a supply of 0 ranks",
-       scores([](Scores& s) { supplyOf(s, C::Salt, 0); }), "Top 3: Salt, , ", "Top 3: , , "},
-      {"negative supply never ranks; demand -5 does",
-       scores([](Scores& s) {
+      {"a supply of 0 ranks", scores([](Scores& s) { supplyOf(s, C::Salt, 0); }), "Top 3: Salt, , ", "Top 3: , , "},
+      {"negative supply never ranks; demand -5 does", scores([](Scores& s) {
          supplyOf(s, C::Salt, -3);
          demandOf(s, C::Salt, -4);
          supplyOf(s, C::Coal, -10);
          demandOf(s, C::Coal, -5);
        }),
        "Top 3: , , ", "Top 3: Coal, , "},
-      {"demand -999 still ranks above the empty places",
-       scores([](Scores& s) { supplyOf(s, C::Gems, -1000); demandOf(s, C::Gems, -999); }),
+      {"demand -999 still ranks above the empty places", scores([](Scores& s) {
+         supplyOf(s, C::Gems, -1000);
+         demandOf(s, C::Gems, -999);
+       }),
        "Top 3: , , ", "Top 3: Gems, , "},
-      {"each place in turn: 5, 9, 7, 3, 6 gives 9, 7, 6",
-       scores([](Scores& s) {
+      {"each place in turn: 5, 9, 7, 3, 6 gives 9, 7, 6", scores([](Scores& s) {
          supplyOf(s, C::Hides, 5);
          supplyOf(s, C::Wool, 9);
          supplyOf(s, C::Beads, 7);
@@ -102,23 +105,20 @@ std::vector<TopThreeCase> topThreeRows() {
          supplyOf(s, C::Salt, 6);
        }),
        "Top 3: Wool, Beads, Salt", "Top 3: , , "},
-      {"a later equal score pushes down the second place",
-       scores([](Scores& s) {
+      {"a later equal score pushes down the second place", scores([](Scores& s) {
          supplyOf(s, C::Wool, 9);
          supplyOf(s, C::Beads, 7);
          supplyOf(s, C::Salt, 7);
        }),
        "Top 3: Wool, Salt, Beads", "Top 3: , , "},
-      {"a later equal score takes the third place",
-       scores([](Scores& s) {
+      {"a later equal score takes the third place", scores([](Scores& s) {
          supplyOf(s, C::Wool, 9);
          supplyOf(s, C::Beads, 7);
          supplyOf(s, C::Salt, 5);
          supplyOf(s, C::Dye, 5);
        }),
        "Top 3: Wool, Beads, Dye", "Top 3: , , "},
-      {"each commodity on one side only",
-       scores([](Scores& s) {
+      {"each commodity on one side only", scores([](Scores& s) {
          supplyOf(s, C::Gold, 50);
          demandOf(s, C::Gold, 60);
          supplyOf(s, C::Wine, 9);
@@ -187,44 +187,81 @@ std::vector<FinalListCase> finalListRows() {
   // x 0, y 2, few techs: supply wildcard Hides, demand wildcard Silver.
   // x 0, y 0, few techs: both Hides.
   return {
-      {"wildcards take the second places", scores(wineGoldSilk), {.x = 10},
-       "Top 3: Wine, Gold, Silk", "Final: Wine, Salt, Silk", "Final: , Beads, "},
+      {"wildcards take the second places",
+       scores(wineGoldSilk),
+       {.x = 10},
+       "Top 3: Wine, Gold, Silk",
+       "Final: Wine, Salt, Silk",
+       "Final: , Beads, "},
       {"only one ranked: the wildcard still goes second",
-       scores([](Scores& s) { supplyOf(s, C::Gold, 8); }), {.x = 10},
-       "Top 3: Gold, , ", "Final: Gold, Salt, ", "Final: , Beads, "},
+       scores([](Scores& s) { supplyOf(s, C::Gold, 8); }),
+       {.x = 10},
+       "Top 3: Gold, , ",
+       "Final: Gold, Salt, ",
+       "Final: , Beads, "},
       {"all on the demand side: empty supply places are Hides, so Hides is dropped",
-       scores(allOnDemand), {.y = 2},
-       "Top 3: , , ", "Final: , , ", "Final: Uranium, Silver, Gold"},
+       scores(allOnDemand),
+       {.y = 2},
+       "Top 3: , , ",
+       "Final: , , ",
+       "Final: Uranium, Silver, Gold"},
       {"Hides is merged once the supply places are filled",
        scores([&](Scores& s) {
          allOnDemand(s);
          for (C c : {C::Wool, C::Beads, C::Cloth}) supplyOf(s, c, 50);
        }),
        {.y = 2},
-       "Top 3: Cloth, Beads, Wool", "Final: Cloth, Hides, Wool", "Final: Uranium, Silver, Gold"},
+       "Top 3: Cloth, Beads, Wool",
+       "Final: Cloth, Hides, Wool",
+       "Final: Uranium, Silver, Gold"},
       {"equal wildcards: the supply one is dropped",
-       unranked(), {.x = 10, .y = 20, .techCount = 31},
-       "Top 3: , , ", "Final: , , ", "Final: , Salt, "},
+       unranked(),
+       {.x = 10, .y = 20, .techCount = 31},
+       "Top 3: , , ",
+       "Final: , , ",
+       "Final: , Salt, "},
       {"a wildcard ranked on the other side is not merged",
-       scores([](Scores& s) { demandOf(s, C::Spice, 5); }), {.x = 3, .y = 4, .techCount = 31},
-       "Top 3: , , ", "Final: , , ", "Final: Spice, Wool, "},
+       scores([](Scores& s) { demandOf(s, C::Spice, 5); }),
+       {.x = 3, .y = 4, .techCount = 31},
+       "Top 3: , , ",
+       "Final: , , ",
+       "Final: Spice, Wool, "},
       {"industrialization: Oil replaces a dropped wildcard",
-       scores([](Scores& s) { demandOf(s, C::Spice, 5); demandOf(s, C::Wool, 4); }),
+       scores([](Scores& s) {
+         demandOf(s, C::Spice, 5);
+         demandOf(s, C::Wool, 4);
+       }),
        {.x = 3, .y = 4, .techCount = 31, .advances = {TF::Industrialization}},
-       "Top 3: , , ", "Final: , Oil, ", "Final: Spice, Oil, "},
+       "Top 3: , , ",
+       "Final: , Oil, ",
+       "Final: Spice, Oil, "},
       {"no Oil when Oil is ranked",
-       scores([](Scores& s) { demandOf(s, C::Spice, 5); supplyOf(s, C::Oil, 3); }),
+       scores([](Scores& s) {
+         demandOf(s, C::Spice, 5);
+         supplyOf(s, C::Oil, 3);
+       }),
        {.x = 3, .y = 4, .techCount = 31, .advances = {TF::Industrialization}},
-       "Top 3: Oil, , ", "Final: Oil, , ", "Final: Spice, Wool, "},
+       "Top 3: Oil, , ",
+       "Final: Oil, , ",
+       "Final: Spice, Wool, "},
       {"nuclear fission alone: Uranium for demand, nothing for supply",
-       unranked(), {.advances = {TF::NuclearFission}},
-       "Top 3: , , ", "Final: , , ", "Final: , Uranium, "},
+       unranked(),
+       {.advances = {TF::NuclearFission}},
+       "Top 3: , , ",
+       "Final: , , ",
+       "Final: , Uranium, "},
       {"both advances: Oil for supply, Uranium for demand",
-       unranked(), {.advances = {TF::Industrialization, TF::NuclearFission}},
-       "Top 3: , , ", "Final: , Oil, ", "Final: , Uranium, "},
+       unranked(),
+       {.advances = {TF::Industrialization, TF::NuclearFission}},
+       "Top 3: , , ",
+       "Final: , Oil, ",
+       "Final: , Uranium, "},
       {"a live wildcard wins over the fallback",
-       unranked(), {.x = 3, .y = 4, .techCount = 31, .advances = {TF::Industrialization}},
-       "Top 3: , , ", "Final: , Spice, ", "Final: , Wool, "},
+       unranked(),
+       {.x = 3, .y = 4, .techCount = 31, .advances = {TF::Industrialization}},
+       "Top 3: , , ",
+       "Final: , Spice, ",
+       "Final: , Wool, "},
   };
 }
 

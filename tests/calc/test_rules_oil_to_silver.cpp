@@ -15,30 +15,34 @@ void without(City& city, TechFlag tech) { std::erase(city.advances, tech); }
 std::vector<RuleCase> oilRows() {
   return {
       {"example: 30 / 6 doubled for size 8", exampleCity(), 26, 10},
-      {"without combustion supply / 8", example([](City& c) { without(c, TF::Combustion); }), 3,
-       10},
-      {"continent 9 without combustion: 39 / 8",
-       example([](City& c) { c.continent = 9; without(c, TF::Combustion); }), 4, 10},
+      {"without combustion supply / 8", example([](City& c) { without(c, TF::Combustion); }), 3, 10},
+      {"continent 9 without combustion: 39 / 8", example([](City& c) {
+         c.continent = 9;
+         without(c, TF::Combustion);
+       }),
+       4, 10},
       {"size 38", example([](City& c) { c.citySize = 38; }), 52, 100},
       {"size 37", example([](City& c) { c.citySize = 37; }), 26, 90},
       {"size 2 halves", example([](City& c) { c.citySize = 2; }), 26, 2},
-      {"automobile triples", example([](City& c) { c.advances.push_back(TF::Automobile); }), 26,
-       30},
-      {"size 3: 6 x 0.75 = 4.5 rounds to 4",
-       example([](City& c) { c.citySize = 3; c.techCount = 36; }), kUnchecked, 4},
-      {"size 6: 3 x 1.5 = 4.5 rounds to 4",
-       example([](City& c) { c.citySize = 6; c.techCount = 18; }), kUnchecked, 4},
-      {"without industrialization", example([](City& c) { without(c, TF::Industrialization); }),
-       26, -999},
-      {"-999 halved is -499",
-       example([](City& c) {
+      {"automobile triples", example([](City& c) { c.advances.push_back(TF::Automobile); }), 26, 30},
+      {"size 3: 6 x 0.75 = 4.5 rounds to 4", example([](City& c) {
+         c.citySize = 3;
+         c.techCount = 36;
+       }),
+       kUnchecked, 4},
+      {"size 6: 3 x 1.5 = 4.5 rounds to 4", example([](City& c) {
+         c.citySize = 6;
+         c.techCount = 18;
+       }),
+       kUnchecked, 4},
+      {"without industrialization", example([](City& c) { without(c, TF::Industrialization); }), 26, -999},
+      {"-999 halved is -499", example([](City& c) {
          without(c, TF::Industrialization);
          c.improvements = {IF::MassTransit};
        }),
        kUnchecked, -499},
       // -999, round(-1498.5) = -1498, -2996, -1498, -749.
-      {"the later steps still work on -999",
-       example([](City& c) {
+      {"the later steps still work on -999", example([](City& c) {
          without(c, TF::Industrialization);
          c.improvements = {IF::Factory, IF::Superhighway, IF::MassTransit, IF::RecyclingCenter};
        }),
@@ -79,11 +83,13 @@ INSTANTIATE_TEST_SUITE_P(, ScoreOilBySize, test::namedRows(kOilDemandBySize, siz
 std::vector<RuleCase> saltRows() {
   return {
       {"example: 20 x 1.5 on continent 1; 52 - 15", exampleCity(), 30, 37},
-      {"12 techs: 23 x 1.5 = 34.5 rounds to 34",
-       example([](City& c) { c.techCount = 12; }), 34, 46},
+      {"12 techs: 23 x 1.5 = 34.5 rounds to 34", example([](City& c) { c.techCount = 12; }), 34, 46},
       {"without pottery / 3", example([](City& c) { without(c, TF::Pottery); }), 10, 37},
-      {"aqueduct on continent 2",
-       example([](City& c) { c.continent = 2; c.improvements = {IF::Aqueduct}; }), 30, 37},
+      {"aqueduct on continent 2", example([](City& c) {
+         c.continent = 2;
+         c.improvements = {IF::Aqueduct};
+       }),
+       30, 37},
       {"continent 3 x 1.5", example([](City& c) { c.continent = 3; }), 30, kUnchecked},
       {"continent 5 x 1.5", example([](City& c) { c.continent = 5; }), 30, kUnchecked},
       {"continent 4 as is", example([](City& c) { c.continent = 4; }), 20, kUnchecked},
@@ -119,13 +125,20 @@ City silkCity() {
 }
 
 std::vector<RuleCase> silkRows() {
-  auto with = [](auto change) { City c = silkCity(); change(c); return c; };
+  auto with = [](auto change) {
+    City c = silkCity();
+    change(c);
+    return c;
+  };
   return {
       // D: 8 + 1 + 2 + 8 + 20 + 40 = 79, round(118.5) = 118 for city number 6
       // on continent 1, doubled for size 8.
       {"example", silkCity(), 14, 236},
       {"3 east of the middle", with([](City& c) { c.x = 44; }), 20, 234},
-      {"English on continent 5", with([](City& c) { c.civ = index(Civ::English); c.continent = 5; }),
+      {"English on continent 5", with([](City& c) {
+         c.civ = index(Civ::English);
+         c.continent = 5;
+       }),
        56, 158},
       {"continent 0 doubles supply", with([](City& c) { c.continent = 0; }), 28, 158},
       {"city number 4", with([](City& c) { c.cityNumber = 4; }), kUnchecked, 158},
@@ -146,26 +159,34 @@ std::vector<RuleCase> silverRows() {
   return {
       {"one column off the middle; 65 mod 3 = 2 leaves demand alone",
        example([](City& c) { c.advances.push_back(TF::Chemistry); }), 10, 64},
-      {"66 mod 3 = 0: chemistry",
-       example([](City& c) { c.y = 26; c.advances.push_back(TF::Chemistry); }), 10, 96},
-      {"chemistry, economics, computers",
-       example([](City& c) {
+      {"66 mod 3 = 0: chemistry", example([](City& c) {
+         c.y = 26;
+         c.advances.push_back(TF::Chemistry);
+       }),
+       10, 96},
+      {"chemistry, economics, computers", example([](City& c) {
          c.y = 26;
          c.advances.insert(c.advances.end(), {TF::Chemistry, TF::Economics, TF::Computers});
        }),
        10, 24},
-      {"Persians with bank and cathedral",
-       example([](City& c) {
+      {"Persians with bank and cathedral", example([](City& c) {
          c.y = 26;
          c.civ = index(Civ::Persians);
          c.improvements = {IF::Bank, IF::Cathedral};
        }),
        10, 288},
-      {"no hills or mountains: the distance is not added",
-       example([](City& c) { c.x = 10; c.terrain.hills = 0; c.terrain.mountains = 0; }), 0, 64},
+      {"no hills or mountains: the distance is not added", example([](City& c) {
+         c.x = 10;
+         c.terrain.hills = 0;
+         c.terrain.mountains = 0;
+       }),
+       0, 64},
       {"continent 9", example([](City& c) { c.continent = 9; }), 15, 64},
-      {"size 4 without iron working: halved twice",
-       example([](City& c) { c.citySize = 4; without(c, TF::IronWorking); }), 2, 32},
+      {"size 4 without iron working: halved twice", example([](City& c) {
+         c.citySize = 4;
+         without(c, TF::IronWorking);
+       }),
+       2, 32},
   };
 }
 

@@ -17,19 +17,22 @@ std::vector<RuleCase> spiceRows() {
       {"small continent doubles", example([](City& c) { c.continentSize = 25; }), 96, 4},
       {"continent of 300", example([](City& c) { c.continentSize = 300; }), 48, 60},
       {"continent of 301 halves", example([](City& c) { c.continentSize = 301; }), 24, 60},
-      {"big continent, (65 / 2) even: no demand",
-       example([](City& c) { c.continentSize = 401; }), 24, 0},
-      {"big continent, (67 / 2) odd",
-       example([](City& c) { c.continentSize = 401; c.y = 27; }), 23, 80},
-      {"refrigeration halves demand",
-       example([](City& c) { c.advances.push_back(TF::Refrigeration); }), 48, 12},
+      {"big continent, (65 / 2) even: no demand", example([](City& c) { c.continentSize = 401; }), 24, 0},
+      {"big continent, (67 / 2) odd", example([](City& c) {
+         c.continentSize = 401;
+         c.y = 27;
+       }),
+       23, 80},
+      {"refrigeration halves demand", example([](City& c) { c.advances.push_back(TF::Refrigeration); }), 48, 12},
       {"size 3", example([](City& c) { c.citySize = 3; }), 48, 6},
       {"size 4", example([](City& c) { c.citySize = 4; }), 48, 12},
       {"size 7", example([](City& c) { c.citySize = 7; }), 48, 12},
-      {"one jungle, river 3: round(4.5) = 4",
-       example([](City& c) { c.terrain = {.jungle = 1}; }), 4, 24},
-      {"one jungle, river 1: round(1.5) = 2",
-       example([](City& c) { c.terrain = {.jungle = 1}; c.river = 1; }), 2, 24},
+      {"one jungle, river 3: round(4.5) = 4", example([](City& c) { c.terrain = {.jungle = 1}; }), 4, 24},
+      {"one jungle, river 1: round(1.5) = 2", example([](City& c) {
+         c.terrain = {.jungle = 1};
+         c.river = 1;
+       }),
+       2, 24},
   };
 }
 
@@ -58,8 +61,7 @@ std::vector<RuleCase> uraniumRows() {
       {"size 23", fission(23), 16, 900},
       {"size 27", fission(27), 16, 900},
       {"size 28", fission(28), 20, 900},
-      {"nuclear plant and SDI",
-       example([](City& c) {
+      {"nuclear plant and SDI", example([](City& c) {
          c.advances.push_back(TF::NuclearFission);
          c.improvements = {IF::NuclearPlant, IF::SDI};
        }),
@@ -86,8 +88,7 @@ std::vector<RuleCase> wineRows() {
   return {
       // 12 is not below 11, so 11; plus 40 / 4; doubled for size 8.
       {"example", exampleCity(), 42, 27},
-      {"more river: 4 * plains is the smaller",
-       narrow([](City& c) { c.river = 5; }), 24, 27},
+      {"more river: 4 * plains is the smaller", narrow([](City& c) { c.river = 5; }), 24, 27},
       {"3 from the side adds nothing", example([](City& c) { c.width = 43; }), 22, 27},
       {"size 2", narrow([](City& c) { c.citySize = 2; }), 5, 19},
       {"size 3", narrow([](City& c) { c.citySize = 3; }), 11, 23},
@@ -114,8 +115,7 @@ std::vector<RuleCase> woolRows() {
       // Y 25 on a height of 50: not in an outer sixth, 12 from row 37.
       {"example", exampleCity(), 14, 64},
       {"outer sixth, 5 from row 37", example([](City& c) { c.y = 42; }), 21, 36},
-      {"without industrialization",
-       example([](City& c) { std::erase(c.advances, TF::Industrialization); }), 14, 32},
+      {"without industrialization", example([](City& c) { std::erase(c.advances, TF::Industrialization); }), 14, 32},
       {"river / 2", example([](City& c) { c.river = 1; }), 12, 64},
   };
 }

@@ -63,12 +63,11 @@ class Cli : public ::testing::Test {
   // Runs the program through the shell with the given arguments and
   // redirections; standard output and error are captured unless the
   // redirections send standard output elsewhere.
-  CliRun run(const std::string& arguments, const std::string& redirections = "",
-             const std::string& shellPrefix = "") {
+  CliRun run(const std::string& arguments, const std::string& redirections = "", const std::string& shellPrefix = "") {
     const fs::path out = dir_ / "stdout";
     const fs::path err = dir_ / "stderr";
-    std::string command = shellPrefix + "\"" + LEDGERWICK_CLI_PATH + "\" " + arguments + " > \"" +
-                          utf8Of(out) + "\" " + redirections + " 2> \"" + utf8Of(err) + "\"";
+    std::string command = shellPrefix + "\"" + LEDGERWICK_CLI_PATH + "\" " + arguments + " > \"" + utf8Of(out) + "\" " +
+                          redirections + " 2> \"" + utf8Of(err) + "\"";
 #ifdef _WIN32
     // cmd.exe /c drops the first and the last quote of a command that
     // begins with one; a pair around the whole keeps the command's own.
@@ -92,8 +91,7 @@ class Cli : public ::testing::Test {
   fs::path dir_;
 };
 
-const char* const kCity =
-    R"({"W":80,"H":50,"X":10,"Y":6,"CitySize":8,"Techs":30,"Terrain":[2,3,4,2,1,1,0,0,1,2,5]})";
+const char* const kCity = R"({"W":80,"H":50,"X":10,"Y":6,"CitySize":8,"Techs":30,"Terrain":[2,3,4,2,1,1,0,0,1,2,5]})";
 
 TEST_F(Cli, ExitsZeroWhenEveryLineIsCalculated) {
   const CliRun calc = runCalc(std::string(kCity) + "\n" + kCity + "\n");
@@ -131,7 +129,8 @@ TEST_F(Cli, EveryByteOfTheInputIsRead) {
 // A file named in scripts that no single code page holds is read, and named
 // in a message, like any other.
 TEST_F(Cli, FileNamesOutsideTheCodePage) {
-  const std::string name = "\xce\x95\xce\xbb\xce\xbb\xce\xac\xce\xb4\xce\xb1 \xe6\x9d\xb1\xe4\xba\xac";  // Greek, Japanese
+  const std::string name =
+      "\xce\x95\xce\xbb\xce\xbb\xce\xac\xce\xb4\xce\xb1 \xe6\x9d\xb1\xe4\xba\xac";  // Greek, Japanese
   const fs::path list = write(name + ".kvt", "CityName:Rome\r\nX:10\r\nY:6\r\nCitySize:8\r\n");
   const CliRun table = run("report \"" + utf8Of(list) + "\"");
   EXPECT_EQ(table.status, 0) << table.errors;
@@ -230,8 +229,10 @@ std::vector<QuotedArgumentCase> quotedArgumentRows() {
        "ledgerwick-cli plan: unexpected argument \"" + std::string(40, 'x') + "...\""},
       {"plan's --from", "plan {list} --from '\x1B[2JRome\xC3'", 1,
        "ledgerwick-cli plan: --from: no city \"<U+001B>[2JRome\xEF\xBF\xBD\" in the file"},
-      {"plan's --to", "plan {list} --to '\xC2\x9B" "2JRome'", 1,
-       "ledgerwick-cli plan: --to: no city \"<U+009B>2JRome\" in the file"},
+      {"plan's --to",
+       "plan {list} --to '\xC2\x9B"
+       "2JRome'",
+       1, "ledgerwick-cli plan: --to: no city \"<U+009B>2JRome\" in the file"},
       {"a file's name", "report '{folder}/\x1B[2J" + std::string(50, 'y') + ".kvt'", 1,
        "ledgerwick-cli report: cannot open \"{folder}/<U+001B>[2J" + std::string(50, 'y') +
            ".kvt\": No such file or directory"},
@@ -280,8 +281,8 @@ TEST_F(Cli, AReaderThatStopsEarlyEndsInOneMessage) {
   for (const std::string& arguments : {"report " + list, "plan " + list, "calc < " + cities}) {
     SCOPED_TRACE(arguments);
     const std::string command = arguments.substr(0, arguments.find(' '));
-    const std::string shell = "{ \"" + std::string(LEDGERWICK_CLI_PATH) + "\" " + arguments + " 2> \"" +
-                              err.string() + "\"; echo $? > \"" + status.string() + "\"; } | head -c 10 > /dev/null";
+    const std::string shell = "{ \"" + std::string(LEDGERWICK_CLI_PATH) + "\" " + arguments + " 2> \"" + err.string() +
+                              "\"; echo $? > \"" + status.string() + "\"; } | head -c 10 > /dev/null";
     ASSERT_EQ(std::system(shell.c_str()), 0);
     EXPECT_EQ(contents(status), "1\n");
     const std::string errors = contents(err);
@@ -397,7 +398,8 @@ TEST_F(Cli, PlanBestFirstUnlessByHome) {
   EXPECT_EQ(table[0].rfind("Plan of player 1 (", 0), 0u) << table[0];
   EXPECT_EQ(table[1].rfind("Best now: Home, ", 0), 0u) << table[1];
   EXPECT_EQ(table[2], "");
-  for (std::size_t k = 3; k < table.size(); ++k) EXPECT_NE(table[k].find(" gold: Home → "), std::string::npos) << table[k];
+  for (std::size_t k = 3; k < table.size(); ++k)
+    EXPECT_NE(table[k].find(" gold: Home → "), std::string::npos) << table[k];
   const std::vector<std::string> byHome = linesOf(run("plan " + game + " --by-home").output);
   ASSERT_GT(byHome.size(), 3u);
   EXPECT_EQ(byHome[0].rfind("Plan of player 1, Caravans", 0), 0u) << byHome[0];
@@ -429,7 +431,8 @@ std::string twoCitiesSave(std::int16_t turn, std::uint8_t rivalSize, std::int32_
   game.cities = {home, rival};
   std::vector<std::uint8_t> bytes = game.bytes();
   const std::int64_t civ1 = game.layout().wonderTable + 2012 + game.layout().civRecordSize;
-  for (int b = 0; b < 4; ++b) bytes[static_cast<std::size_t>(civ1 + 2 + b)] = static_cast<std::uint8_t>(treasury >> (8 * b));
+  for (int b = 0; b < 4; ++b)
+    bytes[static_cast<std::size_t>(civ1 + 2 + b)] = static_cast<std::uint8_t>(treasury >> (8 * b));
   return {bytes.begin(), bytes.end()};
 }
 
@@ -450,7 +453,8 @@ TEST_F(Cli, DiffWritesWhatChangedBetweenTwoSaves) {
 
   const CliRun table = run("diff " + older + " " + newer);
   EXPECT_EQ(table.status, 0) << table.errors;
-  EXPECT_NE(table.output.find("Turn 10 -> 12 (2 turns)\n\nRival (city 1, player 2, Germans)\n  size 3 -> 4\n"), std::string::npos)
+  EXPECT_NE(table.output.find("Turn 10 -> 12 (2 turns)\n\nRival (city 1, player 2, Germans)\n  size 3 -> 4\n"),
+            std::string::npos)
       << table.output;
   EXPECT_NE(table.output.find("player 1 (Babylonians): treasury 100 -> 130 gold"), std::string::npos) << table.output;
 }
@@ -464,7 +468,8 @@ TEST_F(Cli, DiffFailsInOneMessage) {
     int status;
     std::string message;  // the start of the one line on standard error
   } cases[] = {
-      {"diff " + save + " " + list, 1, "ledgerwick-cli diff: \"" + utf8Of(dir_ / "rome.kvt") + "\" is not a saved game\n"},
+      {"diff " + save + " " + list, 1,
+       "ledgerwick-cli diff: \"" + utf8Of(dir_ / "rome.kvt") + "\" is not a saved game\n"},
       {"diff " + missing + " " + save, 1, "ledgerwick-cli diff: "},
       {"diff " + save, 2, "ledgerwick-cli diff: which two saved games?\n"},
       {"diff " + save + " " + save + " --player 8", 2, "ledgerwick-cli diff: --player takes a player 0-7\n"},

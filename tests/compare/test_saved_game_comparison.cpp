@@ -80,11 +80,12 @@ void setCityWord(Bytes& bytes, int slot, int field, int value) {
 
 void setLists(Bytes& bytes, int slot, const GameLists& lists) {
   for (int k = 0; k < 3; ++k) {
-    cityByte(bytes, slot, kStoredLists + k) = static_cast<std::uint8_t>(storedByte(lists.supply[static_cast<std::size_t>(k)]));
-    cityByte(bytes, slot, kStoredLists + 3 + k) = static_cast<std::uint8_t>(storedByte(lists.demand[static_cast<std::size_t>(k)]));
+    cityByte(bytes, slot, kStoredLists + k) =
+        static_cast<std::uint8_t>(storedByte(lists.supply[static_cast<std::size_t>(k)]));
+    cityByte(bytes, slot, kStoredLists + 3 + k) =
+        static_cast<std::uint8_t>(storedByte(lists.demand[static_cast<std::size_t>(k)]));
   }
 }
-
 
 // Food is stored as -1.
 std::uint8_t cargoByte(Cargo good) { return static_cast<std::uint8_t>(good ? index(*good) : -1); }
@@ -131,7 +132,8 @@ Compared compareBytes(const Bytes& earlier, const Bytes& later, int viewer = kVi
 // An event as the tests compare it: its slot and every field that matters
 // for its kind.
 std::string describe(int slot, const CityEvent& event) {
-  std::string text = std::to_string(slot) + " " + std::string(kCityEventKindNames[static_cast<std::size_t>(event.kind)]);
+  std::string text =
+      std::to_string(slot) + " " + std::string(kCityEventKindNames[static_cast<std::size_t>(event.kind)]);
   switch (event.kind) {
     case CityEventKind::Founded:
     case CityEventKind::Lost:
@@ -189,7 +191,9 @@ std::optional<Cities> findCities(const Bytes& bytes) {
 
 GameLists otherListsThan(const GameLists& lists) {
   const GameLists first{{listed(Wool), listed(Beads), listed(Cloth)}, {listed(Salt), listed(Coal), listed(Copper)}};
-  return first == lists ? GameLists{{listed(Dye), listed(Wine), listed(Silver)}, {listed(Spice), listed(Gems), listed(Gold)}} : first;
+  return first == lists
+             ? GameLists{{listed(Dye), listed(Wine), listed(Silver)}, {listed(Spice), listed(Gems), listed(Gold)}}
+             : first;
 }
 
 struct PlayerFigures {
@@ -218,9 +222,13 @@ TEST(SavedGameComparison, EachPatchShowsExactlyItsEvents) {
   const std::string p = std::to_string(partner);
 
   const Case cases[] = {
-      {"nothing changed", [](Bytes&, Bytes&, const Cities&) {}, [](const Bytes&, const Cities&) { return std::vector<std::string>{}; }},
-      {"grown", [&](Bytes&, Bytes& later, const Cities&) { cityByte(later, own, kSize) = static_cast<std::uint8_t>(size + 1); },
-       [&](const Bytes&, const Cities&) { return std::vector<std::string>{o + "size " + std::to_string(size) + " -> " + std::to_string(size + 1)}; }},
+      {"nothing changed", [](Bytes&, Bytes&, const Cities&) {},
+       [](const Bytes&, const Cities&) { return std::vector<std::string>{}; }},
+      {"grown",
+       [&](Bytes&, Bytes& later, const Cities&) { cityByte(later, own, kSize) = static_cast<std::uint8_t>(size + 1); },
+       [&](const Bytes&, const Cities&) {
+         return std::vector<std::string>{o + "size " + std::to_string(size) + " -> " + std::to_string(size + 1)};
+       }},
       {"founded", [&](Bytes& earlier, Bytes&, const Cities&) { removeCity(earlier, own); },
        [&](const Bytes&, const Cities&) { return std::vector<std::string>{o + "founded"}; }},
       {"lost", [&](Bytes&, Bytes& later, const Cities&) { removeCity(later, own); },
@@ -231,9 +239,13 @@ TEST(SavedGameComparison, EachPatchShowsExactlyItsEvents) {
          cityByte(later, own, kKnownBy) |= 1u << kViewer;
          cityByte(later, own, kSizeKnownBy + kViewer) = static_cast<std::uint8_t>(size);
        },
-       [&](const Bytes&, const Cities&) { return std::vector<std::string>{o + "captured 5 -> " + std::to_string(owner)}; }},
+       [&](const Bytes&, const Cities&) {
+         return std::vector<std::string>{o + "captured 5 -> " + std::to_string(owner)};
+       }},
       {"another city in the slot", [&](Bytes&, Bytes& later, const Cities&) { cityByte(later, own, kName) ^= 0x20; },
-       [&](const Bytes&, const Cities&) { return std::vector<std::string>{o + "lost", o + "founded"}; }},
+       [&](const Bytes&, const Cities&) {
+         return std::vector<std::string>{o + "lost", o + "founded"};
+       }},
       {"lists as forecast",
        [&](Bytes& earlier, Bytes& later, const Cities& c) {
          setLists(earlier, own, otherListsThan(c.forecast));
@@ -257,7 +269,9 @@ TEST(SavedGameComparison, EachPatchShowsExactlyItsEvents) {
        },
        [&](const Bytes&, const Cities&) { return std::vector<std::string>{}; }},
       {"route opened", [&](Bytes&, Bytes& later, const Cities&) { addRoute(later, own, partner, Silk); },
-       [&](const Bytes&, const Cities&) { return std::vector<std::string>{o + "routeOpened " + p + " Silk value " + std::to_string(bareValue)}; }},
+       [&](const Bytes&, const Cities&) {
+         return std::vector<std::string>{o + "routeOpened " + p + " Silk value " + std::to_string(bareValue)};
+       }},
       {"food route opened", [&](Bytes&, Bytes& later, const Cities&) { addRoute(later, own, partner, kFoodSupplies); },
        [&](const Bytes&, const Cities&) { return std::vector<std::string>{o + "routeOpened " + p + " Food value 0"}; }},
       {"route lost", [&](Bytes& earlier, Bytes&, const Cities&) { addRoute(earlier, own, partner, Silk); },
@@ -267,7 +281,9 @@ TEST(SavedGameComparison, EachPatchShowsExactlyItsEvents) {
          addCaravan(earlier, own, Silk);
          addRoute(later, own, partner, Silk);
        },
-       [&](const Bytes&, const Cities&) { return std::vector<std::string>{o + "routeOpened " + p + " Silk value " + std::to_string(bareValue)}; },
+       [&](const Bytes&, const Cities&) {
+         return std::vector<std::string>{o + "routeOpened " + p + " Silk value " + std::to_string(bareValue)};
+       },
        {1, 0}},
       {"caravan gone without a route of its good",
        [&](Bytes& earlier, Bytes& later, const Cities&) {
@@ -337,21 +353,26 @@ struct PlainCity {
   std::string name;
   int owner = 0;
   int knownBy = 0;
-  std::array<int, 6> goods{};  // parentheses aside
+  std::array<int, 6> goods{};                 // parentheses aside
   std::multiset<std::pair<int, int>> routes;  // partner, good
 };
 
 PlainCity plainCity(const Bytes& bytes, int slot) {
   const auto record = static_cast<std::size_t>(cityRecord(bytes, slot));
-  const auto word = [&](int field) { return static_cast<std::int16_t>(bytes[record + field] | (bytes[record + field + 1] << 8)); };
+  const auto word = [&](int field) {
+    return static_cast<std::int16_t>(bytes[record + field] | (bytes[record + field + 1] << 8));
+  };
   PlainCity city;
-  city.inUse = bytes[record + kInUse] || bytes[record + kInUse + 1] || bytes[record + kInUse + 2] || bytes[record + kInUse + 3];
+  city.inUse =
+      bytes[record + kInUse] || bytes[record + kInUse + 1] || bytes[record + kInUse + 2] || bytes[record + kInUse + 3];
   city.x = word(0);
   city.y = word(2);
-  for (int b = 0; b < kNameBytes && bytes[record + kName + b]; ++b) city.name += static_cast<char>(bytes[record + kName + b]);
+  for (int b = 0; b < kNameBytes && bytes[record + kName + b]; ++b)
+    city.name += static_cast<char>(bytes[record + kName + b]);
   city.owner = bytes[record + kOwner];
   city.knownBy = bytes[record + kKnownBy];
-  for (int k = 0; k < 6; ++k) city.goods[static_cast<std::size_t>(k)] = std::abs(static_cast<std::int8_t>(bytes[record + kStoredLists + k]));
+  for (int k = 0; k < 6; ++k)
+    city.goods[static_cast<std::size_t>(k)] = std::abs(static_cast<std::int8_t>(bytes[record + kStoredLists + k]));
   for (int r = 0; r < std::clamp<int>(bytes[record + kRouteCount], 0, 3); ++r) {
     city.routes.insert({word(kRoutePartner + 2 * r), static_cast<std::int8_t>(bytes[record + kRouteCommodity + r])});
   }
@@ -405,12 +426,11 @@ TEST_P(RealPairs, AgreeWithTheCityRecords) {
   EXPECT_EQ(found, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(ConsecutiveSaves, RealPairs,
-                         testing::Values(RealPair{"research_03_americans_met_romans.sav",
-                                                  "research_04_after_americans_met_romans.sav", 1},
-                                         RealPair{"Lu_Auto2.SAV", "Lu_Auto.SAV", 2},
-                                         RealPair{"Si_Auto2.SAV", "Si_Auto.SAV", 3}),
-                         [](const auto& info) { return std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    ConsecutiveSaves, RealPairs,
+    testing::Values(RealPair{"research_03_americans_met_romans.sav", "research_04_after_americans_met_romans.sav", 1},
+                    RealPair{"Lu_Auto2.SAV", "Lu_Auto.SAV", 2}, RealPair{"Si_Auto2.SAV", "Si_Auto.SAV", 3}),
+    [](const auto& info) { return std::to_string(info.index); });
 
 // What the two saves of the Lu game say of player 5 and of the cities whose
 // lists the game recomputed between them, read from the files with a hex
@@ -420,7 +440,8 @@ TEST(SavedGameComparison, LuSavesInFigures) {
   const auto later = test::realGame("Lu_Auto.SAV");
   if (!earlier || !later) return;
   const SavedGameComparison comparison = compareBytes(*earlier, *later).comparison;
-  EXPECT_EQ(eventsOf(comparison), (std::vector<std::string>{"12 lists forecast right", "29 lists forecast right", "47 size 1 -> 2"}));
+  EXPECT_EQ(eventsOf(comparison),
+            (std::vector<std::string>{"12 lists forecast right", "29 lists forecast right", "47 size 1 -> 2"}));
   const auto player = std::find_if(comparison.players.begin(), comparison.players.end(),
                                    [](const PlayerChanges& p) { return p.player == kViewer; });
   ASSERT_NE(player, comparison.players.end());

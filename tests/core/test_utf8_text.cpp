@@ -27,8 +27,16 @@ std::vector<QuoteCase> quoteRows() {
       {"a million letters cut after 40", std::string(1000000, 'z'), '"' + std::string(40, 'z') + "...\""},
       // Characters, not bytes, are counted: 40 two-byte letters are shown whole.
       {"40 two-byte letters whole",
-       [] { std::string s; for (int i = 0; i < 40; ++i) s += "\xC3\xA9"; return s; }(),
-       [] { std::string s = "\""; for (int i = 0; i < 40; ++i) s += "\xC3\xA9"; return s + '"'; }()},
+       [] {
+         std::string s;
+         for (int i = 0; i < 40; ++i) s += "\xC3\xA9";
+         return s;
+       }(),
+       [] {
+         std::string s = "\"";
+         for (int i = 0; i < 40; ++i) s += "\xC3\xA9";
+         return s + '"';
+       }()},
       {"a NUL", std::string("a\0b", 3), "\"a<U+0000>b\""},
       {"tab and delete", "tab\there\x7F", "\"tab<U+0009>here<U+007F>\""},
       {"a C1 control", "\xC2\x85", "\"<U+0085>\""},
@@ -43,9 +51,7 @@ std::vector<QuoteCase> quoteRows() {
 
 class QuotedForMessage : public test::TableTest<QuoteCase> {};
 
-TEST_P(QuotedForMessage, Quotes) {
-  EXPECT_EQ(quotedForMessage(row().text), row().quoted) << row().text.substr(0, 60);
-}
+TEST_P(QuotedForMessage, Quotes) { EXPECT_EQ(quotedForMessage(row().text), row().quoted) << row().text.substr(0, 60); }
 
 INSTANTIATE_TEST_SUITE_P(, QuotedForMessage, test::namedRows(quoteRows(), &QuoteCase::what), test::RowName{});
 
@@ -62,7 +68,9 @@ TEST(Utf8Text, WithControlCharactersShown) {
 
 TEST(Utf8Text, WithoutControlCharacters) {
   EXPECT_EQ(withoutControlCharacters("Rome"), "Rome");
-  EXPECT_EQ(withoutControlCharacters("\x01R\to\x1Fm\x7F" "e\xC2\x81"), "Rome");
+  EXPECT_EQ(withoutControlCharacters("\x01R\to\x1Fm\x7F"
+                                     "e\xC2\x81"),
+            "Rome");
   EXPECT_EQ(withoutControlCharacters("\xC3\x89vora \xE2\x82\xAC"), "\xC3\x89vora \xE2\x82\xAC");
   EXPECT_EQ(withoutControlCharacters("a\xFF"), "a\xEF\xBF\xBD");
   EXPECT_EQ(withoutControlCharacters("\x02\x03"), "");

@@ -115,10 +115,29 @@ TEST(Empire, ThePlanJsonHasItsShape) {
   EXPECT_TRUE(json["cities"][0]["owner"].is_null());
   EXPECT_TRUE(json["cities"][0]["baseTrade"].is_null());
   const auto& delivery = json["deliveries"][0];
-  for (const char* key : {"from", "to", "good", "unit", "distance", "otherContinent", "ownCity", "connection",
-                          "demanded", "payment", "estimate", "routeValue", "reverseRouteValue", "replaces", "turns",
-                          "turnsAtBest", "travel", "unexplored", "arrivesBeforeRecompute", "demandedOnArrival",
-                          "paymentOnArrival", "paymentPerTurn", "homeStillSupplies"}) {
+  for (const char* key : {"from",
+                          "to",
+                          "good",
+                          "unit",
+                          "distance",
+                          "otherContinent",
+                          "ownCity",
+                          "connection",
+                          "demanded",
+                          "payment",
+                          "estimate",
+                          "routeValue",
+                          "reverseRouteValue",
+                          "replaces",
+                          "turns",
+                          "turnsAtBest",
+                          "travel",
+                          "unexplored",
+                          "arrivesBeforeRecompute",
+                          "demandedOnArrival",
+                          "paymentOnArrival",
+                          "paymentPerTurn",
+                          "homeStillSupplies"}) {
     EXPECT_TRUE(delivery.contains(key)) << key;
   }
   EXPECT_EQ(delivery["estimate"], true);
@@ -192,7 +211,8 @@ TEST(Empire, ThePlansNamesReachNeitherTerminalNorSpreadsheetAsTheyAre) {
 
   const std::string csv = formatPlanCsv(empire, rows);
   EXPECT_EQ(test::controlBytes(csv), "");
-  EXPECT_NE(csv.find("\n<U+001B>[2J<U+0007>Rome<U+0008>,0,\"'-Carthage (Carthaginians)\",3,"), std::string::npos) << csv;
+  EXPECT_NE(csv.find("\n<U+001B>[2J<U+0007>Rome<U+0008>,0,\"'-Carthage (Carthaginians)\",3,"), std::string::npos)
+      << csv;
   EXPECT_NE(csv.find("\n\"'@SUM(A1)\",2,"), std::string::npos) << csv;
   EXPECT_NE(csv.find(",\"'@SUM(A1)\",2,"), std::string::npos) << csv;
 
@@ -222,7 +242,9 @@ TEST(Empire, RowsNameTheRoutesADeliveryReplaces) {
     return c;
   };
   const GameLists silk{{listed(Silk), listed(Wool), listed(Beads)}, {listed(Cloth), listed(Salt), listed(Coal)}};
-  world.cities = {city("Home", 1, 10, 10, 50, silk), city("Market", 2, 30, 20, 20, {{listed(Copper), listed(Dye), listed(Wine)}, {listed(Silk), listed(Silver), listed(Spice)}}),
+  world.cities = {city("Home", 1, 10, 10, 50, silk),
+                  city("Market", 2, 30, 20, 20,
+                       {{listed(Copper), listed(Dye), listed(Wine)}, {listed(Silk), listed(Silver), listed(Spice)}}),
                   city("Tiny", 2, 40, 30, 1, silk), city("Small", 2, 50, 30, 2, silk),
                   city("Little", 2, 44, 10, 3, silk)};
   world.players[2].civ = index(Civ::Zulus);
@@ -305,7 +327,8 @@ TEST(Empire, EveryCityOfARealPlanIsNamedFromTheGame) {
         for (const std::optional<int> city : {std::optional<int>(row.from), std::optional<int>(row.to), row.replaces}) {
           if (!city) continue;
           const std::string label = empire.label(*city);
-          EXPECT_FALSE(label.empty() || label.starts_with("city ")) << game.file << ", player " << player << ": " << label;
+          EXPECT_FALSE(label.empty() || label.starts_with("city "))
+              << game.file << ", player " << player << ": " << label;
         }
       }
     }
@@ -322,9 +345,8 @@ TEST(Empire, TheBestMoveLeadsAndAnEmptyPlanSaysWhy) {
   for (const PlanRanking rank : {PlanRanking::Payment, PlanRanking::PerTurn}) {
     const std::vector<PlanRow> all = planRows(empire, {.top = 1000, .rank = rank});
     ASSERT_FALSE(all.empty());
-    const PlanRow plainBest = *std::min_element(all.begin(), all.end(), [rank](const PlanRow& a, const PlanRow& b) {
-      return test::rankedBefore(a, b, rank);
-    });
+    const PlanRow plainBest = *std::min_element(
+        all.begin(), all.end(), [rank](const PlanRow& a, const PlanRow& b) { return test::rankedBefore(a, b, rank); });
     const std::optional<PlanRow> best = bestRow(empire, {.rank = rank});
     ASSERT_TRUE(best);
     EXPECT_EQ(std::tie(best->from, best->to, best->good), std::tie(plainBest.from, plainBest.to, plainBest.good));
@@ -361,7 +383,6 @@ TEST(Empire, TheBestMoveLeadsAndAnEmptyPlanSaysWhy) {
   }
 }
 
-
 // The plan of a saved game rests on what the game holds: the human
 // player's own cities send, only goods they supply, and a Caravan of
 // Copper from Rome across the sea to Marseilles, which demands Copper,
@@ -385,14 +406,14 @@ TEST(Empire, ASavedGamePlansFromTheGamesOwnData) {
     const EmpireCity* home = empire.cityNumbered(row.from);
     ASSERT_TRUE(home);
     EXPECT_EQ(home->owner, empire.player);
-    EXPECT_NE(std::find(home->lists.supply.begin(), home->lists.supply.end(), listed(row.good)), home->lists.supply.end())
+    EXPECT_NE(std::find(home->lists.supply.begin(), home->lists.supply.end(), listed(row.good)),
+              home->lists.supply.end())
         << home->name << " does not supply " << kCommodityNames[static_cast<std::size_t>(row.good)];
   }
 
   // Rome's Copper to Marseilles, planned by Rome's owner.
   const Empire romans = buildEmpire(store, opened.world.get(), 1);
-  const std::vector<PlanRow> copper =
-      planRows(romans, {.from = 5, .to = 30, .good = Commodity::Copper});
+  const std::vector<PlanRow> copper = planRows(romans, {.from = 5, .to = 30, .good = Commodity::Copper});
   ASSERT_EQ(copper.size(), 1u);
   EXPECT_EQ(copper[0].payment, 232);
   EXPECT_TRUE(copper[0].demanded);

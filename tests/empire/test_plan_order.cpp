@@ -31,8 +31,8 @@ constexpr int kPlayer = 1;
 auto placeOf(const PlanRow& row, PlanRanking rank) {
   const bool perTurn = rank == PlanRanking::PerTurn;
   return std::tuple(-(perTurn ? row.paymentPerTurn.value_or(-1) : row.paymentOnArrival),
-                    perTurn ? -row.paymentOnArrival : 0, row.travel ? int{row.travel->turns} : INT_MAX,
-                    -row.routeValue, row.from, row.to, row.good);
+                    perTurn ? -row.paymentOnArrival : 0, row.travel ? int{row.travel->turns} : INT_MAX, -row.routeValue,
+                    row.from, row.to, row.good);
 }
 
 // In order by the places above, and by the order views sort their rows by.
@@ -112,14 +112,15 @@ Empire empireOf(PlanWorld world, const std::vector<std::string>& names, int play
 // home and destination numbers part them.  No map: turns from the distance.
 PlanWorld twinWorld() {
   PlanWorld world;
-  world.game = {.doubledWidth = 100, .height = 80, .turn = 250, .difficulty = 3, .referencePlayer = kPlayer,
-                .estimated = {}};
+  world.game = {
+      .doubledWidth = 100, .height = 80, .turn = 250, .difficulty = 3, .referencePlayer = kPlayer, .estimated = {}};
   world.players.resize(8);
   world.players[kPlayer] = {.advances = 60, .human = true, .civ = index(Civ::Romans), .estimated = {}};
   world.players[2].advances = 40;
   world.players[2].civ = index(Civ::Carthaginians);
   const GameLists homeLists{{listed(Silk), listed(Beads), listed(Salt)}, {listed(Wine), listed(Cloth), listed(Coal)}};
-  const GameLists marketLists{{listed(Wine), listed(Copper), listed(Dye)}, {listed(Silk), listed(Beads), listed(Spice)}};
+  const GameLists marketLists{{listed(Wine), listed(Copper), listed(Dye)},
+                              {listed(Silk), listed(Beads), listed(Spice)}};
   world.cities = {cityAt(kPlayer, 20, 10, homeLists), cityAt(kPlayer, 20, 30, homeLists),
                   cityAt(2, 40, 20, marketLists), cityAt(2, 0, 20, marketLists)};
   return world;
@@ -145,8 +146,11 @@ TEST(PlanOrder, EqualFiguresGoByHomeThenDestinationThenGood) {
 
 TEST(PlanOrder, FiltersKeepTheirMeaningBestFirst) {
   const Empire twins = empireOf(twinWorld(), kTwinNames);
-  const PlanQuery questions[] = {{.from = 1, .top = 2}, {.good = Beads, .top = 1}, {.to = 2},
-                                 {.to = 0, .good = Salt}, {.from = 0, .good = Silk, .top = 100, .rank = PlanRanking::PerTurn}};
+  const PlanQuery questions[] = {{.from = 1, .top = 2},
+                                 {.good = Beads, .top = 1},
+                                 {.to = 2},
+                                 {.to = 0, .good = Salt},
+                                 {.from = 0, .good = Silk, .top = 100, .rank = PlanRanking::PerTurn}};
   for (const PlanQuery& question : questions) expectSameRowsBestFirst(twins, question);
 }
 
@@ -155,10 +159,11 @@ TEST(PlanOrder, TheBestNowSentence) {
   const PlanRow best = *bestRow(twins, {});
   ASSERT_TRUE(best.travel);
   EXPECT_EQ(bestNowText(twins, {.rank = PlanRanking::Payment}),
-            "Best now: Antium, Silk by Caravan to Capua (Carthaginians): " + std::to_string(best.paymentOnArrival) + " gold in " +
-                std::to_string(best.travel->turns) + " turns (estimate)");
+            "Best now: Antium, Silk by Caravan to Capua (Carthaginians): " + std::to_string(best.paymentOnArrival) +
+                " gold in " + std::to_string(best.travel->turns) + " turns (estimate)");
   const PlanRow bestPerTurn = *bestRow(twins, {.rank = PlanRanking::PerTurn});
-  EXPECT_EQ(bestNowText(twins, {.rank = PlanRanking::PerTurn}).substr(bestNowText(twins, {.rank = PlanRanking::PerTurn}).rfind(" (")),
+  EXPECT_EQ(bestNowText(twins, {.rank = PlanRanking::PerTurn})
+                .substr(bestNowText(twins, {.rank = PlanRanking::PerTurn}).rfind(" (")),
             " (" + std::to_string(*bestPerTurn.paymentPerTurn) + "/turn)");
 
   // A map of ocean save the cities' own tiles, and no ship: no unit gets
@@ -178,11 +183,14 @@ TEST(PlanOrder, TheBestNowSentence) {
   for (const PlanRow& row : rows) EXPECT_FALSE(row.travel);
   // Of deliveries alike in all else, the better route (to a foreign
   // market), then the lower home, destination and good.
-  EXPECT_EQ(bestNowText(stranded, {.rank = PlanRanking::Payment}), "Best now: Antium, Beads by Caravan to Capua (Carthaginians): 0 gold, cannot get there");
+  EXPECT_EQ(bestNowText(stranded, {.rank = PlanRanking::Payment}),
+            "Best now: Antium, Beads by Caravan to Capua (Carthaginians): 0 gold, cannot get there");
 
   // No delivery, and why.
   PlanWorld blocked = twinWorld();
-  for (const int home : {0, 1}) blocked.cities[static_cast<std::size_t>(home)]->lists.supply = {ListedGood{Silk, true}, ListedGood{Beads, true}, ListedGood{Salt, true}};
+  for (const int home : {0, 1})
+    blocked.cities[static_cast<std::size_t>(home)]->lists.supply = {ListedGood{Silk, true}, ListedGood{Beads, true},
+                                                                    ListedGood{Salt, true}};
   PlanWorld alone = twinWorld();
   alone.cities.resize(1);
   const struct {
@@ -193,10 +201,22 @@ TEST(PlanOrder, TheBestNowSentence) {
   } empty[] = {
       {"every supply shipped", empireOf(blocked, kTwinNames), {}, "No delivery: no city of player 1 supplies a good"},
       {"a player without a city", empireOf(twinWorld(), kTwinNames, 3), {}, "No delivery: player 3 has no city"},
-      {"no other city known", empireOf(alone, {"Antium"}), {}, "No delivery: player 1 knows no city to deliver to but its own home"},
-      {"a good no home supplies", empireOf(twinWorld(), kTwinNames), {.good = Wine}, "No delivery: no city of player 1 supplies Wine"},
-      {"a home without the good", empireOf(twinWorld(), kTwinNames), {.from = 1, .good = Wine}, "No delivery: Veii supplies no Wine"},
-      {"a home to itself", empireOf(twinWorld(), kTwinNames), {.from = 1, .to = 1}, "No delivery: Veii cannot deliver to itself"},
+      {"no other city known",
+       empireOf(alone, {"Antium"}),
+       {},
+       "No delivery: player 1 knows no city to deliver to but its own home"},
+      {"a good no home supplies",
+       empireOf(twinWorld(), kTwinNames),
+       {.good = Wine},
+       "No delivery: no city of player 1 supplies Wine"},
+      {"a home without the good",
+       empireOf(twinWorld(), kTwinNames),
+       {.from = 1, .good = Wine},
+       "No delivery: Veii supplies no Wine"},
+      {"a home to itself",
+       empireOf(twinWorld(), kTwinNames),
+       {.from = 1, .to = 1},
+       "No delivery: Veii cannot deliver to itself"},
   };
   for (const auto& c : empty) {
     SCOPED_TRACE(c.what);
@@ -224,10 +244,11 @@ TEST(PlanOrder, TheTableBestFirstNamesEachDelivery) {
   EXPECT_EQ(bestNow, bestNowText(twins, query));
   EXPECT_EQ(blank, "");
   const PlanRow best = *bestRow(twins, query);
-  EXPECT_EQ(first.rfind(std::to_string(best.paymentOnArrival) + " gold: Antium → Capua (Carthaginians), Silk by Caravan in " +
-                            travelText(best) + " (" + std::to_string(*best.paymentPerTurn) + "/turn)",
-                        0),
-            0u)
+  EXPECT_EQ(
+      first.rfind(std::to_string(best.paymentOnArrival) + " gold: Antium → Capua (Carthaginians), Silk by Caravan in " +
+                      travelText(best) + " (" + std::to_string(*best.paymentPerTurn) + "/turn)",
+                  0),
+      0u)
       << first;
 }
 
@@ -272,7 +293,9 @@ TEST_P(PlanOrderOnARealGame, RanksTheSameRowsBestFirst) {
   }
   const std::vector<PlanRow> best = planRows(empire, {.top = 1});
   ASSERT_FALSE(best.empty());
-  EXPECT_EQ(bestNowText(empire, {.rank = PlanRanking::Payment}).rfind("Best now: " + empire.cityNumbered(best[0].from)->name + ", ", 0), 0u);
+  EXPECT_EQ(bestNowText(empire, {.rank = PlanRanking::Payment})
+                .rfind("Best now: " + empire.cityNumbered(best[0].from)->name + ", ", 0),
+            0u);
   for (const PlanRanking rank : {PlanRanking::Payment, PlanRanking::PerTurn}) {
     for (const int top : {2, 9999}) expectSameRowsBestFirst(empire, {.top = top, .rank = rank});
     expectSameRowsBestFirst(empire, {.to = best[0].to, .rank = rank});

@@ -10,13 +10,9 @@
 
 namespace ledgerwick::testing {
 
-inline const std::string& shown(const TradeForm& form, NumericField field) {
-  return form.controls().text(field);
-}
+inline const std::string& shown(const TradeForm& form, NumericField field) { return form.controls().text(field); }
 
-inline const City& currentCity(const TradeForm& form) {
-  return form.store().shownCity();
-}
+inline const City& currentCity(const TradeForm& form) { return form.store().shownCity(); }
 
 // Types a whole text into a field, as select-all and typing would.
 inline void type(TradeForm& form, NumericField field, const std::string& text) {
@@ -36,8 +32,7 @@ inline void expectConsistent(const TradeForm& form) {
     const auto field = static_cast<NumericField>(i);
     const std::string& text = controls.text(field);
     if (text.empty()) continue;
-    EXPECT_EQ(controls.spinnerValues[i], std::stoi(text))
-        << fieldInfo(field).description << " shows " << text;
+    EXPECT_EQ(controls.spinnerValues[i], std::stoi(text)) << fieldInfo(field).description << " shows " << text;
   }
   EXPECT_EQ(controls.labels, calculateTrade(controls.inputs).labels);
 }

@@ -35,7 +35,7 @@ TEST(CityList, EnterAndLeavingTheNameBoxAddCities) {
   addCity(form, "A");
   form.typeCityName("D");
   form.leaveCityName();
-  form.leaveCityName();  // nothing typed since: nothing added
+  form.leaveCityName();         // nothing typed since: nothing added
   form.pressEnterInCityName();  // the selected city's own name: a second city of that name
   EXPECT_EQ(cityNames(form.store()), (std::vector<std::string>{"A", "D", "D"}));
   EXPECT_EQ(form.controls().selectedCity, 2);
@@ -215,10 +215,10 @@ TEST(CityList, ALoadedListShowsTheCityNamedLikeTheFile) {
     int shownCity;
   };
   const Case cases[] = {
-      {"rome.KVT", 1},      // ignoring case
-      {"KÖLN.kvt", 2},      // also beyond ASCII
-      {"Paris.kvt", 0},     // no such city: the first
-      {"ab", 0},            // a title shorter than its extension is no failure
+      {"rome.KVT", 1},   // ignoring case
+      {"KÖLN.kvt", 2},   // also beyond ASCII
+      {"Paris.kvt", 0},  // no such city: the first
+      {"ab", 0},         // a title shorter than its extension is no failure
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);

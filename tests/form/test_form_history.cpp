@@ -71,7 +71,11 @@ TEST(FormHistory, EveryChangeIsUndoneAndRedone) {
       {"another map size", [](TradeForm& f) { f.chooseMapSize(index(MapSize::Custom)); }},
       {"adding a city", [](TradeForm& f) { f.addCity("C"); }},
       {"removing a city", [](TradeForm& f) { f.removeCity(); }},
-      {"removing the city shown first", [](TradeForm& f) { f.chooseCity(0); f.removeCity(); }},
+      {"removing the city shown first",
+       [](TradeForm& f) {
+         f.chooseCity(0);
+         f.removeCity();
+       }},
       {"loading a city list", [](TradeForm& f) { f.adoptCityListFile(loadedList(), "list.KVT"); }},
       {"importing a saved game", [](TradeForm& f) { f.adoptSavedGame(loadedList(), "game.sav"); }},
   };
@@ -148,7 +152,7 @@ TEST(FormHistory, WhatChangesNothingIsNoStep) {
 
 TEST(FormHistory, AnUndoneEmptiedFieldStaysBlankAndCountsAsZero) {
   TradeForm form = twoCities();
-  type(form, NumericField::CityX, "");  // no step: nothing is stored until a calculation
+  type(form, NumericField::CityX, "");                // no step: nothing is stored until a calculation
   form.tickImprovement(ImprovementFlag::Bank, true);  // fills the blank with 0
   form.undo();
   EXPECT_EQ(shown(form, NumericField::CityX), "");
@@ -205,8 +209,10 @@ TEST(FormHistory, NamesTheCityListCannotHoldAreRefused) {
       {"Two\nlines", "line break"},
       {"\xC5\x81\xC3\xB3\x64\xC5\xBA", "\"\xC5\x81\""},  // Łódź: Ł is not Windows-1252
       {"Tokyo \xE6\x9D\xB1\xE4\xBA\xAC", "\"\xE6\x9D\xB1\""},
-      {"K\xC3\xB6ln", ""},          // Köln
-      {"\xE2\x82\xAC" "uro", ""},   // € is byte 80 of Windows-1252
+      {"K\xC3\xB6ln", ""},  // Köln
+      {"\xE2\x82\xAC"
+       "uro",
+       ""},  // € is byte 80 of Windows-1252
       {"", ""},
   };
   for (const Case& c : cases) {

@@ -37,7 +37,8 @@ void expectShowsAnswer(const TradeForm& form, const CityAnswer& answer) {
   EXPECT_EQ(form.store().continentSizes[static_cast<std::size_t>(answer.shown.city.continent)],
             answer.shown.continentSize);
   for (int f = 0; f < kNumericFieldCount; ++f) {
-    EXPECT_EQ(answer.shown.inputs.text[f], std::to_string(answer.shown.values[f])) << fieldInfo(static_cast<NumericField>(f)).description;
+    EXPECT_EQ(answer.shown.inputs.text[f], std::to_string(answer.shown.values[f]))
+        << fieldInfo(static_cast<NumericField>(f)).description;
   }
 }
 
@@ -108,9 +109,12 @@ TEST(FormShowsCityAnswer, RandomListsWithValuesBeyondEveryField) {
   const auto anyNumber = [&] {
     // Mostly within the fields, often just outside, sometimes anywhere.
     switch (random() % 4) {
-      case 0: return static_cast<std::int16_t>(static_cast<int>(random() % 65536) - 32768);
-      case 1: return static_cast<std::int16_t>(static_cast<int>(random() % 40) - 5);
-      default: return static_cast<std::int16_t>(random() % 400);
+      case 0:
+        return static_cast<std::int16_t>(static_cast<int>(random() % 65536) - 32768);
+      case 1:
+        return static_cast<std::int16_t>(static_cast<int>(random() % 40) - 5);
+      default:
+        return static_cast<std::int16_t>(random() % 400);
     }
   };
   for (int list = 0; list < 40; ++list) {

@@ -29,8 +29,11 @@ TradeStore savedGameWithMarseilles(std::optional<GameLists> stored) {
   city.y = 73;
   city.continent = 12;
   city.terrain[index(TerrainType::Ocean)] = 14;
-  city.game = GameCity{.owner = 3, .stored = stored, .schedule = RecomputeSchedule{3, 13, false},
-                       .ruleInputs = marseilles.inputs, .forecast = gameRule(marseilles.inputs)};
+  city.game = GameCity{.owner = 3,
+                       .stored = stored,
+                       .schedule = RecomputeSchedule{3, 13, false},
+                       .ruleInputs = marseilles.inputs,
+                       .forecast = gameRule(marseilles.inputs)};
   return store;
 }
 

@@ -9,9 +9,7 @@ TEST(SpinFields, StartUpShowsZerosAndAMediumMapAfterOneCalculation) {
   const TradeForm form;
   for (int i = 0; i < kNumericFieldCount; ++i) {
     const auto field = static_cast<NumericField>(i);
-    const char* expected = field == NumericField::MapWidth    ? "100"
-                           : field == NumericField::MapHeight ? "80"
-                                                              : "0";
+    const char* expected = field == NumericField::MapWidth ? "100" : field == NumericField::MapHeight ? "80" : "0";
     EXPECT_EQ(shown(form, field), expected) << fieldInfo(field).description;
   }
   EXPECT_FALSE(form.controls().mapFieldsVisible);

@@ -27,9 +27,7 @@ TEST(GameRule, FreshCitiesOfRealGames) {
 // scores supply 1 for Silk, 2 for Gold, -1 for Oil and Uranium and 0 for
 // the rest; demand 1,000,000 for Dye, 46 for Beads, 4 for Wine and 0 for the
 // rest.  Both position slots are 0 (Hides).
-GameRuleInputs emptyCity(std::initializer_list<TechFlag> advances = {}) {
-  return {.advances = advancesOf(advances)};
-}
+GameRuleInputs emptyCity(std::initializer_list<TechFlag> advances = {}) { return {.advances = advancesOf(advances)}; }
 
 TEST(GameRule, RankingAndPositionSlots) {
   const struct {
@@ -49,7 +47,8 @@ TEST(GameRule, RankingAndPositionSlots) {
        storedLists({13, 9, 15}, {7, 0, 8})},
       // Orleans: both slots are 12 (Gems), which it supplies; Uranium
       // replaces the middle demand once the owner knows Nuclear Fission.
-      {"Uranium for a used slot a", [] {
+      {"Uranium for a used slot a",
+       [] {
          GameRuleInputs in = kScoredCities[3].inputs;
          in.advances = advancesOf({TechFlag::NuclearFission});
          return in;
@@ -74,7 +73,8 @@ TEST(GameRule, CarriedGoodsShowBlocked) {
       {"nothing carried", 0, 0, storedLists({2, 4, 13}, {6, 10, 0})},
       {"a route carrying Salt", bitsOf({Commodity::Salt}), 0, storedLists({2, -4, 13}, {6, 10, 0})},
       {"supplies carried, also Hides and goods off the list",
-       bitsOf({Commodity::Hides, Commodity::Beads, Commodity::Gold, Commodity::Wool}), 0, storedLists({-2, 4, -13}, {6, 10, 0})},
+       bitsOf({Commodity::Hides, Commodity::Beads, Commodity::Gold, Commodity::Wool}), 0,
+       storedLists({-2, 4, -13}, {6, 10, 0})},
       {"routes back carrying Copper, Hides and the slot's Silver", 0,
        bitsOf({Commodity::Copper, Commodity::Hides, Commodity::Silver}), storedLists({2, 4, 13}, {-6, -10, 0})},
       {"each side marks only its own list", bitsOf({Commodity::Copper}), bitsOf({Commodity::Salt}),

@@ -18,7 +18,8 @@ struct ScheduleCase {
 const ScheduleCase kSchedules[] = {
     // The human player 5 and the civilizations before have moved in turn T.
     {"the human player's city, due in this turn",
-     {.turn = 210, .humanPlayer = 5, .slot = 46, .owner = 5}, {0, 16, true}},
+     {.turn = 210, .humanPlayer = 5, .slot = 46, .owner = 5},
+     {0, 16, true}},
     {"one turn after", {.turn = 211, .humanPlayer = 5, .slot = 46, .owner = 5}, {1, 15, false}},
     {"due in the next turn", {.turn = 209, .humanPlayer = 5, .slot = 46, .owner = 5}, {15, 1, false}},
     {"the next slot", {.turn = 210, .humanPlayer = 5, .slot = 47, .owner = 5}, {1, 15, false}},
@@ -26,14 +27,17 @@ const ScheduleCase kSchedules[] = {
     {"the barbarians move first", {.turn = 210, .humanPlayer = 5, .slot = 46, .owner = 0}, {0, 16, true}},
     // Civilizations after the human player last moved in turn T - 1.
     {"a later civilization, due later in this turn",
-     {.turn = 210, .humanPlayer = 5, .slot = 46, .owner = 6}, {16, 0, false}},
+     {.turn = 210, .humanPlayer = 5, .slot = 46, .owner = 6},
+     {16, 0, false}},
     {"a later civilization, recomputed in the turn before",
-     {.turn = 210, .humanPlayer = 5, .slot = 47, .owner = 6}, {1, 15, true}},
+     {.turn = 210, .humanPlayer = 5, .slot = 47, .owner = 6},
+     {1, 15, true}},
     {"turn 0, a later civilization", {.turn = 0, .humanPlayer = 3, .slot = 0, .owner = 7}, {16, 0, false}},
     {"turn 0, an earlier one", {.turn = 0, .humanPlayer = 3, .slot = 0, .owner = 3}, {0, 16, true}},
     {"human player 7: everybody has moved", {.turn = 16, .humanPlayer = 7, .slot = 0, .owner = 7}, {0, 16, true}},
     {"human player 0: only the barbarians have moved",
-     {.turn = 16, .humanPlayer = 0, .slot = 0, .owner = 1}, {16, 0, false}},
+     {.turn = 16, .humanPlayer = 0, .slot = 0, .owner = 1},
+     {16, 0, false}},
     // A flag or the cheat switch brings the next recompute forward; the
     // last one stays where the turn and slot put it.
     {"flagged, moved", {.turn = 213, .humanPlayer = 5, .slot = 46, .owner = 2, .flagged = true}, {3, 1, false}},

@@ -31,12 +31,12 @@ const MaskCase kMasks[] = {
     {0x08, std::nullopt, 3, false},
     {0x01, std::nullopt, 0, false},
     {0x80, std::nullopt, 7, false},
-    {0x06, 2, 2, true},            // a choice wins
-    {0x06, std::nullopt, 1, true}, // closed: the lowest set bit
-    {0x00, std::nullopt, 7, true}, // closed with nothing to choose: player 7
+    {0x06, 2, 2, true},             // a choice wins
+    {0x06, std::nullopt, 1, true},  // closed: the lowest set bit
+    {0x00, std::nullopt, 7, true},  // closed with nothing to choose: player 7
     {0x00, 4, 4, true},
     {0x81, std::nullopt, 0, true},
-    {0xC0, std::nullopt, 6, true}, // bit 7 only when bits 0-6 are clear
+    {0xC0, std::nullopt, 6, true},  // bit 7 only when bits 0-6 are clear
 };
 
 // "mask 06, picks 2" or "mask 06, closed" when the user is asked, "mask 08"

@@ -60,7 +60,9 @@ TEST_P(InterpretedRealGame, TheCityListAndThePlanWorldAgreeOnEveryCityTheyShare)
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, InterpretedRealGame, ::testing::ValuesIn(test::kRealGames),
-                         [](const ::testing::TestParamInfo<RealGame>& info) { return test::testNameFrom(info.param.file); });
+                         [](const ::testing::TestParamInfo<RealGame>& info) {
+                           return test::testNameFrom(info.param.file);
+                         });
 
 TEST(InterpretSavedGame, AGameThePlanCannotTakeStillGivesItsCitiesAndSaysWhy) {
   SavedGameBuilder older;
@@ -71,8 +73,7 @@ TEST(InterpretSavedGame, AGameThePlanCannotTakeStillGivesItsCitiesAndSaysWhy) {
   ASSERT_EQ(meaning.store.cityCount(), 1);
   EXPECT_FALSE(meaning.store.cities[0].game) << "a layout without lists carries none";
   EXPECT_FALSE(meaning.world);
-  EXPECT_EQ(meaning.planProblem,
-            "the caravan plan reads saved games of versions 40 to 44, and this one is version 39");
+  EXPECT_EQ(meaning.planProblem, "the caravan plan reads saved games of versions 40 to 44, and this one is version 39");
 }
 
 }  // namespace

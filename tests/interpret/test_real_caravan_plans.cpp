@@ -34,7 +34,8 @@ using test::RealGame;
 // Each game read once; nothing when it is absent or unread, and then the
 // test returns at once (real_games.h).
 const PlanWorld* worldOf(const std::string& file) {
-  return test::readOnce<PlanWorld>(file, [](const std::vector<std::uint8_t>& bytes) { return planWorldFromSavedGame(readSavedGame(bytes)); });
+  return test::readOnce<PlanWorld>(
+      file, [](const std::vector<std::uint8_t>& bytes) { return planWorldFromSavedGame(readSavedGame(bytes)); });
 }
 
 bool knows(const PlanCity& city, int player) { return city.owner == player || ((city.knownBy >> player) & 1u); }
@@ -79,7 +80,8 @@ TEST_P(RealGamePlans, EveryPlayerSendsOnlyUnshippedSuppliesToKnownCities) {
   for (int player = 1; player < 8; ++player) {
     SCOPED_TRACE("player " + std::to_string(player));
     const CaravanPlan plan = planCaravans(world, player);
-    const auto known = std::count_if(world.cities.begin(), world.cities.end(), [&](const auto& c) { return c && knows(*c, player); });
+    const auto known =
+        std::count_if(world.cities.begin(), world.cities.end(), [&](const auto& c) { return c && knows(*c, player); });
     for (const Shipment& shipment : plan.shipments) {
       const PlanCity& home = *world.city(shipment.home);
       if (shipment.fieldUnit < 0) {

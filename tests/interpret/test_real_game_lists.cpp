@@ -24,7 +24,8 @@ using test::RealGame;
 // Each game read once; nothing when it is absent or unread, and then the
 // test returns at once (real_games.h).
 const SavedTradeState* stateOf(const std::string& file) {
-  return test::readOnce<SavedTradeState>(file, [](const std::vector<std::uint8_t>& bytes) { return readSavedTradeState(readSavedGame(bytes)); });
+  return test::readOnce<SavedTradeState>(
+      file, [](const std::vector<std::uint8_t>& bytes) { return readSavedTradeState(readSavedGame(bytes)); });
 }
 
 class RealGameSchedule : public ::testing::TestWithParam<RealGame> {};

@@ -108,7 +108,9 @@ TEST_P(RealSavedGame, HoldsTheStandardRules) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fixtures, RealSavedGame, ::testing::ValuesIn(test::kRealGames),
-                         [](const ::testing::TestParamInfo<RealGame>& info) { return test::testNameFrom(info.param.file); });
+                         [](const ::testing::TestParamInfo<RealGame>& info) {
+                           return test::testNameFrom(info.param.file);
+                         });
 
 TEST(RealSavedGames, NotableCities) {
   const auto si = realGame("Si_Auto2.SAV");
@@ -132,8 +134,9 @@ TEST(RealSavedGames, NotableCities) {
 
   // The human player holds the embassy wonder: every civilization's advances.
   const TradeStore stubearStore = test::importStore(readSavedGame(*stubear));
-  const int inUse = static_cast<int>(std::count_if(stubearStore.civAdvances.begin(), stubearStore.civAdvances.begin() + 21,
-                                                   [](const CivAdvances& a) { return a.inUse; }));
+  const int inUse =
+      static_cast<int>(std::count_if(stubearStore.civAdvances.begin(), stubearStore.civAdvances.begin() + 21,
+                                     [](const CivAdvances& a) { return a.inUse; }));
   EXPECT_EQ(inUse, 7);
 }
 

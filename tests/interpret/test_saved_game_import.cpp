@@ -80,8 +80,8 @@ TEST(SavedGameImport, TakesOwnAndKnownCitiesWithWhatTheHumanKnows) {
   game.civs[0].tribe = 3;  // never used: player 0 is the Barbarians
   SavedCity own{.owner = 1, .size = 8, .name = "Own"};
   SavedCity unknown{.owner = 2, .size = 9, .knownBy = kOther, .name = "Unknown"};
-  SavedCity known{.owner = 3, .size = 9, .knownBy = kHuman | kOther, .name = "Known",
-                  .improvementBytes = {0xFF, 0xFF, 0xFF, 0xFF}};
+  SavedCity known{
+      .owner = 3, .size = 9, .knownBy = kHuman | kOther, .name = "Known", .improvementBytes = {0xFF, 0xFF, 0xFF, 0xFF}};
   known.sizeKnownBy[1] = 4;
   known.sizeKnownBy[2] = 6;
   SavedCity barbarian{.owner = 0, .size = 9, .knownBy = kHuman, .name = "Camp"};
@@ -148,7 +148,10 @@ TEST(SavedGameImport, SpecialResourceTileCountsFour) {
     std::int16_t seed;
     std::uint8_t terrain;
     int count;
-  } cases[] = {{2, kGrassland, 4}, {2, kGrassland | kRemoved, 1}, {1, kGrassland, 1}, {1, kGrassland | kRemoved, 1},
+  } cases[] = {{2, kGrassland, 4},
+               {2, kGrassland | kRemoved, 1},
+               {1, kGrassland, 1},
+               {1, kGrassland | kRemoved, 1},
                {2, kOcean | kRemoved | kRiver, 1}};
   for (const auto& c : cases) {
     SavedGameBuilder game;
@@ -282,8 +285,8 @@ TEST(SavedGameImport, WondersActAsImprovementsOfTheirOwner) {
     std::int16_t city;
     bool humanHasIt;
   } cases[] = {
-      {10, 1, true}, {22, 0, true}, {10, 2, false}, {22, 2, false},
-      {10, 3, false},   // beyond the city table: nobody's
+      {10, 1, true},   {22, 0, true},  {10, 2, false},
+      {22, 2, false},  {10, 3, false},  // beyond the city table: nobody's
       {22, -2, false},
   };
   for (const auto& c : cases) {
@@ -291,7 +294,8 @@ TEST(SavedGameImport, WondersActAsImprovementsOfTheirOwner) {
     game.cities = {SavedCity{}, SavedCity{}, SavedCity{.owner = 2, .knownBy = kHuman}};
     game.wonders[static_cast<std::size_t>(c.wonder)] = c.city;
     const TradeStore store = importGame(game);
-    const auto flag = static_cast<std::size_t>(index(c.wonder == 10 ? ImprovementFlag::Cathedral : ImprovementFlag::HydroPlant));
+    const auto flag =
+        static_cast<std::size_t>(index(c.wonder == 10 ? ImprovementFlag::Cathedral : ImprovementFlag::HydroPlant));
     const bool expected = c.humanHasIt;
     EXPECT_EQ(store.cities[0].improvements[flag], expected) << c.wonder << " in city " << c.city;
     EXPECT_EQ(store.cities[1].improvements[flag], expected) << c.wonder << " in city " << c.city;
@@ -306,12 +310,10 @@ struct AdvanceBit {
 };
 
 constexpr AdvanceBit kAdvanceBits[] = {
-    {TechFlag::Automobile, 88, 0x20},        {TechFlag::Combustion, 89, 0x40},
-    {TechFlag::Computers, 90, 0x01},         {TechFlag::Chemistry, 89, 0x04},
-    {TechFlag::Economics, 90, 0x40},         {TechFlag::Electricity, 90, 0x80},
-    {TechFlag::Industrialization, 92, 0x20}, {TechFlag::IronWorking, 92, 0x80},
-    {TechFlag::MassProduction, 94, 0x01},    {TechFlag::NuclearFission, 95, 0x04},
-    {TechFlag::Pottery, 96, 0x02},           {TechFlag::Refrigeration, 96, 0x40},
+    {TechFlag::Automobile, 88, 0x20},        {TechFlag::Combustion, 89, 0x40},  {TechFlag::Computers, 90, 0x01},
+    {TechFlag::Chemistry, 89, 0x04},         {TechFlag::Economics, 90, 0x40},   {TechFlag::Electricity, 90, 0x80},
+    {TechFlag::Industrialization, 92, 0x20}, {TechFlag::IronWorking, 92, 0x80}, {TechFlag::MassProduction, 94, 0x01},
+    {TechFlag::NuclearFission, 95, 0x04},    {TechFlag::Pottery, 96, 0x02},     {TechFlag::Refrigeration, 96, 0x40},
 };
 
 class AdvanceBits : public test::TableTest<AdvanceBit> {};
@@ -329,7 +331,8 @@ TEST_P(AdvanceBits, SetTheirFlagOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, AdvanceBits,
-                         test::namedRows(kAdvanceBits, [](const AdvanceBit& c) { return kTechCaptions[index(c.flag)]; }),
+                         test::namedRows(kAdvanceBits,
+                                         [](const AdvanceBit& c) { return kTechCaptions[index(c.flag)]; }),
                          test::RowName{});
 
 // Player p plays civilization 2p and knows 10 + p advances; city p - 1 is
@@ -377,11 +380,14 @@ TEST(SavedGameImport, AsksForThePlayerOnlyWhenTheMaskIsAmbiguous) {
     game.playerMask = mask;
     asked = 0;
     const SavedGame record = readSavedGame(game.bytes());
-    return cityNames(interpretSavedGame(record, getHumanPlayer(record, [&](const SavedGame& question) {
-      ++asked;
-      EXPECT_EQ(&question, &record) << "the question is asked of the record read";
-      return answer;
-    })).store);
+    return cityNames(interpretSavedGame(record, getHumanPlayer(record,
+                                                               [&](const SavedGame& question) {
+                                                                 ++asked;
+                                                                 EXPECT_EQ(&question, &record)
+                                                                     << "the question is asked of the record read";
+                                                                 return answer;
+                                                               }))
+                         .store);
   };
   int asked = 0;
   EXPECT_EQ(citiesOf(0x04, std::nullopt, asked), std::vector<std::string>{"Two"});
@@ -397,7 +403,9 @@ TEST(SavedGameImport, NamesEndAtTheirFirstNulAndBecomeUtf8) {
   const std::pair<std::string, std::string> cases[] = {
       {std::string("BOB\0epolis", 10), "BOB"},
       {"\xC9vora", "\xC3\x89vora"},
-      {"\x80uro", "\xE2\x82\xAC" "uro"},
+      {"\x80uro",
+       "\xE2\x82\xAC"
+       "uro"},
       {"ABCDEFGHIJKLMNOP", "ABCDEFGHIJKLMNOP"},
       {"", ""},
   };

@@ -90,8 +90,7 @@ TEST(SavedPlanWorld, ReadsCitiesUnitsAndTiles) {
   game.cities[0].routes = {{1, 1}, {-1, 1}};
   game.units = {SavedUnit{.type = 49, .cargo = 5, .home = 0, .owner = 1, .x = 12, .y = 6},
                 SavedUnit{.type = 48, .cargo = -1, .home = 255, .owner = 2, .x = 3, .y = 3},
-                SavedUnit{.type = 47, .home = 0},
-                SavedUnit{.type = 48, .home = 0, .inUse = false}};
+                SavedUnit{.type = 47, .home = 0}, SavedUnit{.type = 48, .home = 0, .inUse = false}};
   game.unitCount = 4;
   game.tile(8, 6) = {.terrain = 1, .continent = 3, .improvements = 0x33, .owner = 2};
   game.tile(6, 6).terrain = 10;
@@ -106,8 +105,8 @@ TEST(SavedPlanWorld, ReadsCitiesUnitsAndTiles) {
   EXPECT_EQ(rome.landmass, 3);
   EXPECT_EQ(rome.size, 12);
   EXPECT_EQ(rome.baseTrade, 29);
-  EXPECT_EQ(rome.lists, (GameLists{{listed(Beads), blocked(Salt), listed(Gold)},
-                                   {listed(Copper), listed(Silver), listed(Hides)}}));
+  EXPECT_EQ(rome.lists,
+            (GameLists{{listed(Beads), blocked(Salt), listed(Gold)}, {listed(Copper), listed(Silver), listed(Hides)}}));
   ASSERT_EQ(rome.routes.size(), 2u);
   EXPECT_EQ(rome.routes[0].commodity, Wool);
   EXPECT_EQ(rome.routes[0].partner, 1);
@@ -146,8 +145,14 @@ TEST(SavedPlanWorld, LeavesOutOnlyTheRecordsItCannotUse) {
       {"an empty slot", [](SavedCity& c) { c.inUse = false; }},
       {"an owner who is no player", [](SavedCity& c) { c.owner = 8; }},
       {"a position off the map", [](SavedCity& c) { c.y = 12; }},
-      {"more than three routes", [](SavedCity& c) { c.routes = {{1, 0}, {2, 0}, {3, 0}, {4, 0}}; }},
-      {"a route carrying no good", [](SavedCity& c) { c.routes = {{16, 0}}; }},
+      {"more than three routes",
+       [](SavedCity& c) {
+         c.routes = {{1, 0}, {2, 0}, {3, 0}, {4, 0}};
+       }},
+      {"a route carrying no good",
+       [](SavedCity& c) {
+         c.routes = {{16, 0}};
+       }},
       {"a stored list naming no good", [](SavedCity& c) { c.storedLists[4] = 16; }},
   };
   for (const auto& c : cases) {

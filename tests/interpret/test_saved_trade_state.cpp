@@ -49,7 +49,8 @@ void put16(std::vector<std::uint8_t>& bytes, std::int64_t at, std::int16_t value
 TEST(SavedTradeState, ReadsStoredListsScheduleAndInputs) {
   SavedGameBuilder game;
   game.turn = 30;
-  game.civs[2] = {.tribe = index(Civ::Spanish), .techCount = 44,
+  game.civs[2] = {.tribe = index(Civ::Spanish),
+                  .techCount = 44,
                   .advanceBytes = {0, 0, 0, 0, 0x20, 0, 0, 0, 0x02}};  // Industrialization (37), Pottery (65)
   game.combustionKnownBy = 0x08;
   game.wonders[10] = 1;
@@ -57,24 +58,37 @@ TEST(SavedTradeState, ReadsStoredListsScheduleAndInputs) {
   game.tile(10, 6).continent = 5;
   game.landBodySizes[5] = 321;
   game.cities = {SavedCity{.owner = 1, .storedLists = {2, 4, 13, 6, 10, 0}},
-                 SavedCity{.owner = 2, .size = 9, .improvementBytes = {0x20, 0x80, 0, 0},  // Marketplace, Factory
-                           .flags = 0x00020000, .storedLists = {3, -9, 0, 7, -6, 10}}};
+                 SavedCity{.owner = 2,
+                           .size = 9,
+                           .improvementBytes = {0x20, 0x80, 0, 0},  // Marketplace, Factory
+                           .flags = 0x00020000,
+                           .storedLists = {3, -9, 0, 7, -6, 10}}};
 
   const SavedTradeState state = readState(game);
   EXPECT_EQ(state.turn, 30);
   ASSERT_EQ(state.cities.size(), 2u);
   const GameCity& city = state.cities[1];
   EXPECT_EQ(city.owner, 2);
-  EXPECT_EQ(city.stored, (GameLists{{listed(Cloth), blocked(Silk), listed(Hides)}, {listed(Dye), blocked(Copper), listed(Silver)}}));
+  EXPECT_EQ(city.stored,
+            (GameLists{{listed(Cloth), blocked(Silk), listed(Hides)}, {listed(Dye), blocked(Copper), listed(Silver)}}));
   // Player 2 moves after the human player: last in turn 29, flagged for its next move.
   EXPECT_EQ(city.schedule, (RecomputeSchedule{15, 0, false}));
   const GameRuleInputs expected{
       .terrain = census({0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 21}),  // the builder's Ocean, unseen
-      .x = 10, .y = 6, .width = 20, .height = 12, .size = 9, .slot = 1, .continent = 5, .continentSize = 321,
-      .advanceCount = 44, .tribe = index(Civ::Spanish),
+      .x = 10,
+      .y = 6,
+      .width = 20,
+      .height = 12,
+      .size = 9,
+      .slot = 1,
+      .continent = 5,
+      .continentSize = 321,
+      .advanceCount = 44,
+      .tribe = index(Civ::Spanish),
       .advances = advancesOf({TechFlag::Industrialization, TechFlag::Pottery}),
       .combustionInGame = true,
-      .buildings = buildingsOf({ImprovementFlag::MarketPlace, ImprovementFlag::Factory}),  // no Hydro Plant for Hoover Dam
+      .buildings =
+          buildingsOf({ImprovementFlag::MarketPlace, ImprovementFlag::Factory}),  // no Hydro Plant for Hoover Dam
       .michelangelo = true,
   };
   EXPECT_EQ(city.ruleInputs, expected);
@@ -129,8 +143,8 @@ TEST(SavedTradeState, CensusOfTheTrueMap) {
          g.tile(10, 6).terrain = kHills;
        },
        census({0, 0, 20, 0, 4})},
-      {"Glacier stays Glacier here; the rule merges it",
-       [](SavedGameBuilder& g) { g.tile(9, 5).terrain = kGlacier; }, census({0, 0, 20, 0, 0, 0, 0, 1})},
+      {"Glacier stays Glacier here; the rule merges it", [](SavedGameBuilder& g) { g.tile(9, 5).terrain = kGlacier; },
+       census({0, 0, 20, 0, 0, 0, 0, 1})},
       {"rivers and roads of the map, not of a player's view",
        [](SavedGameBuilder& g) {
          g.tile(11, 5).terrain = kGrassland | kRiver;
@@ -332,7 +346,8 @@ TEST(SavedTradeState, EveryTruncationFails) {
   const std::vector<std::uint8_t> bytes = game.bytes();
   ASSERT_TRUE(readSavedTradeState(readSavedGame(bytes)));
   for (std::size_t length = 0; length < bytes.size(); ++length) {
-    EXPECT_THROW(readSavedTradeState(readSavedGame(std::span(bytes.data(), length))), LedgerwickError) << length << " bytes";
+    EXPECT_THROW(readSavedTradeState(readSavedGame(std::span(bytes.data(), length))), LedgerwickError)
+        << length << " bytes";
   }
 }
 

@@ -14,11 +14,9 @@ using enum Commodity;
 constexpr int kSavedTurn = 120;
 constexpr int kPlayer = 3;
 // demands Silk, Gold, Dye
-const GameLists kStored{{listed(Hides), listed(Wool), listed(Beads)},
-                        {listed(Silk), listed(Gold), listed(Dye)}};
+const GameLists kStored{{listed(Hides), listed(Wool), listed(Beads)}, {listed(Silk), listed(Gold), listed(Dye)}};
 // Dye gives way to Salt
-const GameLists kForecast{{listed(Hides), listed(Wool), listed(Beads)},
-                          {listed(Silk), listed(Gold), listed(Salt)}};
+const GameLists kForecast{{listed(Hides), listed(Wool), listed(Beads)}, {listed(Silk), listed(Gold), listed(Salt)}};
 
 PlanCity cityRecomputedIn(std::optional<int> turns, int owner, bool withForecast = true) {
   PlanCity city;
@@ -77,8 +75,8 @@ TEST(Arrival, AfterTheRecomputeWithoutAForecastTheStoredListsAreAGuess) {
 TEST(Arrival, HomeStillSuppliesAGoodItKeepsOrShipsAlready) {
   PlanCity home;
   EXPECT_EQ(stillSupplied(home, Beads), std::nullopt) << "no forecast";
-  home.nextLists = GameLists{{listed(Hides), blocked(Copper), listed(Beads)},
-                             {listed(Silk), listed(Gold), listed(Salt)}};
+  home.nextLists =
+      GameLists{{listed(Hides), blocked(Copper), listed(Beads)}, {listed(Silk), listed(Gold), listed(Salt)}};
   EXPECT_EQ(stillSupplied(home, Beads), true);
   EXPECT_EQ(stillSupplied(home, Copper), true) << "Copper, already shipped, stays listed";
   EXPECT_EQ(stillSupplied(home, Dye), false);

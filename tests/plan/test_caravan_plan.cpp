@@ -37,27 +37,29 @@ PlanCity cityAt(int owner, int x, int y, int trade, GameLists lists) {
 // cost high enough that no payment here meets the cap.
 PlanWorld smallWorld() {
   PlanWorld world;
-  world.game = {.doubledWidth = 100, .height = 80, .turn = 250, .difficulty = 3, .referencePlayer = kPlayer,
-                .estimated = {}};
+  world.game = {
+      .doubledWidth = 100, .height = 80, .turn = 250, .difficulty = 3, .referencePlayer = kPlayer, .estimated = {}};
   world.players.resize(8);
   world.players[kPlayer] = {.advances = 60, .human = true, .estimated = {}};
   world.players[kRival].advances = 40;
   // 0: home
-  world.cities.emplace_back(cityAt(kPlayer, 10, 10, 20, {{listed(Silk), blocked(Wine), listed(Gold)},
-                                                         {listed(Beads), listed(Salt), listed(Hides)}}));
+  world.cities.emplace_back(
+      cityAt(kPlayer, 10, 10, 20,
+             {{listed(Silk), blocked(Wine), listed(Gold)}, {listed(Beads), listed(Salt), listed(Hides)}}));
   // 1: demands Silk
-  world.cities.emplace_back(cityAt(kPlayer, 30, 10, 10, {{listed(Wool), listed(Beads), listed(Salt)},
-                                                         {listed(Silk), listed(Copper), listed(Cloth)}}));
+  world.cities.emplace_back(
+      cityAt(kPlayer, 30, 10, 10,
+             {{listed(Wool), listed(Beads), listed(Salt)}, {listed(Silk), listed(Copper), listed(Cloth)}}));
   // 2: Silk met
-  world.cities.emplace_back(cityAt(kRival, 40, 20, 12, {{listed(Copper), listed(Wine), listed(Cloth)},
-                                                        {blocked(Silk), listed(Dye), listed(Coal)}}));
-  world.cities.emplace_back(cityAt(kRival, 60, 30, 5, {{listed(Wool), listed(Beads), listed(Salt)},
-                                                       {listed(Dye), listed(Coal), listed(Spice)}}));
-  world.cities[3]->knownBy = 0;  // 3: unknown to the player
+  world.cities.emplace_back(cityAt(
+      kRival, 40, 20, 12, {{listed(Copper), listed(Wine), listed(Cloth)}, {blocked(Silk), listed(Dye), listed(Coal)}}));
+  world.cities.emplace_back(cityAt(
+      kRival, 60, 30, 5, {{listed(Wool), listed(Beads), listed(Salt)}, {listed(Dye), listed(Coal), listed(Spice)}}));
+  world.cities[3]->knownBy = 0;             // 3: unknown to the player
   world.cities.emplace_back(std::nullopt);  // 4: no city
   // 5: other landmass
-  world.cities.emplace_back(cityAt(kRival, 10, 30, 9, {{listed(Copper), listed(Wine), listed(Cloth)},
-                                                       {listed(Dye), listed(Coal), listed(Spice)}}));
+  world.cities.emplace_back(cityAt(
+      kRival, 10, 30, 9, {{listed(Copper), listed(Wine), listed(Cloth)}, {listed(Dye), listed(Coal), listed(Spice)}}));
   world.cities[5]->landmass = 2;
   return world;
 }
@@ -71,7 +73,8 @@ const Shipment* shipmentOf(const CaravanPlan& plan, int home, Commodity good) {
 
 std::vector<int> destinationsOf(const CaravanPlan& plan, const Shipment& shipment) {
   std::vector<int> numbers;
-  for (const Delivery& d : deliveriesOf(plan, shipment)) numbers.push_back(plan.trips[static_cast<std::size_t>(d.trip)].destination);
+  for (const Delivery& d : deliveriesOf(plan, shipment))
+    numbers.push_back(plan.trips[static_cast<std::size_t>(d.trip)].destination);
   return numbers;
 }
 
@@ -150,16 +153,16 @@ TEST(CaravanPlan, EqualPaymentsGoToTheBetterRouteThenTheLowerNumber) {
   world.game = {.doubledWidth = 100, .height = 80, .turn = 250, .estimated = {}};
   world.players.resize(8);
   world.players[kPlayer].advances = 60;
-  world.cities.emplace_back(cityAt(kPlayer, 40, 40, 10, {{listed(Silk), listed(Wool), listed(Beads)},
-                                                         {listed(Cloth), listed(Coal), listed(Dye)}}));
+  world.cities.emplace_back(cityAt(
+      kPlayer, 40, 40, 10, {{listed(Silk), listed(Wool), listed(Beads)}, {listed(Cloth), listed(Coal), listed(Dye)}}));
   // Own cities ten tiles away: (10 + 10) x 25 / 24 = 20, halved 10, a route of 1.
-  world.cities.emplace_back(cityAt(kPlayer, 60, 40, 10, {{listed(Cloth), listed(Coal), listed(Dye)},
-                                                         {listed(Hides), listed(Beads), listed(Salt)}}));
-  world.cities.emplace_back(cityAt(kPlayer, 20, 40, 10, {{listed(Cloth), listed(Coal), listed(Dye)},
-                                                         {listed(Hides), listed(Beads), listed(Salt)}}));
+  world.cities.emplace_back(cityAt(
+      kPlayer, 60, 40, 10, {{listed(Cloth), listed(Coal), listed(Dye)}, {listed(Hides), listed(Beads), listed(Salt)}}));
+  world.cities.emplace_back(cityAt(
+      kPlayer, 20, 40, 10, {{listed(Cloth), listed(Coal), listed(Dye)}, {listed(Hides), listed(Beads), listed(Salt)}}));
   // A foreign city next door: (10 + 12) x 11 / 24 = 10 too, but a route of 3.
-  world.cities.emplace_back(cityAt(kRival, 42, 40, 12, {{listed(Cloth), listed(Coal), listed(Dye)},
-                                                        {listed(Hides), listed(Beads), listed(Salt)}}));
+  world.cities.emplace_back(cityAt(
+      kRival, 42, 40, 12, {{listed(Cloth), listed(Coal), listed(Dye)}, {listed(Hides), listed(Beads), listed(Salt)}}));
   const CaravanPlan plan = planCaravans(world, kPlayer);
   const Shipment* silk = shipmentOf(plan, 0, Silk);
   ASSERT_TRUE(silk);
@@ -235,7 +238,7 @@ TEST(CaravanPlan, TradeUnitsOnTheirWay) {
       {.owner = kPlayer, .type = TradeUnit::Freight, .commodity = Wine, .home = 0, .x = 12, .y = 10},
       {.owner = kPlayer, .commodity = Copper, .home = -1, .x = 28, .y = 12},  // no home: city 1 is nearest
       {.owner = kPlayer, .commodity = kFoodSupplies, .home = 0},              // food pays nothing
-      {.owner = kRival, .commodity = Salt, .home = 2},                       // not the player's
+      {.owner = kRival, .commodity = Salt, .home = 2},                        // not the player's
   };
   const CaravanPlan plan = planCaravans(world, kPlayer);
   std::vector<const Shipment*> field;
@@ -294,16 +297,14 @@ TEST(CaravanPlan, FromACityListEveryStandInIsAnEstimate) {
   cities[1] = {.civ = 4, .size = 5, .continent = 2, .x = 30, .y = 10};
   cities[2] = {.civ = 9, .size = 6, .continent = 3, .x = 40, .y = 30};
   cities[1].improvements[static_cast<std::size_t>(index(ImprovementFlag::Superhighway))] = true;
-  const std::vector<GameLists> lists = {{{listed(Silk), listed(Wool), listed(Salt)},
-                                         {listed(Cloth), listed(Coal), listed(Dye)}},
-                                        {{listed(Cloth), listed(Coal), listed(Dye)},
-                                         {listed(Silk), listed(Hides), listed(Beads)}},
-                                        {{listed(Cloth), listed(Coal), listed(Dye)},
-                                         {listed(Silk), listed(Hides), listed(Beads)}}};
+  const std::vector<GameLists> lists = {
+      {{listed(Silk), listed(Wool), listed(Salt)}, {listed(Cloth), listed(Coal), listed(Dye)}},
+      {{listed(Cloth), listed(Coal), listed(Dye)}, {listed(Silk), listed(Hides), listed(Beads)}},
+      {{listed(Cloth), listed(Coal), listed(Dye)}, {listed(Silk), listed(Hides), listed(Beads)}}};
   std::vector<CivAdvances> advances(kCivCount);
   advances[4].techCount = 20;
-  const PlanWorld world = planWorldFromCityList({.doubledWidth = 80, .height = 50, .cities = cities,
-                                                 .lists = lists, .civAdvances = advances, .player = 4});
+  const PlanWorld world = planWorldFromCityList(
+      {.doubledWidth = 80, .height = 50, .cities = cities, .lists = lists, .civAdvances = advances, .player = 4});
   EXPECT_TRUE(world.game.smallWorld) << "40 x 50 tiles";
   ASSERT_TRUE(world.cities[1]);
   EXPECT_EQ(world.cities[1]->baseTrade, 5) << "the size stands in";

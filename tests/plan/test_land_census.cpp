@@ -36,9 +36,7 @@ int countWater(const Map& map, int x1, int x2, int y1, int y2) {
 }
 
 TEST(LandCensus, CountsTheWaterOfEveryRectangle) {
-  const struct {
-    int columns, height;
-  } sizes[] = {{1, 1}, {1, 6}, {5, 1}, {5, 7}, {8, 8}, {12, 9}};
+  const struct { int columns, height; } sizes[] = {{1, 1}, {1, 6}, {5, 1}, {5, 7}, {8, 8}, {12, 9}};
   unsigned seed = 1;
   for (const auto& size : sizes) {
     const Map map = randomMap(size.columns, size.height, seed++);

@@ -88,10 +88,13 @@ class ReferenceRoads {
   }
 
  private:
-  static constexpr std::pair<int, int> kSteps[8] = {{1, -1}, {2, 0}, {1, 1}, {0, 2}, {-1, 1}, {-2, 0}, {-1, -1}, {0, -2}};
+  static constexpr std::pair<int, int> kSteps[8] = {{1, -1}, {2, 0},  {1, 1},   {0, 2},
+                                                    {-1, 1}, {-2, 0}, {-1, -1}, {0, -2}};
 
   bool onMap(int x, int y) const { return x >= 0 && x < world_.game.doubledWidth && y >= 0 && y < world_.game.height; }
-  std::size_t tileIndex(int x, int y) const { return static_cast<std::size_t>(y * (world_.game.doubledWidth / 2) + x / 2); }
+  std::size_t tileIndex(int x, int y) const {
+    return static_cast<std::size_t>(y * (world_.game.doubledWidth / 2) + x / 2);
+  }
   const PlanTile& tileAt(int x, int y) const { return world_.tiles[tileIndex(x, y)]; }
   std::optional<std::pair<int, int>> step(int x, int y, int dx, int dy) const {
     x += dx;
@@ -132,11 +135,17 @@ class ReferenceRoads {
 // The good of the route back, slot by slot as the rules score it.
 // What the payment of a trip reads, for a unit of the given type.
 TripInputs paymentInputs(const Trip& trip, const PlanCity& home, const PlanCity& destination, TradeUnit unit) {
-  return {.distance = trip.paymentDistance, .homeTrade = home.baseTrade,
-          .destinationTrade = destination.baseTrade, .otherLandmass = trip.otherLandmass,
-          .ownCity = trip.ownCity, .unit = unit, .connection = trip.connection,
-          .homeAirport = home.airport, .destinationAirport = destination.airport,
-          .homeSuperhighways = home.superhighways, .destinationSuperhighways = destination.superhighways};
+  return {.distance = trip.paymentDistance,
+          .homeTrade = home.baseTrade,
+          .destinationTrade = destination.baseTrade,
+          .otherLandmass = trip.otherLandmass,
+          .ownCity = trip.ownCity,
+          .unit = unit,
+          .connection = trip.connection,
+          .homeAirport = home.airport,
+          .destinationAirport = destination.airport,
+          .homeSuperhighways = home.superhighways,
+          .destinationSuperhighways = destination.superhighways};
 }
 
 // The reference reads the lists as the game keeps them: good c as c, blocked as -c.
@@ -181,9 +190,9 @@ ReferencePlan referencePlan(const PlanWorld& world, int player, const CaravanPla
   const PlanGame& game = world.game;
   const MapShape shape{game.doubledWidth, game.flat};
   const PlanPlayer& owner = *world.player(player);
-  const OwnerTerms terms = ownerTerms(game.turn, owner.has(PlanAdvance::Invention), owner.has(PlanAdvance::Navigation),
-                                      owner.has(PlanAdvance::Railroad), owner.has(PlanAdvance::Flight),
-                                      paymentCap(plan.researchCost));
+  const OwnerTerms terms =
+      ownerTerms(game.turn, owner.has(PlanAdvance::Invention), owner.has(PlanAdvance::Navigation),
+                 owner.has(PlanAdvance::Railroad), owner.has(PlanAdvance::Flight), paymentCap(plan.researchCost));
   const bool hasMap = !world.tiles.empty();
   const auto connection = [&](const PlanCity& from, const PlanCity& toward, int checkedFor) {
     return from.landmass == toward.landmass ? roads.check(from, toward, checkedFor) : 0;
@@ -225,7 +234,8 @@ ReferencePlan referencePlan(const PlanWorld& world, int player, const CaravanPla
   for (int home : homes) {
     std::vector<std::int8_t> goods;
     for (const int entry : bytesOf(world.city(home)->lists.supply)) {
-      if (entry >= 0 && entry < kCommodityCount && std::find(goods.begin(), goods.end(), entry) == goods.end()) goods.push_back(entry);
+      if (entry >= 0 && entry < kCommodityCount && std::find(goods.begin(), goods.end(), entry) == goods.end())
+        goods.push_back(entry);
     }
     for (std::int8_t good : goods) sent.push_back({home, good, plan.unit, -1, {}});
   }
@@ -269,22 +279,24 @@ ReferencePlan referencePlan(const PlanWorld& world, int player, const CaravanPla
       const TripInputs in = paymentInputs(trip, home, destination, plan.unit);
       trip.paymentConnection = static_cast<std::int8_t>(connectionBonus(in));
       trip.basePayment = static_cast<std::int32_t>(std::min<std::int64_t>(tripPayment(in), INT32_MAX));
-      trip.routeValue = held16(routeValue(home, destination, connection(home, destination, home.owner), Commodity::Hides));
+      trip.routeValue =
+          held16(routeValue(home, destination, connection(home, destination, home.owner), Commodity::Hides));
       trip.reverseRouteValue =
           held16(routeValue(destination, home, connection(destination, home, destination.owner), Commodity::Hides));
 
       const Estimates both = home.estimated | destination.estimated;
       Estimates road = both & Estimates{Estimate::Landmass};
-      road.addIf(!hasMap && !trip.otherLandmass &&
-                     kingDistance(home.x, home.y, destination.x, destination.y, shape) < 23,
-                 Estimate::Connection);
-      Estimates payment = road | (both & Estimates{Estimate::BaseTrade, Estimate::Airport, Estimate::Landmass,
-                                                   Estimate::Superhighways, Estimate::Lists}) |
+      road.addIf(
+          !hasMap && !trip.otherLandmass && kingDistance(home.x, home.y, destination.x, destination.y, shape) < 23,
+          Estimate::Connection);
+      Estimates payment = road |
+                          (both & Estimates{Estimate::BaseTrade, Estimate::Airport, Estimate::Landmass,
+                                            Estimate::Superhighways, Estimate::Lists}) |
                           (game.estimated & Estimates{Estimate::SizeFlags});
-      payment.addIf(game.estimated.has(Estimate::MapShape) &&
-                        columnGap(home.x, destination.x, {game.doubledWidth, true}) !=
-                            columnGap(home.x, destination.x, {game.doubledWidth, false}),
-                    Estimate::MapShape);
+      payment.addIf(
+          game.estimated.has(Estimate::MapShape) && columnGap(home.x, destination.x, {game.doubledWidth, true}) !=
+                                                        columnGap(home.x, destination.x, {game.doubledWidth, false}),
+          Estimate::MapShape);
       const Estimates ends = road | (both & Estimates{Estimate::BaseTrade, Estimate::Airport, Estimate::Landmass});
       trip.paymentEstimates = payment;
       trip.routeEstimates = ends | (home.estimated & Estimates{Estimate::Superhighways});
@@ -318,8 +330,8 @@ ReferencePlan referencePlan(const PlanWorld& world, int player, const CaravanPla
       const int t = tripOf.at({s.home, d});
       const Trip& trip = expected.trips[static_cast<std::size_t>(t)];
       const TripInputs in = paymentInputs(trip, home, destination, s.unit);
-      const Payment payment = goodPayment(std::min<std::int64_t>(tripPayment(in), INT32_MAX), good,
-                                          destination.lists.demand, terms);
+      const Payment payment =
+          goodPayment(std::min<std::int64_t>(tripPayment(in), INT32_MAX), good, destination.lists.demand, terms);
       // Turn 1 is the saved turn; a recompute in the turn of arrival comes
       // first unless the player moves before the destination's owner.
       const std::optional<TravelTime> travel = travelTo(s, t, d);
@@ -334,10 +346,9 @@ ReferencePlan referencePlan(const PlanWorld& world, int player, const CaravanPla
       }
       OwnerTerms termsOnArrival = terms;
       if (travel && game.turn + travel->turns - 1 >= 200) termsOnArrival.earlyDoubling = false;
-      const Payment paymentOnArrival =
-          travel ? goodPayment(std::min<std::int64_t>(tripPayment(in), INT32_MAX), good, onArrival.demand,
-                               termsOnArrival)
-                 : Payment{};
+      const Payment paymentOnArrival = travel ? goodPayment(std::min<std::int64_t>(tripPayment(in), INT32_MAX), good,
+                                                            onArrival.demand, termsOnArrival)
+                                              : Payment{};
       Delivery delivery;
       delivery.trip = t;
       delivery.payment = payment.amount;
@@ -355,14 +366,12 @@ ReferencePlan referencePlan(const PlanWorld& world, int player, const CaravanPla
           travel && std::find(onArrival.demand.begin(), onArrival.demand.end(), listed(good)) != onArrival.demand.end();
       if (s.fieldUnit < 0 && home.nextLists) {
         const std::array<int, 3> next = bytesOf(home.nextLists->supply);
-        delivery.homeStillSupplies =
-            std::find(next.begin(), next.end(), s.good) != next.end() ||
-            std::find(next.begin(), next.end(), -s.good) != next.end();
+        delivery.homeStillSupplies = std::find(next.begin(), next.end(), s.good) != next.end() ||
+                                     std::find(next.begin(), next.end(), -s.good) != next.end();
       }
       delivery.homeRoute = addRoute(home, d, destination.baseTrade, good, weakest(s.home));
       delivery.reverseGood = referenceReverseGood(destination, home, s.good);
-      delivery.reverseRoute = addRoute(destination, s.home, home.baseTrade, delivery.reverseGood.likeliest,
-                                       weakest(d));
+      delivery.reverseRoute = addRoute(destination, s.home, home.baseTrade, delivery.reverseGood.likeliest, weakest(d));
       deliveries.push_back(delivery);
     }
     std::sort(deliveries.begin(), deliveries.end(), [&](const Delivery& a, const Delivery& b) {
@@ -371,8 +380,12 @@ ReferencePlan referencePlan(const PlanWorld& world, int player, const CaravanPla
       return std::tuple(-a.paymentOnArrival, turnsOf.at(a.trip), -ta.routeValue, ta.destination) <
              std::tuple(-b.paymentOnArrival, turnsOf.at(b.trip), -tb.routeValue, tb.destination);
     });
-    expected.shipments.push_back({.home = s.home, .commodity = static_cast<Commodity>(s.good), .unit = s.unit, .fieldUnit = s.fieldUnit,
-                                  .homeEstimates = s.homeEstimates, .first = expected.deliveries.size(),
+    expected.shipments.push_back({.home = s.home,
+                                  .commodity = static_cast<Commodity>(s.good),
+                                  .unit = s.unit,
+                                  .fieldUnit = s.fieldUnit,
+                                  .homeEstimates = s.homeEstimates,
+                                  .first = expected.deliveries.size(),
                                   .count = deliveries.size()});
     expected.deliveries.insert(expected.deliveries.end(), deliveries.begin(), deliveries.end());
   }
@@ -389,9 +402,15 @@ class WorldMaker {
     PlanWorld world;
     const int columns = pick(6, 45);
     const int rows = pick(6, 60);
-    world.game = {.doubledWidth = 2 * columns, .height = rows, .flat = chance(40), .largeWorld = chance(30),
-                  .smallWorld = chance(20), .turn = pick(0, 300), .difficulty = pick(0, 5),
-                  .referencePlayer = pick(0, 7), .estimated = {}};
+    world.game = {.doubledWidth = 2 * columns,
+                  .height = rows,
+                  .flat = chance(40),
+                  .largeWorld = chance(30),
+                  .smallWorld = chance(20),
+                  .turn = pick(0, 300),
+                  .difficulty = pick(0, 5),
+                  .referencePlayer = pick(0, 7),
+                  .estimated = {}};
     if (chance(30)) world.game.estimated = {Estimate::MapShape, Estimate::SizeFlags, Estimate::Turn};
     world.players.resize(8);
     for (PlanPlayer& p : world.players) {
@@ -445,7 +464,8 @@ class WorldMaker {
       const int height = pick(1, rows / 2 + 1);
       const int width = pick(1, columns / 3 + 1);
       for (int y = top; y < std::min(rows, top + height); ++y) {
-        for (int c = left; c < std::min(columns, left + width); ++c) tiles[static_cast<std::size_t>(y * columns + c)] = {};
+        for (int c = left; c < std::min(columns, left + width); ++c)
+          tiles[static_cast<std::size_t>(y * columns + c)] = {};
       }
     }
     const int roads = pick(40, 95);
@@ -469,11 +489,14 @@ class WorldMaker {
     city.landmass = chance(75) ? 1 : pick(0, 3);
     city.size = pick(1, 30);
     city.baseTrade = pick(0, 150);
-    const auto entry = [&] { return *listedGoodOfByte(static_cast<std::int8_t>(chance(15) ? -pick(0, 15) : pick(0, 15))); };
+    const auto entry = [&] {
+      return *listedGoodOfByte(static_cast<std::int8_t>(chance(15) ? -pick(0, 15) : pick(0, 15)));
+    };
     city.lists = {{entry(), entry(), entry()}, {entry(), entry(), entry()}};
     const int routes = chance(40) ? 3 : pick(0, 2);
     for (int r = 0; r < routes; ++r) {
-      city.routes.push_back({chance(10) ? kFoodSupplies : Cargo(static_cast<Commodity>(pick(0, 15))), pick(0, cityCount)});
+      city.routes.push_back(
+          {chance(10) ? kFoodSupplies : Cargo(static_cast<Commodity>(pick(0, 15))), pick(0, cityCount)});
     }
     city.airport = chance(20);
     city.superhighways = chance(20);

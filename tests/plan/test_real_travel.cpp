@@ -22,7 +22,8 @@ namespace {
 using test::RealGame;
 
 const PlanWorld* worldOf(const std::string& file) {
-  return test::readOnce<PlanWorld>(file, [](const std::vector<std::uint8_t>& bytes) { return planWorldFromSavedGame(readSavedGame(bytes)); });
+  return test::readOnce<PlanWorld>(
+      file, [](const std::vector<std::uint8_t>& bytes) { return planWorldFromSavedGame(readSavedGame(bytes)); });
 }
 
 struct Label {
@@ -31,7 +32,8 @@ struct Label {
   auto operator<=>(const Label&) const = default;
 };
 
-constexpr std::array<MapPoint, 8> kNeighbours = {{{2, 0}, {-2, 0}, {0, 2}, {0, -2}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
+constexpr std::array<MapPoint, 8> kNeighbours = {
+    {{2, 0}, {-2, 0}, {0, 2}, {0, -2}, {1, 1}, {1, -1}, {-1, 1}, {-1, -1}}};
 constexpr std::array<int, 10> kTerrainThirds = {3, 3, 3, 6, 6, 9, 3, 6, 6, 6};
 
 // The unit's walk over land tile by tile: every label corrected from its
@@ -45,7 +47,9 @@ class PlainWalk {
     }
   }
 
-  std::size_t index(MapPoint p) const { return static_cast<std::size_t>(p.y * (world_.game.doubledWidth / 2) + p.x / 2); }
+  std::size_t index(MapPoint p) const {
+    return static_cast<std::size_t>(p.y * (world_.game.doubledWidth / 2) + p.x / 2);
+  }
   const PlanTile& tile(MapPoint p) const { return world_.tiles[index(p)]; }
   // The map's city bit, or a city of the world's list.
   bool isCity(MapPoint p) const { return (tile(p).bits & PlanTile::kCity) || listedOwners_[index(p)] >= 0; }
@@ -112,7 +116,8 @@ class PlainWalk {
     std::optional<int> turn;
     for (MapPoint s : kNeighbours) {
       const auto from = neighbour(destination, s);
-      if (from && labels[index(*from)] && (!turn || labels[index(*from)]->turn < *turn)) turn = labels[index(*from)]->turn;
+      if (from && labels[index(*from)] && (!turn || labels[index(*from)]->turn < *turn))
+        turn = labels[index(*from)]->turn;
     }
     return turn;
   }
@@ -187,7 +192,8 @@ TEST_P(RealGameTravel, LandTurnsAgreeWithThePlainWalk) {
       for (std::size_t destination = 0; destination < world->cities.size(); ++destination) {
         const auto& city = world->cities[destination];
         if (!city || destination == home) continue;
-        SCOPED_TRACE(std::to_string(allowance) + " thirds from " + std::to_string(home) + " to " + std::to_string(destination));
+        SCOPED_TRACE(std::to_string(allowance) + " thirds from " + std::to_string(home) + " to " +
+                     std::to_string(destination));
         const int number = static_cast<int>(destination);
         const std::optional<int> turns = plain.arrival(guaranteed, {city->x, city->y});
         const std::optional<TravelTime> byLand = travel.byLand(number);

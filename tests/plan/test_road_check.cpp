@@ -91,10 +91,8 @@ TEST(RoadCheck, WhatStandsOnTheWay) {
     int owner;
     int result;
   } cases[] = {
-      {"units of another player stop it", PlanTile::kUnits, 2, 0},
-      {"barbarian units do not", PlanTile::kUnits, 0, 1},
-      {"units of an ally do not", PlanTile::kUnits, 3, 1},
-      {"own units do not", PlanTile::kUnits, kPlayer, 1},
+      {"units of another player stop it", PlanTile::kUnits, 2, 0}, {"barbarian units do not", PlanTile::kUnits, 0, 1},
+      {"units of an ally do not", PlanTile::kUnits, 3, 1},         {"own units do not", PlanTile::kUnits, kPlayer, 1},
       {"a foreign city stops it", PlanTile::kCity, 2, 0},
   };
   for (const auto& c : cases) {

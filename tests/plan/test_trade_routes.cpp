@@ -11,7 +11,6 @@
 namespace ledgerwick {
 namespace {
 
-
 PlanCity city(int owner, int trade) {
   PlanCity c;
   c.owner = owner;
@@ -38,7 +37,8 @@ TEST(RouteValue, ByRoadAirportsSuperhighwaysAndOwner) {
       {"the route back: the partner's Superhighways do not count", foreign, home, 0, Commodity::Wine, 13},
       {"a railroad between own cities", city(1, 20), city(1, 16), 2, Commodity::Salt, 5},
       {"an Airport pair adds nothing to a railroad", home, foreign, 2, Commodity::Oil, 22},
-      {"Lu_Auto2: Rome's route to Marseilles, foreign and across the sea", city(1, 29), city(3, 6), 0, Commodity::Wool, 4},
+      {"Lu_Auto2: Rome's route to Marseilles, foreign and across the sea", city(1, 29), city(3, 6), 0, Commodity::Wool,
+       4},
       {"food brings no trade", city(1, 29), city(3, 6), 0, kFoodSupplies, 0},
   };
   for (const auto& c : cases) {
@@ -68,13 +68,15 @@ TEST(RouteAddition, ThreeRoutesReplaceTheLightest) {
   EXPECT_EQ(addRoute(home, 20, 6, Commodity::Salt, weakest).change, RouteChange::Refused);
   EXPECT_EQ(addRoute(home, 20, 7, Commodity::Salt, weakest).change, RouteChange::Replaces) << "equal weight is enough";
   EXPECT_EQ(addRoute(home, 12, 50, Commodity::Wine, weakest).change, RouteChange::AlreadyThere);
-  EXPECT_EQ(addRoute(home, 20, 50, Commodity::Salt, std::nullopt).change, RouteChange::Unknown) << "a partner not known";
+  EXPECT_EQ(addRoute(home, 20, 50, Commodity::Salt, std::nullopt).change, RouteChange::Unknown)
+      << "a partner not known";
 }
 
 TEST(RouteAddition, FreeSlotsAndFood) {
   PlanCity home = city(1, 20);
   home.routes = {{Commodity::Wool, 30}};
-  EXPECT_EQ(addRoute(home, 30, 6, Commodity::Copper, std::nullopt).change, RouteChange::Added) << "another good to the same partner";
+  EXPECT_EQ(addRoute(home, 30, 6, Commodity::Copper, std::nullopt).change, RouteChange::Added)
+      << "another good to the same partner";
   EXPECT_EQ(addRoute(home, 30, 6, Commodity::Wool, std::nullopt).change, RouteChange::AlreadyThere);
   home.routes = {{kFoodSupplies, 3}, {Commodity::Wine, 4}, {Commodity::Gems, 5}};
   EXPECT_EQ(addRoute(home, 9, 99, kFoodSupplies, WeakestRoute{1, 0}).change, RouteChange::Refused)
@@ -93,23 +95,41 @@ TEST(ReverseGood, BandsOfTheRouteBack) {
     Commodity carried;
     ReverseGood good;
   } cases[] = {
-      {"a supply home demands wins for certain", {listed(C::Wine), listed(C::Wool), blocked(C::Coal)},
-       {listed(C::Wool), listed(C::Gems), listed(C::Oil)}, C::Silk, {bit(C::Wool), C::Wool, false}},
-      {"two unshipped supplies: either, the later likelier", {listed(C::Beads), blocked(C::Salt), listed(C::Gold)},
-       {listed(C::Silk), listed(C::Gems), blocked(C::Salt)}, C::Copper,
+      {"a supply home demands wins for certain",
+       {listed(C::Wine), listed(C::Wool), blocked(C::Coal)},
+       {listed(C::Wool), listed(C::Gems), listed(C::Oil)},
+       C::Silk,
+       {bit(C::Wool), C::Wool, false}},
+      {"two unshipped supplies: either, the later likelier",
+       {listed(C::Beads), blocked(C::Salt), listed(C::Gold)},
+       {listed(C::Silk), listed(C::Gems), blocked(C::Salt)},
+       C::Copper,
        {static_cast<std::uint16_t>(bit(C::Beads) | bit(C::Gold)), C::Gold, true}},
-      {"the carried good is skipped", {listed(C::Beads), blocked(C::Salt), listed(C::Gold)},
-       {listed(C::Silk), listed(C::Gems), blocked(C::Salt)}, C::Gold, {bit(C::Beads), C::Beads, false}},
-      {"a demand met at home does not raise the band", {listed(C::Salt), listed(C::Wine), listed(C::Cloth)},
-       {blocked(C::Salt), listed(C::Hides), listed(C::Dye)}, C::Silk,
+      {"the carried good is skipped",
+       {listed(C::Beads), blocked(C::Salt), listed(C::Gold)},
+       {listed(C::Silk), listed(C::Gems), blocked(C::Salt)},
+       C::Gold,
+       {bit(C::Beads), C::Beads, false}},
+      {"a demand met at home does not raise the band",
+       {listed(C::Salt), listed(C::Wine), listed(C::Cloth)},
+       {blocked(C::Salt), listed(C::Hides), listed(C::Dye)},
+       C::Silk,
        {static_cast<std::uint16_t>(bit(C::Salt) | bit(C::Wine) | bit(C::Cloth)), C::Cloth, true}},
-      {"shipped supplies only", {blocked(C::Salt), blocked(C::Wine), listed(C::Silk)},
-       {listed(C::Hides), listed(C::Cloth), listed(C::Dye)}, C::Silk,
+      {"shipped supplies only",
+       {blocked(C::Salt), blocked(C::Wine), listed(C::Silk)},
+       {listed(C::Hides), listed(C::Cloth), listed(C::Dye)},
+       C::Silk,
        {static_cast<std::uint16_t>(bit(C::Salt) | bit(C::Wine)), C::Wine, true}},
-      {"Hides as they are", {listed(C::Hides), listed(C::Wine), listed(C::Silk)},
-       {listed(C::Hides), listed(C::Cloth), listed(C::Dye)}, C::Wine, {bit(C::Hides), C::Hides, false}},
-      {"nothing left: food", {listed(C::Silk), blocked(C::Silk), listed(C::Silk)},
-       {listed(C::Hides), listed(C::Cloth), listed(C::Dye)}, C::Silk, {0, kFoodSupplies, false}},
+      {"Hides as they are",
+       {listed(C::Hides), listed(C::Wine), listed(C::Silk)},
+       {listed(C::Hides), listed(C::Cloth), listed(C::Dye)},
+       C::Wine,
+       {bit(C::Hides), C::Hides, false}},
+      {"nothing left: food",
+       {listed(C::Silk), blocked(C::Silk), listed(C::Silk)},
+       {listed(C::Hides), listed(C::Cloth), listed(C::Dye)},
+       C::Silk,
+       {0, kFoodSupplies, false}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -32,7 +32,9 @@ class PaintedWorld {
     world.tiles.assign(static_cast<std::size_t>(doubledWidth / 2 * height), PlanTile{0, 10, 0, 0xFF});
   }
 
-  PlanTile& at(MapPoint p) { return world.tiles[static_cast<std::size_t>(p.y * (world.game.doubledWidth / 2) + p.x / 2)]; }
+  PlanTile& at(MapPoint p) {
+    return world.tiles[static_cast<std::size_t>(p.y * (world.game.doubledWidth / 2) + p.x / 2)];
+  }
   void land(const std::vector<MapPoint>& points, std::uint8_t terrain, std::uint8_t bits = 0) {
     for (MapPoint p : points) {
       at(p).terrain = terrain;
@@ -140,15 +142,25 @@ TEST(TravelOverLand, WorkedExamples) {
       {"flat map, Freight walks east", wrappingRow(true), TradeUnit::Freight, Expected{2, 2}},
       {"river all along: Caravan", riverDiagonal([](PaintedWorld&) {}), TradeUnit::Caravan, Expected{2, 2}},
       {"river all along: Freight", riverDiagonal([](PaintedWorld&) {}), TradeUnit::Freight, Expected{1, 1}},
-      {"a gap in the river: Caravan",
-       riverDiagonal([](PaintedWorld& p) { p.at({4, 4}).bits &= ~kRiver; }), TradeUnit::Caravan, Expected{4, 3}},
-      {"a gap in the river: Freight no faster",
-       riverDiagonal([](PaintedWorld& p) { p.at({4, 4}).bits &= ~kRiver; }), TradeUnit::Freight, Expected{4, 3}},
-      {"a foreign city closes the way", riverDiagonal([](PaintedWorld& p) { p.city({4, 4}, kNeighbour); }),
+      {"a gap in the river: Caravan", riverDiagonal([](PaintedWorld& p) {
+         p.at({4, 4}).bits &= ~kRiver;
+       }),
+       TradeUnit::Caravan, Expected{4, 3}},
+      {"a gap in the river: Freight no faster", riverDiagonal([](PaintedWorld& p) {
+         p.at({4, 4}).bits &= ~kRiver;
+       }),
+       TradeUnit::Freight, Expected{4, 3}},
+      {"a foreign city closes the way", riverDiagonal([](PaintedWorld& p) {
+         p.city({4, 4}, kNeighbour);
+       }),
        TradeUnit::Caravan, std::nullopt},
-      {"an own city is passed through", riverDiagonal([](PaintedWorld& p) { p.city({4, 4}); }),
+      {"an own city is passed through", riverDiagonal([](PaintedWorld& p) {
+         p.city({4, 4});
+       }),
        TradeUnit::Caravan, Expected{2, 2}},
-      {"an own city is passed through: Freight", riverDiagonal([](PaintedWorld& p) { p.city({4, 4}); }),
+      {"an own city is passed through: Freight", riverDiagonal([](PaintedWorld& p) {
+         p.city({4, 4});
+       }),
        TradeUnit::Freight, Expected{1, 1}},
   };
   for (const auto& c : cases) {
@@ -205,7 +217,8 @@ TEST(TravelOverLand, WayOverUnseenTilesIsUnexplored) {
   ASSERT_TRUE(detour.has_value());
   EXPECT_EQ(detour->turns, 2);
   EXPECT_FALSE(detour->unexplored);
-  EXPECT_EQ(painted.legs(0, 1)[0].points, (std::vector<MapPoint>{{0, 2}, {2, 2}, {4, 2}, {6, 2}, {8, 2}, {9, 1}, {11, 1}, {12, 2}, {14, 2}}));
+  EXPECT_EQ(painted.legs(0, 1)[0].points,
+            (std::vector<MapPoint>{{0, 2}, {2, 2}, {4, 2}, {6, 2}, {8, 2}, {9, 1}, {11, 1}, {12, 2}, {14, 2}}));
 }
 
 // A coastal home, a Galleon of 12 thirds, the destination's nearest Ocean
@@ -256,7 +269,8 @@ PaintedWorld portAndIsland() {
   for (int y = 6; y <= 14; ++y) {
     for (int x = 2 + y % 2; x <= 9; x += 2) painted.land({{x, y}}, kGrassland);
   }
-  for (MapPoint p : std::vector<MapPoint>{{40, 10}, {44, 10}, {42, 8}, {42, 12}, {41, 9}, {43, 9}, {41, 11}, {43, 11}}) {
+  for (MapPoint p :
+       std::vector<MapPoint>{{40, 10}, {44, 10}, {42, 8}, {42, 12}, {41, 9}, {43, 9}, {41, 11}, {43, 11}}) {
     painted.land({p}, kGrassland);
   }
   painted.city({6, 10});

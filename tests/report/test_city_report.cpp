@@ -45,8 +45,7 @@ TradeStore twoCityList() {
 }
 
 TEST(CityReport, ReportsEachCityAsTheWindowShowsIt) {
-  const ListReport report = reportFile(writeCityListFile(twoCityList()), "list.kvt",
-                                       OpenAs::CityList, std::nullopt);
+  const ListReport report = reportFile(writeCityListFile(twoCityList()), "list.kvt", OpenAs::CityList, std::nullopt);
   EXPECT_EQ(report.mapWidth, 80);
   ASSERT_EQ(report.cities.size(), 2u);
   const CityReport& city = report.cities[0];
@@ -61,12 +60,13 @@ TEST(CityReport, ReportsEachCityAsTheWindowShowsIt) {
   // The scores are those of a calculation over the same inputs.
   CityInputs inputs;
   const std::pair<NumericField, int> fields[] = {
-      {NumericField::MapWidth, 80}, {NumericField::MapHeight, 50}, {NumericField::CityX, 40},
-      {NumericField::CityY, 26},    {NumericField::CitySize, 8},   {NumericField::Continent, 1},
-      {NumericField::ContinentSize, 120}, {NumericField::Techs, 30}, {NumericField::River, 3},
+      {NumericField::MapWidth, 80},       {NumericField::MapHeight, 50}, {NumericField::CityX, 40},
+      {NumericField::CityY, 26},          {NumericField::CitySize, 8},   {NumericField::Continent, 1},
+      {NumericField::ContinentSize, 120}, {NumericField::Techs, 30},     {NumericField::River, 3},
   };
   for (const auto& [field, value] : fields) inputs[field] = std::to_string(value);
-  for (int t = 0; t < kTerrainCount; ++t) inputs[tileField(static_cast<TerrainType>(t))] = std::to_string(city.terrain[t]);
+  for (int t = 0; t < kTerrainCount; ++t)
+    inputs[tileField(static_cast<TerrainType>(t))] = std::to_string(city.terrain[t]);
   inputs.techs[index(TechFlag::Industrialization)] = 1;
   inputs.improvements[index(ImprovementFlag::Bank)] = 1;
   inputs.civ = index(Civ::Persians);
@@ -74,8 +74,7 @@ TEST(CityReport, ReportsEachCityAsTheWindowShowsIt) {
 }
 
 TEST(CityReport, FormatsCarryEveryCity) {
-  const ListReport report = reportFile(writeCityListFile(twoCityList()), "list.kvt",
-                                       OpenAs::CityList, std::nullopt);
+  const ListReport report = reportFile(writeCityListFile(twoCityList()), "list.kvt", OpenAs::CityList, std::nullopt);
   const auto json = nlohmann::json::parse(formatReportJson(report));
   EXPECT_EQ(json["map"]["height"], 50);
   ASSERT_EQ(json["cities"].size(), 2u);
@@ -101,8 +100,7 @@ TEST(CityReport, NamesReachNeitherTerminalNorSpreadsheetAsTheyAre) {
   const std::string clearsTheScreen = "\x1B[2J\x07Persepolis\x08";
   store.cities[0].name = clearsTheScreen;
   store.cities[1].name = "=1+1";
-  const ListReport report =
-      reportFile(writeCityListFile(store), "list.kvt", OpenAs::CityList, std::nullopt);
+  const ListReport report = reportFile(writeCityListFile(store), "list.kvt", OpenAs::CityList, std::nullopt);
   ASSERT_EQ(report.cities.size(), 2u);
   EXPECT_EQ(report.cities[0].name, clearsTheScreen);
 
@@ -128,8 +126,7 @@ TEST(CityReport, NamesReachNeitherTerminalNorSpreadsheetAsTheyAre) {
 // fields.  A saved game gives its stored lists and the rule over its own
 // data; for a city it has just recomputed the two agree.
 TEST(CityReport, GivesTheGamesOwnAnswer) {
-  const ListReport list = reportFile(writeCityListFile(twoCityList()), "list.kvt",
-                                     OpenAs::CityList, std::nullopt);
+  const ListReport list = reportFile(writeCityListFile(twoCityList()), "list.kvt", OpenAs::CityList, std::nullopt);
   const auto listJson = nlohmann::json::parse(formatReportJson(list))["cities"][0]["game"];
   EXPECT_TRUE(listJson["stored"].is_null());
   EXPECT_TRUE(listJson["turnsSinceRecompute"].is_null());

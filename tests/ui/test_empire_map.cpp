@@ -42,20 +42,39 @@ QByteArray edgeGame(bool flat) {
   game.civs[1].tribe = 5;  // Greeks
   game.civs[2].tribe = 9;  // French
   game.cities = {
-      {.x = 2, .y = 6, .owner = 1, .size = 5, .name = "West", .storedLists = {kSilk, 1, 2, 3, 4, 5},
-       .routes = {{.commodity = kSilk, .partner = 1}}, .baseTrade = 10},
-      {.x = 36, .y = 8, .owner = 1, .size = 4, .name = "East", .storedLists = {6, 7, 10, kSilk, 11, 12},
-       .routes = {{.commodity = 6, .partner = 0}}, .baseTrade = 8},
-      {.x = 20, .y = 14, .owner = 2, .size = 6, .knownBy = 0x02, .sizeKnownBy = {0, 6}, .name = "Far",
-       .storedLists = {13, 12, 11, kSilk, 8, 1}, .baseTrade = 12},
+      {.x = 2,
+       .y = 6,
+       .owner = 1,
+       .size = 5,
+       .name = "West",
+       .storedLists = {kSilk, 1, 2, 3, 4, 5},
+       .routes = {{.commodity = kSilk, .partner = 1}},
+       .baseTrade = 10},
+      {.x = 36,
+       .y = 8,
+       .owner = 1,
+       .size = 4,
+       .name = "East",
+       .storedLists = {6, 7, 10, kSilk, 11, 12},
+       .routes = {{.commodity = 6, .partner = 0}},
+       .baseTrade = 8},
+      {.x = 20,
+       .y = 14,
+       .owner = 2,
+       .size = 6,
+       .knownBy = 0x02,
+       .sizeKnownBy = {0, 6},
+       .name = "Far",
+       .storedLists = {13, 12, 11, kSilk, 8, 1},
+       .baseTrade = 12},
   };
   const std::vector<std::uint8_t> bytes = game.bytes();
   return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
 void sendMouse(QWidget& widget, QEvent::Type type, QPointF at, Qt::MouseButtons held) {
-  QMouseEvent event(type, at, widget.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                    held, Qt::NoModifier);
+  QMouseEvent event(type, at, widget.mapToGlobal(at), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                    Qt::NoModifier);
   QApplication::sendEvent(&widget, &event);
 }
 
@@ -157,12 +176,14 @@ class EmpireMapTest : public QObject {
     QTest::addColumn<bool>("asDestination");
     QTest::addColumn<QString>("chooser");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("own city: home") << 0 << Qt::KeyboardModifiers() << false << "planFrom" << "West";
+    QTest::newRow("own city: home") << 0 << Qt::KeyboardModifiers() << false << "planFrom"
+                                    << "West";
     QTest::newRow("Ctrl: destination") << 1 << Qt::KeyboardModifiers(Qt::ControlModifier) << true << "planTo"
                                        << "East";
     QTest::newRow("Shift: destination") << 0 << Qt::KeyboardModifiers(Qt::ShiftModifier) << true << "planTo"
                                         << "West";
-    QTest::newRow("foreign city: destination") << 2 << Qt::KeyboardModifiers() << true << "planTo" << "Far";
+    QTest::newRow("foreign city: destination") << 2 << Qt::KeyboardModifiers() << true << "planTo"
+                                               << "Far";
   }
   void aClickOnACityAsksTheCaravansTab() {
     QFETCH(int, city);
@@ -222,8 +243,7 @@ class EmpireMapTest : public QObject {
       const MapLine* delivery = lineFrom(west, MapLine::Kind::Plan);
       QVERIFY(delivery);
       QVERIFY(delivery->to == QPointF(flat ? 37 : -3, 8.5) || delivery->to == QPointF(21, 14.5));
-      QVERIFY2(QRegularExpression("^Silk \\d+g \\d+t$").match(delivery->label).hasMatch(),
-               qPrintable(delivery->label));
+      QVERIFY2(QRegularExpression("^Silk \\d+g \\d+t$").match(delivery->label).hasMatch(), qPrintable(delivery->label));
     }
   }
 

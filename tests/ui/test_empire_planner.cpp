@@ -149,7 +149,7 @@ class EmpirePlannerTest : public QObject {
     fails.plan(listOf({"Rome", "Ostia"}), nullptr);
     QTRY_VERIFY(fails.ready());
     QCOMPARE(summary(), shown);
-    QCOMPARE(told, shown);  // the reason reaches whoever else shows the plan
+    QCOMPARE(told, shown);             // the reason reaches whoever else shows the plan
     QVERIFY(citiesShown().isEmpty());  // nothing of the older list stays
   }
 

@@ -56,18 +56,46 @@ QByteArray smallGame(const char* secondCity = "Beta", bool unseen = false) {
     tile.seenBy = 0x02;
   }
   game.cities = {
-      {.x = 4, .y = 4, .owner = 1, .size = 5, .name = "Alpha", .storedLists = {kSilk, 1, 2, kWine, 3, 4},
+      {.x = 4,
+       .y = 4,
+       .owner = 1,
+       .size = 5,
+       .name = "Alpha",
+       .storedLists = {kSilk, 1, 2, kWine, 3, 4},
        .baseTrade = 10},
-      {.x = 20, .y = 10, .owner = 1, .size = 4, .name = secondCity, .storedLists = {kWine, 5, 6, kSilk, 7, 0},
+      {.x = 20,
+       .y = 10,
+       .owner = 1,
+       .size = 4,
+       .name = secondCity,
+       .storedLists = {kWine, 5, 6, kSilk, 7, 0},
        .baseTrade = 8},
-      {.x = 30, .y = 20, .owner = 1, .size = 3, .name = "Gamma", .storedLists = {10, 11, 12, 13, 14, 2},
+      {.x = 30,
+       .y = 20,
+       .owner = 1,
+       .size = 3,
+       .name = "Gamma",
+       .storedLists = {10, 11, 12, 13, 14, 2},
        .baseTrade = 6},
-      {.x = 12, .y = 18, .owner = 2, .size = 6, .knownBy = 0x02, .sizeKnownBy = {0, 6}, .name = "Foreign",
-       .storedLists = {13, 12, 11, kSilk, kWine, 1}, .baseTrade = 12},
+      {.x = 12,
+       .y = 18,
+       .owner = 2,
+       .size = 6,
+       .knownBy = 0x02,
+       .sizeKnownBy = {0, 6},
+       .name = "Foreign",
+       .storedLists = {13, 12, 11, kSilk, kWine, 1},
+       .baseTrade = 12},
   };
   if (unseen) {
-    game.cities.push_back({.x = 14, .y = 18, .owner = 2, .size = 9, .knownBy = 0x02, .name = "Hidden",
-                           .storedLists = {13, 12, 11, kSilk, kWine, 1}, .baseTrade = 7});
+    game.cities.push_back({.x = 14,
+                           .y = 18,
+                           .owner = 2,
+                           .size = 9,
+                           .knownBy = 0x02,
+                           .name = "Hidden",
+                           .storedLists = {13, 12, 11, kSilk, kWine, 1},
+                           .baseTrade = 7});
   }
   const std::vector<std::uint8_t> bytes = game.bytes();
   return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
@@ -371,7 +399,8 @@ class EmpireWindowTest : public QObject {
       const auto firstUnreachable = std::find(times.begin(), times.end(), unreachable);
       QVERIFY(firstUnreachable != times.end());
       QVERIFY(std::all_of(firstUnreachable, times.end(), [&](const QString& t) { return t == unreachable; }));
-      QCOMPARE(times.front().section(' ', 0, 0).toInt() < times[firstUnreachable - times.begin() - 1].section(' ', 0, 0).toInt(),
+      QCOMPARE(times.front().section(' ', 0, 0).toInt() <
+                   times[firstUnreachable - times.begin() - 1].section(' ', 0, 0).toInt(),
                order == Qt::AscendingOrder);
     }
   }

@@ -273,8 +273,8 @@ class FileCommandsTest : public QObject {
     QTest::newRow("empty file") << "empty.KVT" << QByteArray("") << "nothing in it is a field of a city list";
     QTest::newRow("random bytes") << "noise.KVT" << QByteArray("\x93\x01z\xffq\x00\x7f", 7)
                                   << "nothing in it is a field of a city list";
-    QTest::newRow("text of another kind") << "notes.txt" << QByteArray("Dear diary,\nit rained.\n")
-                                          << "nothing in it is a field of a city list";
+    QTest::newRow("text of another kind")
+        << "notes.txt" << QByteArray("Dear diary,\nit rained.\n") << "nothing in it is a field of a city list";
     QTest::newRow("truncated saved game named as a list") << "game.KVT" << truncated << "too short";
   }
   void badFilesShowWhyAndChangeNothing() {
@@ -381,9 +381,10 @@ class FileCommandsTest : public QObject {
     QFETCH(bool, palace);
     QFETCH(QString, shown);
     ledgerwick::test::SavedGameBuilder game;
-    game.cities = {{.owner = 2, .knownBy = 0x02, .name = "Foreign"},
-                   {.owner = 1, .name = "Town"},
-                   {.owner = 1, .name = "Capital", .improvementBytes = {palace ? std::uint8_t{0x02} : std::uint8_t{0}}}};
+    game.cities = {
+        {.owner = 2, .knownBy = 0x02, .name = "Foreign"},
+        {.owner = 1, .name = "Town"},
+        {.owner = 1, .name = "Capital", .improvementBytes = {palace ? std::uint8_t{0x02} : std::uint8_t{0}}}};
     writeFile(path("game.sav"), asBytes(game.bytes()));
     scriptChoices({path("game.sav")});
     files().load();

@@ -54,7 +54,8 @@ class FollowSavedGamesTest : public QObject {
   QString shownFile() { return QString::fromStdString(form().fileName()); }
   QString shownCity() {
     const int selected = form().controls().selectedCity;
-    return selected < 0 ? QString() : QString::fromStdString(form().store().cities[static_cast<std::size_t>(selected)].name);
+    return selected < 0 ? QString()
+                        : QString::fromStdString(form().store().cities[static_cast<std::size_t>(selected)].name);
   }
   QStringList panel() { return window_->followPanel().lines(); }
 
@@ -100,7 +101,8 @@ class FollowSavedGamesTest : public QObject {
     window_->show();
     unsavedAnswers_.clear();
     unsavedAsked_ = 0;
-    window_->fileCommands().setMessageSink([](const QString& text) { QFAIL(qPrintable("unexpected message: " + text)); });
+    window_->fileCommands().setMessageSink(
+        [](const QString& text) { QFAIL(qPrintable("unexpected message: " + text)); });
     window_->fileCommands().setUnsavedQuestion([this](const QString&) {
       ++unsavedAsked_;
       if (unsavedAnswers_.empty()) return UnsavedChoice::Cancel;
@@ -144,17 +146,20 @@ class FollowSavedGamesTest : public QObject {
     QTRY_VERIFY(window_->empireReady());
     QCOMPARE(from->currentText(), QStringLiteral("Corinth"));
     const QStringList lines = panel();
-    QVERIFY2(lines.first().endsWith(QStringLiteral("Lu_Auto.SAV: turn 210 -> 212 (2 turns)")), qPrintable(lines.first()));
+    QVERIFY2(lines.first().endsWith(QStringLiteral("Lu_Auto.SAV: turn 210 -> 212 (2 turns)")),
+             qPrintable(lines.first()));
     // The best delivery now first; then the player's own city, then the others; then the player.
     QVERIFY2(lines[1].startsWith(QStringLiteral("Best now: ")) && lines[1].contains(QStringLiteral(" gold in ")),
              qPrintable(lines[1]));
-    QCOMPARE(lines.mid(2, 3),
-             (QStringList{QStringLiteral("Dallas: size 1 -> 2"),
-                          QStringLiteral("Orleans: lists Beads, Hides, Gems / Copper, Dye, Silk -> Beads, Gems, Gold / "
-                                         "Copper, Dye, Silk (as forecast)"),
-                          QStringLiteral("Cordoba: lists Hides, Beads, Wine / Dye, Copper, Gems -> Beads, Hides, Wine / "
-                                         "Dye, Copper, Gems (as forecast)")}));
-    QVERIFY2(lines[5].startsWith(QStringLiteral("player 5 (Americans): treasury 159 -> 177 gold")), qPrintable(lines[5]));
+    QCOMPARE(
+        lines.mid(2, 3),
+        (QStringList{QStringLiteral("Dallas: size 1 -> 2"),
+                     QStringLiteral("Orleans: lists Beads, Hides, Gems / Copper, Dye, Silk -> Beads, Gems, Gold / "
+                                    "Copper, Dye, Silk (as forecast)"),
+                     QStringLiteral("Cordoba: lists Hides, Beads, Wine / Dye, Copper, Gems -> Beads, Hides, Wine / "
+                                    "Dye, Copper, Gems (as forecast)")}));
+    QVERIFY2(lines[5].startsWith(QStringLiteral("player 5 (Americans): treasury 159 -> 177 gold")),
+             qPrintable(lines[5]));
     QVERIFY(lines[6].endsWith(QStringLiteral("Lu_Auto2.SAV: following from here")));
   }
 
@@ -169,7 +174,8 @@ class FollowSavedGamesTest : public QObject {
     QCOMPARE(panel().size(), 2);
 
     save("research_04_after_americans_met_romans.sav", whole);
-    QTRY_COMPARE_WITH_TIMEOUT(shownFile(), QStringLiteral("research_04_after_americans_met_romans.sav"), kShownWithinMs);
+    QTRY_COMPARE_WITH_TIMEOUT(shownFile(), QStringLiteral("research_04_after_americans_met_romans.sav"),
+                              kShownWithinMs);
     QTRY_VERIFY_WITH_TIMEOUT(window_->empireReady(), kShownWithinMs);
     QVERIFY2(panel().first().endsWith(QStringLiteral("turn 31 -> 32 (1 turn)")), qPrintable(panel().first()));
   }
@@ -208,7 +214,8 @@ class FollowSavedGamesTest : public QObject {
     QCOMPARE(form().modified(), !replaced);
     if (!replaced) {
       QVERIFY(form().store() == edited);
-      QVERIFY2(panel().first().endsWith(QStringLiteral("Lu_Auto.SAV not shown: the list was kept.")), qPrintable(panel().first()));
+      QVERIFY2(panel().first().endsWith(QStringLiteral("Lu_Auto.SAV not shown: the list was kept.")),
+               qPrintable(panel().first()));
     }
   }
 

@@ -22,8 +22,8 @@
 #include "ui/result_labels.h"
 #include "ui_test_helpers.h"
 
-using ledgerwick::kCommodityNames;
 using ledgerwick::kCommodityCount;
+using ledgerwick::kCommodityNames;
 using ledgerwick::kNumericFields;
 using ledgerwick::ui::MainWindow;
 
@@ -45,7 +45,9 @@ class MainWindowTest : public QObject {
   }
   QLineEdit* field(const char* name) const { return control<QLineEdit>(QString::fromLatin1(name)); }
   QComboBox* nameBox() const { return control<QComboBox>("cboName"); }
-  QString focused() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
+  QString focused() const {
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+  }
 
   // What the result labels show, and what the form says they should show.
   QStringList shownLabels() const {
@@ -62,9 +64,11 @@ class MainWindowTest : public QObject {
   QStringList formLabels() const {
     const ledgerwick::ResultLabels& l = window_->form().controls().labels;
     QStringList texts;
-    for (int c = 0; c < kCommodityCount; ++c) texts << qs(l[ledgerwick::Side::Supply].scores[c]) << qs(l[ledgerwick::Side::Demand].scores[c]);
-    for (const std::string* text : {&l[ledgerwick::Side::Supply].wildcard, &l[ledgerwick::Side::Demand].wildcard, &l[ledgerwick::Side::Supply].top3, &l[ledgerwick::Side::Demand].top3, &l[ledgerwick::Side::Supply].final,
-                                    &l[ledgerwick::Side::Demand].final}) {
+    for (int c = 0; c < kCommodityCount; ++c)
+      texts << qs(l[ledgerwick::Side::Supply].scores[c]) << qs(l[ledgerwick::Side::Demand].scores[c]);
+    for (const std::string* text : {&l[ledgerwick::Side::Supply].wildcard, &l[ledgerwick::Side::Demand].wildcard,
+                                    &l[ledgerwick::Side::Supply].top3, &l[ledgerwick::Side::Demand].top3,
+                                    &l[ledgerwick::Side::Supply].final, &l[ledgerwick::Side::Demand].final}) {
       texts << qs(*text);
     }
     return texts;
@@ -96,16 +100,19 @@ class MainWindowTest : public QObject {
     const auto expect = [&](const QString& name, auto* found) {
       if (!found) missing << name;
     };
-    const char* spinners[] = {"vsbCity", "vsbCitySize", "vsbHor(0)", "vsbVer(0)", "vsbTechs",
-                              "vsbRoad", "vsbRiver",    "vsbHor(1)", "vsbVer(1)", "vsbCont", "vsbContSize"};
-    for (const auto& names : ledgerwick::ui::kSpinFieldNames) expect(qs(names.field), control<QLineEdit>(qs(names.field)));
+    const char* spinners[] = {"vsbCity",  "vsbCitySize", "vsbHor(0)", "vsbVer(0)", "vsbTechs",   "vsbRoad",
+                              "vsbRiver", "vsbHor(1)",   "vsbVer(1)", "vsbCont",   "vsbContSize"};
+    for (const auto& names : ledgerwick::ui::kSpinFieldNames)
+      expect(qs(names.field), control<QLineEdit>(qs(names.field)));
     for (const char* name : spinners) expect(name, control<QScrollBar>(name));
     for (int i = 0; i < 11; ++i) {
       expect(QStringLiteral("vsbTile(%1)").arg(i), control<QScrollBar>(QStringLiteral("vsbTile(%1)").arg(i)));
       expect(QStringLiteral("lblTile(%1)").arg(i), control<QLabel>(QStringLiteral("lblTile(%1)").arg(i)));
     }
-    for (int i = 0; i < 12; ++i) expect(QStringLiteral("chkTech(%1)").arg(i), control<QCheckBox>(QStringLiteral("chkTech(%1)").arg(i)));
-    for (int i = 0; i < 13; ++i) expect(QStringLiteral("chkImp(%1)").arg(i), control<QCheckBox>(QStringLiteral("chkImp(%1)").arg(i)));
+    for (int i = 0; i < 12; ++i)
+      expect(QStringLiteral("chkTech(%1)").arg(i), control<QCheckBox>(QStringLiteral("chkTech(%1)").arg(i)));
+    for (int i = 0; i < 13; ++i)
+      expect(QStringLiteral("chkImp(%1)").arg(i), control<QCheckBox>(QStringLiteral("chkImp(%1)").arg(i)));
     for (int i = 0; i < 16; ++i) {
       expect(QStringLiteral("lblSupCom(%1)").arg(i), control<QLabel>(QStringLiteral("lblSupCom(%1)").arg(i)));
       expect(QStringLiteral("lblDemCom(%1)").arg(i), control<QLabel>(QStringLiteral("lblDemCom(%1)").arg(i)));
@@ -175,8 +182,8 @@ class MainWindowTest : public QObject {
 
   void terrainCaptionsSitBesideTheirFields() {
     const std::pair<const char*, int> pairs[] = {
-        {"Desert", 0}, {"Forest", 3},   {"Glacier", 7}, {"Grass", 2},  {"Hills", 4},  {"Jungle", 9},
-        {"Mountain", 5}, {"Ocean", 10}, {"Plains", 1},  {"Swamp", 8},  {"Tundra", 6},
+        {"Desert", 0},   {"Forest", 3}, {"Glacier", 7}, {"Grass", 2}, {"Hills", 4},  {"Jungle", 9},
+        {"Mountain", 5}, {"Ocean", 10}, {"Plains", 1},  {"Swamp", 8}, {"Tundra", 6},
     };
     for (int i = 0; i < 11; ++i) {
       const auto [caption, tile] = pairs[i];
@@ -184,9 +191,9 @@ class MainWindowTest : public QObject {
       auto* edit = control<QLineEdit>(QStringLiteral("numTile(%1)").arg(tile));
       QCOMPARE(label->text(), QString::fromLatin1(caption));
       const QRect l = label->geometry(), e = edit->geometry();
-      QVERIFY2(l.center().y() > e.top() && l.center().y() < e.bottom() && l.left() > e.right() &&
-                   l.left() < e.right() + 40,
-               caption);
+      QVERIFY2(
+          l.center().y() > e.top() && l.center().y() < e.bottom() && l.left() > e.right() && l.left() < e.right() + 40,
+          caption);
     }
   }
 
@@ -210,7 +217,11 @@ class MainWindowTest : public QObject {
       QStringList names{"cboName", "numCity", "numCitySize", "numHor(0)", "numVer(0)", "cboCiv", "numTechs"};
       for (int tile : {0, 3, 7, 2, 4, 9, 5, 10, 1, 8, 6}) names << QStringLiteral("numTile(%1)").arg(tile);
       // The map width and height are hidden for a Medium map.
-      names << "numRoads" << "numRiver" << "cboMapSize" << "numCont" << "numContSize";
+      names << "numRoads"
+            << "numRiver"
+            << "cboMapSize"
+            << "numCont"
+            << "numContSize";
       for (int i = 0; i < 12; ++i) names << QStringLiteral("chkTech(%1)").arg(i);
       for (int i = 0; i < 13; ++i) names << QStringLiteral("chkImp(%1)").arg(i);
       return names << "cmdRemove";
@@ -228,12 +239,24 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("keys");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("digits") << "numCitySize" << "12" << "12";
-    QTest::newRow("above the maximum") << "numCitySize" << "300" << "255";
-    QTest::newRow("many digits") << "numCity" << "99999" << "255";
-    QTest::newRow("leading zeros") << "numRoads" << "007" << "7";
-    QTest::newRow("letters and signs dropped") << "numTile(3)" << "1a-2. x" << "12";
-    QTest::newRow("backspace") << "numContSize" << "123\b" << "12";
+    QTest::newRow("digits") << "numCitySize"
+                            << "12"
+                            << "12";
+    QTest::newRow("above the maximum") << "numCitySize"
+                                       << "300"
+                                       << "255";
+    QTest::newRow("many digits") << "numCity"
+                                 << "99999"
+                                 << "255";
+    QTest::newRow("leading zeros") << "numRoads"
+                                   << "007"
+                                   << "7";
+    QTest::newRow("letters and signs dropped") << "numTile(3)"
+                                               << "1a-2. x"
+                                               << "12";
+    QTest::newRow("backspace") << "numContSize"
+                               << "123\b"
+                               << "12";
   }
   void keysReachingANumericField() {
     QFETCH(QString, name);
@@ -550,8 +573,11 @@ class MainWindowTest : public QObject {
     sizes->setFocus(Qt::TabFocusReason);
     QTest::keyClick(sizes, Qt::Key_End);  // Custom
     // A one-tile map with the city far outside it overflows a rule.
-    for (const auto& [name, text] : {std::pair{"numHor(1)", "1"}, {"numVer(1)", "1"}, {"numHor(0)", "32767"},
-                                      {"numVer(0)", "32767"}, {"numTechs", "361"}}) {
+    for (const auto& [name, text] : {std::pair{"numHor(1)", "1"},
+                                     {"numVer(1)", "1"},
+                                     {"numHor(0)", "32767"},
+                                     {"numVer(0)", "32767"},
+                                     {"numTechs", "361"}}) {
       typeInto(field(name), text);
     }
     QVERIFY(!window_->form().controls().calculationError.empty());

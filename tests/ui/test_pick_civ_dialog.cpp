@@ -26,9 +26,8 @@ class PickCivDialogTest : public QObject {
     QTest::addColumn<QStringList>("colours");
     QTest::newRow("two players") << 0x06 << QStringList{"White", "Green"};
     QTest::newRow("last bit") << 0x81 << QStringList{"Red", "Purple"};
-    QTest::newRow("every player") << 0xFF
-                                  << QStringList{"Red",    "White",      "Green",  "Dark Blue",
-                                                 "Yellow", "Light Blue", "Orange", "Purple"};
+    QTest::newRow("every player") << 0xFF << QStringList{"Red",    "White",      "Green",  "Dark Blue",
+                                                         "Yellow", "Light Blue", "Orange", "Purple"};
     QTest::newRow("nobody") << 0x00 << QStringList{};
   }
   void listsTheColoursOfTheMask() {

@@ -98,9 +98,9 @@ class WebGameLinesTest : public QObject {
       QCOMPARE(webLines(answers[k]), windowLines(answers[k]));
     }
     if (!absent.empty()) {
-      const QString message = QStringLiteral("no saved game %1 in %2: their cities were not compared")
-                                  .arg(absent.join(QStringLiteral(", ")),
-                                       QString::fromStdString(test::realGamesFolder().string()));
+      const QString message =
+          QStringLiteral("no saved game %1 in %2: their cities were not compared")
+              .arg(absent.join(QStringLiteral(", ")), QString::fromStdString(test::realGamesFolder().string()));
       if (test::realGamesRequired()) QFAIL(qPrintable(message));
       QSKIP(qPrintable(message));
     }

@@ -48,46 +48,45 @@ TEST_P(GameLinesTest, ShowsTheLinesThatApply) {
 }
 
 std::vector<LinesCase> linesCases() {
-  return {
-        LinesCase{"a city typed in: the estimate alone",
-                  {.fromFields = ruleOf(kOther, true)},
-                  {{"lblGameEstSup", "Estimated supply: Wool, Beads, Cloth"},
-                   {"lblGameEstDem", "Estimated demand: Salt, Coal, Copper"}}},
-        LinesCase{"fields the game cannot hold: why there is no estimate",
-                  withoutEstimate("City Size 200 is more than the game holds (127)"),
-                  {{"lblGameNote", "No estimate: City Size 200 is more than the game holds (127)"}}},
-        LinesCase{"a saved game's city whose next lists are the stored ones",
-                  {.fromSavedGame = true,
-                   .stored = kStored,
-                   .schedule = RecomputeSchedule{.turnsSinceRecompute = 3, .nextRecomputeIn = 13},
-                   .atNextRecompute = ruleOf(kStored, false),
-                   .fromFields = ruleOf(kOther, true)},
-                  {{"lblGameStoredSup", "Stored supply: Gold, Copper, Dye"},
-                   {"lblGameStoredDem", "Stored demand: Silk, Gems, (Salt)"},
-                   {"lblGameSchedule", "Recomputed 3 turns ago, next in 13 turns"},
-                   {"lblGameEstSup", "Estimated supply: Wool, Beads, Cloth"},
-                   {"lblGameEstDem", "Estimated demand: Salt, Coal, Copper"}}},
-        LinesCase{"the next recompute changes the lists",
-                  {.fromSavedGame = true, .stored = kStored, .atNextRecompute = ruleOf(kOther, false)},
-                  {{"lblGameStoredSup", "Stored supply: Gold, Copper, Dye"},
-                   {"lblGameStoredDem", "Stored demand: Silk, Gems, (Salt)"},
-                   {"lblGameNextSup", "Next supply: Wool, Beads, Cloth"},
-                   {"lblGameNextDem", "Next demand: Salt, Coal, Copper"}}},
-        LinesCase{"a game that stores no lists, a city never seen",
-                  {.fromSavedGame = true, .unseen = true, .atNextRecompute = ruleOf(kOther, false)},
-                  {{"lblGameNextSup", "Next supply: Wool, Beads, Cloth"},
-                   {"lblGameNextDem", "Next demand: Salt, Coal, Copper"},
-                   {"lblGameNote",
-                    "Not seen: the player knows no tile around this city. This saved game stores no lists."}}}};
+  return {LinesCase{"a city typed in: the estimate alone",
+                    {.fromFields = ruleOf(kOther, true)},
+                    {{"lblGameEstSup", "Estimated supply: Wool, Beads, Cloth"},
+                     {"lblGameEstDem", "Estimated demand: Salt, Coal, Copper"}}},
+          LinesCase{"fields the game cannot hold: why there is no estimate",
+                    withoutEstimate("City Size 200 is more than the game holds (127)"),
+                    {{"lblGameNote", "No estimate: City Size 200 is more than the game holds (127)"}}},
+          LinesCase{"a saved game's city whose next lists are the stored ones",
+                    {.fromSavedGame = true,
+                     .stored = kStored,
+                     .schedule = RecomputeSchedule{.turnsSinceRecompute = 3, .nextRecomputeIn = 13},
+                     .atNextRecompute = ruleOf(kStored, false),
+                     .fromFields = ruleOf(kOther, true)},
+                    {{"lblGameStoredSup", "Stored supply: Gold, Copper, Dye"},
+                     {"lblGameStoredDem", "Stored demand: Silk, Gems, (Salt)"},
+                     {"lblGameSchedule", "Recomputed 3 turns ago, next in 13 turns"},
+                     {"lblGameEstSup", "Estimated supply: Wool, Beads, Cloth"},
+                     {"lblGameEstDem", "Estimated demand: Salt, Coal, Copper"}}},
+          LinesCase{"the next recompute changes the lists",
+                    {.fromSavedGame = true, .stored = kStored, .atNextRecompute = ruleOf(kOther, false)},
+                    {{"lblGameStoredSup", "Stored supply: Gold, Copper, Dye"},
+                     {"lblGameStoredDem", "Stored demand: Silk, Gems, (Salt)"},
+                     {"lblGameNextSup", "Next supply: Wool, Beads, Cloth"},
+                     {"lblGameNextDem", "Next demand: Salt, Coal, Copper"}}},
+          LinesCase{"a game that stores no lists, a city never seen",
+                    {.fromSavedGame = true, .unseen = true, .atNextRecompute = ruleOf(kOther, false)},
+                    {{"lblGameNextSup", "Next supply: Wool, Beads, Cloth"},
+                     {"lblGameNextDem", "Next demand: Salt, Coal, Copper"},
+                     {"lblGameNote",
+                      "Not seen: the player knows no tile around this city. This saved game stores no lists."}}}};
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Answers, GameLinesTest, testing::ValuesIn(linesCases()),
-    [](const testing::TestParamInfo<LinesCase>& info) {
-      std::string name;
-      for (const char* c = info.param.what; *c; ++c) name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
-      return name;
-    });
+INSTANTIATE_TEST_SUITE_P(Answers, GameLinesTest, testing::ValuesIn(linesCases()),
+                         [](const testing::TestParamInfo<LinesCase>& info) {
+                           std::string name;
+                           for (const char* c = info.param.what; *c; ++c)
+                             name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                           return name;
+                         });
 
 TEST(GameLines, EveryLineExplainsItselfButTheNote) {
   const GameAnswer answer{.fromSavedGame = true,

@@ -113,8 +113,7 @@ TEST(WebSession, AsksForTheColourWhenTheGameDoesNotSay) {
     EXPECT_EQ(opened["savedGame"], true);
     EXPECT_EQ(opened["fileName"], "game.sav");
     EXPECT_EQ(opened["player"], player);
-    EXPECT_EQ(session.reportJson(),
-              formatReportJson(reportFile(original, "game.sav", OpenAs::SavedGame, player)));
+    EXPECT_EQ(session.reportJson(), formatReportJson(reportFile(original, "game.sav", OpenAs::SavedGame, player)));
     const json empire = json::parse(session.empireJson());
     EXPECT_EQ(empire["playerName"], player == 1 ? "White" : "Green");
     // Answered once: no question waits any more.
@@ -202,8 +201,12 @@ TEST(WebSession, ThePagesPlanQuestionIsThePlansQuery) {
       {"from city 0", {.from = 0}, {.from = 0}},
       {"to city 0", {.to = 0}, {.to = 0}},
       {"Hides", {.good = index(Commodity::Hides)}, {.good = Commodity::Hides}},
-      {"a home and a good, the best one", {.from = 12, .good = 8, .top = 1}, {.from = 12, .good = Commodity::Wine, .top = 1}},
-      {"all four parts", {.from = 3, .to = 7, .good = 15, .top = 40}, {.from = 3, .to = 7, .good = Commodity::Uranium, .top = 40}},
+      {"a home and a good, the best one",
+       {.from = 12, .good = 8, .top = 1},
+       {.from = 12, .good = Commodity::Wine, .top = 1}},
+      {"all four parts",
+       {.from = 3, .to = 7, .good = 15, .top = 40},
+       {.from = 3, .to = 7, .good = Commodity::Uranium, .top = 40}},
       {"a count of none", {.from = 3, .top = 0}, {.from = 3, .top = 5}},
       {"a count below none", {.good = 2, .top = -4}, {.good = Commodity::Beads, .top = 5}},
       {"by the gold per turn", {.rank = 1}, {.rank = PlanRanking::PerTurn}},

@@ -32,7 +32,7 @@ std::vector<std::uint8_t> largeGame() {
     city.knownBy = 0x02;
     city.sizeKnownBy[1] = city.size;
     city.name = (own ? "Home " : "Far ") + std::to_string(c);
-    city.storedLists = {static_cast<std::int8_t>(c % 16), static_cast<std::int8_t>((c + 5) % 16),
+    city.storedLists = {static_cast<std::int8_t>(c % 16),       static_cast<std::int8_t>((c + 5) % 16),
                         static_cast<std::int8_t>((c + 9) % 16), static_cast<std::int8_t>((c + 2) % 16),
                         static_cast<std::int8_t>((c + 7) % 16), static_cast<std::int8_t>((c + 12) % 16)};
     city.baseTrade = static_cast<std::int16_t>(4 + c % 30);

@@ -44,8 +44,8 @@ std::string quoted(std::string_view value) {
 }
 
 [[noreturn]] void fail(const Field& field, const std::string& problem) {
-  throw LedgerwickError("Line " + std::to_string(field.line) + ", field " +
-                        std::string(field.key) + ": " + problem + ".");
+  throw LedgerwickError("Line " + std::to_string(field.line) + ", field " + std::string(field.key) + ": " + problem +
+                        ".");
 }
 
 std::int16_t number(const Field& field) {
@@ -104,8 +104,8 @@ void setNamedFlags(const Captions& captions, std::string_view names, Flags& flag
 void readMapSize(ReadState& state, const Field& field) {
   state.mapSizeRead = true;
   const auto match = findByKey(kMapSizes, field.value, [](const MapDimensions& size) { return size.caption; });
-  selectMapSize(state.store, match == kMapSizes.end() ? index(MapSize::Custom)
-                                                      : static_cast<int>(match - kMapSizes.begin()));
+  selectMapSize(state.store,
+                match == kMapSizes.end() ? index(MapSize::Custom) : static_cast<int>(match - kMapSizes.begin()));
 }
 
 void readWidth(ReadState& state, const Field& field) {
@@ -144,9 +144,7 @@ void readCiv(ReadState& state, const Field& field) {
 
 void readTechCount(ReadState& state, const Field& field) { state.civ().techCount = number(field); }
 
-void readTechs(ReadState& state, const Field& field) {
-  setNamedFlags(kTechCaptions, field.value, state.civ().techs);
-}
+void readTechs(ReadState& state, const Field& field) { setNamedFlags(kTechCaptions, field.value, state.civ().techs); }
 
 void readCityName(ReadState& state, const Field& field) {
   if (state.store.full()) fail(field, "the list holds no more than 256 cities");
@@ -210,16 +208,15 @@ bool parseField(ReadState& state, const Field& field) {
     rule->apply(state, field);
     return true;
   }
-  for (const auto& table : {std::span<const CityNumberKey>(kCityNumberKeys),
-                            std::span<const CityNumberKey>(kCityCountKeys)}) {
+  for (const auto& table :
+       {std::span<const CityNumberKey>(kCityNumberKeys), std::span<const CityNumberKey>(kCityCountKeys)}) {
     if (const auto entry = findByKey(table, field.key, keyOfEntry); entry != table.end()) {
       require(state, field, true);
       state.city().*(entry->field) = number(field);
       return true;
     }
   }
-  if (const auto terrain = findByKey(kTerrainCaptions, field.key, captionItself);
-      terrain != kTerrainCaptions.end()) {
+  if (const auto terrain = findByKey(kTerrainCaptions, field.key, captionItself); terrain != kTerrainCaptions.end()) {
     require(state, field, true);
     state.city().terrain[terrain - kTerrainCaptions.begin()] = number(field);
     return true;
@@ -245,18 +242,18 @@ TradeStore readCityListFile(std::string_view bytes, int mapSizeBefore) {
   if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
   ReadState state{TradeStore{}};
   state.store.mapSizePosition = mapSizeBefore;  // the map fields are cleared to 0
-  state.store.currentCity = -1;  // no city yet
+  state.store.currentCity = -1;                 // no city yet
   // Every file that does not begin as a saved game comes here, so the
   // message says it is neither.
   const auto notACityList = [] {
-    return LedgerwickError("not a saved game or a city list: nothing in it is a field of a city list "
-                           "(such as \"MapSize:Medium;\" or \"CityName:Rome;\")");
+    return LedgerwickError(
+        "not a saved game or a city list: nothing in it is a field of a city list "
+        "(such as \"MapSize:Medium;\" or \"CityName:Rome;\")");
   };
   bool anyCityListField = false;
   try {
-    forEachField(bytes, [&](int line, std::string_view text) {
-      anyCityListField |= parseField(state, splitField(line, text));
-    });
+    forEachField(
+        bytes, [&](int line, std::string_view text) { anyCityListField |= parseField(state, splitField(line, text)); });
   } catch (const LedgerwickError&) {
     // A picture or other binary file may hold a key by chance; its field
     // error would only puzzle the player.

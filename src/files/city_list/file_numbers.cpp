@@ -40,16 +40,14 @@ bool isDecimal(std::string_view text) {
   text = trimSpaces(text);
   if (!text.empty() && (text.front() == '+' || text.front() == '-')) text.remove_prefix(1);
   return text.find_first_not_of("0123456789.") == std::string_view::npos &&
-         std::count(text.begin(), text.end(), '.') <= 1 &&
-         text.find_first_of("0123456789") != std::string_view::npos;
+         std::count(text.begin(), text.end(), '.') <= 1 && text.find_first_of("0123456789") != std::string_view::npos;
 }
 
 }  // namespace
 
 std::optional<std::int16_t> readFileNumber(std::string_view text) {
   const std::string_view trimmed = trimSpaces(text);
-  const std::optional<std::int32_t> value =
-      isHexPrefix(trimmed) ? hexValue(trimmed.substr(2)) : textToWhole(trimmed);
+  const std::optional<std::int32_t> value = isHexPrefix(trimmed) ? hexValue(trimmed.substr(2)) : textToWhole(trimmed);
   if (!value || *value < std::numeric_limits<std::int16_t>::min() ||
       *value > std::numeric_limits<std::int16_t>::max()) {
     return std::nullopt;

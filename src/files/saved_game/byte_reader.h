@@ -35,8 +35,7 @@ class ByteReader {
   // A 32-bit value stored high byte first.
   std::int32_t bigEndianLong(std::int64_t position, std::string_view what) const;
 
-  std::span<const std::uint8_t> bytes(std::int64_t position, std::int64_t length,
-                                      std::string_view what) const {
+  std::span<const std::uint8_t> bytes(std::int64_t position, std::int64_t length, std::string_view what) const {
     require(position, length, what);
     return bytes_.subspan(static_cast<std::size_t>(position), static_cast<std::size_t>(length));
   }

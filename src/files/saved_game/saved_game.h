@@ -60,9 +60,9 @@ struct SavedGameMap {
 inline constexpr std::uint8_t kNoResearch = 0xFF;
 
 struct SavedCiv {
-  std::int32_t treasury = 0;  // gold
-  std::int16_t tribe = 0;  // the civilization's position in the game's list
-  std::uint16_t beakers = 0;             // research gathered toward the advance researched
+  std::int32_t treasury = 0;               // gold
+  std::int16_t tribe = 0;                  // the civilization's position in the game's list
+  std::uint16_t beakers = 0;               // research gathered toward the advance researched
   std::uint8_t researching = kNoResearch;  // the game's advance number
   std::uint8_t advanceCount = 0;
   std::uint8_t futureAdvances = 0;
@@ -116,10 +116,10 @@ struct SavedGame {
   std::uint8_t difficulty = 0;
   std::uint8_t playerMask = 0;  // bit p: player p is human
   std::int16_t rulesAdvanceCount = 0;
-  std::uint8_t researchReference = 0;  // whose advance count the research cost compares with
+  std::uint8_t researchReference = 0;                            // whose advance count the research cost compares with
   std::array<std::uint8_t, kAdvanceTableSize> advanceKnownBy{};  // bit p: player p knows the advance
-  std::array<std::int16_t, wonder::kCount> wonderCities{};         // the city slot holding each wonder
-  std::uint8_t wonderFlag = 0;  // non-zero: the embassy wonder shows no advances
+  std::array<std::int16_t, wonder::kCount> wonderCities{};       // the city slot holding each wonder
+  std::uint8_t wonderFlag = 0;                                   // non-zero: the embassy wonder shows no advances
   SavedGameMap map;
   std::array<SavedCiv, kPlayerCount> civs{};
   std::vector<SavedCity> cities;  // by slot of the game's city table

@@ -16,8 +16,8 @@ constexpr std::int64_t kGameFlags = 12;
 constexpr std::uint16_t kFlatWorld = 0x8000;
 
 struct ClassLayout {
-  std::int64_t mapHeader;        // M, or its base when mapOffsetAt is set
-  std::int64_t mapOffsetAt;      // where a big-endian offset to add to M is stored; 0 for none
+  std::int64_t mapHeader;    // M, or its base when mapOffsetAt is set
+  std::int64_t mapOffsetAt;  // where a big-endian offset to add to M is stored; 0 for none
   int unitRecordSize;
   int cityRecordSize;
   int block4Size;
@@ -39,16 +39,13 @@ constexpr std::int64_t kCivRecordsAfterWonders = 2012;
 
 std::int64_t nonNegative(std::int16_t value, const char* what) {
   if (value < 0) {
-    throw LedgerwickError(std::string("the saved game gives a negative ") + what + " (" +
-                          std::to_string(value) + ")");
+    throw LedgerwickError(std::string("the saved game gives a negative ") + what + " (" + std::to_string(value) + ")");
   }
   return value;
 }
 
 // The game stores the width in doubled columns; odd values round half to even.
-int halveWidth(std::int16_t doubledWidth) {
-  return static_cast<int>(std::nearbyint(doubledWidth / 2.0));
-}
+int halveWidth(std::int16_t doubledWidth) { return static_cast<int>(std::nearbyint(doubledWidth / 2.0)); }
 
 }  // namespace
 
@@ -86,8 +83,8 @@ SavedGameFormat readSavedGameFormat(const ByteReader& bytes) {
   const std::int64_t block3Rows = nonNegative(bytes.word(m + 12, "map header"), "block-3 height");
 
   if (format.halfWidth <= 0 || format.height <= 0) {
-    throw LedgerwickError("the saved game's map has no tiles (width " + std::to_string(doubledWidth) +
-                          ", height " + std::to_string(format.height) + ")");
+    throw LedgerwickError("the saved game's map has no tiles (width " + std::to_string(doubledWidth) + ", height " +
+                          std::to_string(format.height) + ")");
   }
   // The store keeps the width in doubled columns as a 16-bit number.
   if (2 * format.halfWidth > INT16_MAX) {
@@ -96,9 +93,8 @@ SavedGameFormat readSavedGameFormat(const ByteReader& bytes) {
   // Every layer is read with the header's tile count and indexed by row and
   // column: the two must agree, or a tile would lie outside its layer.
   if (format.area != format.halfWidth * format.height) {
-    throw LedgerwickError("the saved game's map holds " + std::to_string(format.area) +
-                          " tiles per layer, not " + std::to_string(doubledWidth) + " / 2 x " +
-                          std::to_string(format.height));
+    throw LedgerwickError("the saved game's map holds " + std::to_string(format.area) + " tiles per layer, not " +
+                          std::to_string(doubledWidth) + " / 2 x " + std::to_string(format.height));
   }
 
   format.unitCount = static_cast<int>(nonNegative(bytes.word(58, "unit count"), "unit count"));

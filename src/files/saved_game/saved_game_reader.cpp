@@ -230,8 +230,8 @@ std::optional<int> civOfPlayer(const SavedGame& game, int player) {
 // damaged file and is left out.
 std::string cityNameOf(const SavedCity& city) {
   const auto end = std::find(city.name.begin(), city.name.end(), std::uint8_t{0});
-  return withoutControlCharacters(cp1252ToUtf8(std::string_view(
-      reinterpret_cast<const char*>(city.name.data()), static_cast<std::size_t>(end - city.name.begin()))));
+  return withoutControlCharacters(cp1252ToUtf8(std::string_view(reinterpret_cast<const char*>(city.name.data()),
+                                                                static_cast<std::size_t>(end - city.name.begin()))));
 }
 
 }  // namespace ledgerwick

@@ -48,8 +48,10 @@ QVariant CitiesModel::data(const QModelIndex& index, int role) const {
   const Row& row = rows_[static_cast<std::size_t>(index.row())];
   const int column = index.column();
   switch (role) {
-    case kOwnRole: return row.own;
-    case kPositionRole: return row.position;
+    case kOwnRole:
+      return row.own;
+    case kPositionRole:
+      return row.position;
     case Qt::FontRole:
       if (row.own && column == kNameColumn) {
         QFont bold;
@@ -57,8 +59,10 @@ QVariant CitiesModel::data(const QModelIndex& index, int role) const {
         return bold;
       }
       return {};
-    case Qt::TextAlignmentRole: return alignment(cityColumns()[static_cast<std::size_t>(column)].heading);
-    default: return cellData(row.cells[static_cast<std::size_t>(column)], role);
+    case Qt::TextAlignmentRole:
+      return alignment(cityColumns()[static_cast<std::size_t>(column)].heading);
+    default:
+      return cellData(row.cells[static_cast<std::size_t>(column)], role);
   }
 }
 

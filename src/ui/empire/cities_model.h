@@ -14,7 +14,7 @@ namespace ledgerwick::ui {
 
 class CitiesModel : public QAbstractTableModel {
  public:
-  static constexpr int kOwnRole = Qt::UserRole;       // bool: the planning player's city
+  static constexpr int kOwnRole = Qt::UserRole;           // bool: the planning player's city
   static constexpr int kPositionRole = Qt::UserRole + 1;  // int: its position in the window's list
 
   explicit CitiesModel(QObject* parent = nullptr) : QAbstractTableModel(parent) {}

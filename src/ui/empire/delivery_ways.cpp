@@ -29,8 +29,8 @@ const HomeTravel& DeliveryWays::travelFrom(const Start& start) {
   if (!map) map = std::make_unique<TravelMap>(empire_->world, empire_->player, start.unit);
   // Let go of the old search first: each holds a table the size of the map.
   travel_.reset();
-  travel_ = start.home >= 0 ? std::make_unique<HomeTravel>(*map, start.home)
-                            : std::make_unique<HomeTravel>(*map, start.from);
+  travel_ =
+      start.home >= 0 ? std::make_unique<HomeTravel>(*map, start.home) : std::make_unique<HomeTravel>(*map, start.from);
   searched_ = start;
   return *travel_;
 }

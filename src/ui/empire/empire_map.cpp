@@ -17,8 +17,8 @@ namespace ledgerwick::ui {
 namespace {
 
 constexpr double kZoomStep = 1.25;
-constexpr double kPanStep = 60;             // pixels an arrow key moves the map
-constexpr double kCityNamesFrom = 12.0;     // pixels per doubled column: names are readable from there
+constexpr double kPanStep = 60;          // pixels an arrow key moves the map
+constexpr double kCityNamesFrom = 12.0;  // pixels per doubled column: names are readable from there
 constexpr double kPointingReach = 9.0;
 constexpr double kLegendMargin = 8;
 
@@ -65,8 +65,7 @@ std::vector<QRectF> boxesOf(const std::vector<MapLabel>& labels) {
 double distanceToSegment(QPointF point, QLineF segment) {
   const QPointF along = segment.p2() - segment.p1();
   const double length = QPointF::dotProduct(along, along);
-  const double t =
-      length > 0 ? std::clamp(QPointF::dotProduct(point - segment.p1(), along) / length, 0.0, 1.0) : 0.0;
+  const double t = length > 0 ? std::clamp(QPointF::dotProduct(point - segment.p1(), along) / length, 0.0, 1.0) : 0.0;
   const QPointF nearest = segment.p1() + t * along;
   return std::hypot(point.x() - nearest.x(), point.y() - nearest.y());
 }
@@ -87,8 +86,8 @@ EmpireMap::EmpireMap(QWidget* parent) : QWidget(parent) {
     buttons_.push_back(made);
     return made;
   };
-  connect(button("mapZoomIn", QStringLiteral("+"), QStringLiteral("Zoom in (+ or the wheel)")),
-          &QToolButton::clicked, this, &EmpireMap::zoomIn);
+  connect(button("mapZoomIn", QStringLiteral("+"), QStringLiteral("Zoom in (+ or the wheel)")), &QToolButton::clicked,
+          this, &EmpireMap::zoomIn);
   connect(button("mapZoomOut", QStringLiteral("\u2212"), QStringLiteral("Zoom out (- or the wheel)")),
           &QToolButton::clicked, this, &EmpireMap::zoomOut);
   connect(button("mapFit", QStringLiteral("Fit"), QStringLiteral("Show the whole map (0)")), &QToolButton::clicked,
@@ -404,11 +403,11 @@ void EmpireMap::drawCaption(QPainter& painter) const {
   const std::string_view good = kCommodityNames[static_cast<std::size_t>(index(chosen_->good))];
   const QString home = QString::fromStdString(empire_->label(chosen_->from)) +
                        (chosen_->onItsWay ? QStringLiteral(" (on its way)") : QString());
-  const QString caption = QStringLiteral("%1 from %2 to %3: %4 gold, %5")
-                              .arg(QString::fromUtf8(good.data(), static_cast<qsizetype>(good.size())), home,
-                                   QString::fromStdString(empire_->label(chosen_->to)),
-                                   QString::fromStdString(paymentOnArrivalText(*chosen_)),
-                                   QString::fromStdString(travelText(*chosen_)));
+  const QString caption =
+      QStringLiteral("%1 from %2 to %3: %4 gold, %5")
+          .arg(QString::fromUtf8(good.data(), static_cast<qsizetype>(good.size())), home,
+               QString::fromStdString(empire_->label(chosen_->to)),
+               QString::fromStdString(paymentOnArrivalText(*chosen_)), QString::fromStdString(travelText(*chosen_)));
   QRectF box = painter.fontMetrics().boundingRect(caption).adjusted(-6, -3, 6, 3);
   box.moveTopLeft(QPointF(8, 8));
   painter.setPen(Qt::NoPen);

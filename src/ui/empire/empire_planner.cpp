@@ -56,8 +56,7 @@ void EmpirePlanner::start(Request request) {
       outcome.failure = std::current_exception();
     }
     QMetaObject::invokeMethod(
-        this, [this, generation = request.generation, outcome] { finish(generation, outcome); },
-        Qt::QueuedConnection);
+        this, [this, generation = request.generation, outcome] { finish(generation, outcome); }, Qt::QueuedConnection);
   });
 }
 

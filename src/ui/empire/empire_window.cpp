@@ -52,7 +52,9 @@ QTableView* tableView(QWidget* parent, const char* name) {
   return view;
 }
 
-QString cityLabel(const EmpireCity& city) { return QString::fromStdString(city.label.empty() ? city.name : city.label); }
+QString cityLabel(const EmpireCity& city) {
+  return QString::fromStdString(city.label.empty() ? city.name : city.label);
+}
 
 // The plan's header as `ledgerwick-cli plan` writes it, with the
 // civilization named.
@@ -174,8 +176,9 @@ QWidget* EmpireWindow::buildCaravansTab() {
   rank_->setObjectName(QStringLiteral("planRank"));
   rank_->addItem(QStringLiteral("payment on arrival"), static_cast<int>(PlanRanking::Payment));
   rank_->addItem(QStringLiteral("gold per turn"), static_cast<int>(PlanRanking::PerTurn));
-  rank_->setToolTip(QStringLiteral("Which destinations are the best: the highest payment on arrival (of equal "
-                                   "ones the fewer turns), or the most gold for each turn of travel"));
+  rank_->setToolTip(
+      QStringLiteral("Which destinations are the best: the highest payment on arrival (of equal "
+                     "ones the fewer turns), or the most gold for each turn of travel"));
   bestNow_ = new QLabel(tab);
   bestNow_->setObjectName(QStringLiteral("bestNow"));
   bestNow_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -189,8 +192,8 @@ QWidget* EmpireWindow::buildCaravansTab() {
   // screen holds both.
   auto* choices = new QHBoxLayout;
   auto* ranking = new QHBoxLayout;
-  for (const auto& [caption, widget] : {std::pair<const char*, QWidget*>{"From", from_}, {"Good", good_},
-                                        {"To", to_}, {"Best", top_}, {"by", rank_}}) {
+  for (const auto& [caption, widget] :
+       {std::pair<const char*, QWidget*>{"From", from_}, {"Good", good_}, {"To", to_}, {"Best", top_}, {"by", rank_}}) {
     auto* label = new QLabel(QString::fromLatin1(caption), tab);
     label->setBuddy(widget);
     const bool question = widget != top_ && widget != rank_;
@@ -229,8 +232,8 @@ QWidget* EmpireWindow::buildCaravansTab() {
   traders_ = new QWidget(tab);  // shown with a good chosen, so the plan has the room otherwise
   auto* traders = new QHBoxLayout(traders_);
   traders->setContentsMargins(0, 0, 0, 0);
-  for (const auto& [name, model] : {std::pair<const char*, QStringListModel*>{"suppliers", suppliers_},
-                                    {"demanders", demanders_}}) {
+  for (const auto& [name, model] :
+       {std::pair<const char*, QStringListModel*>{"suppliers", suppliers_}, {"demanders", demanders_}}) {
     auto* view = new QListView(traders_);
     view->setObjectName(QString::fromLatin1(name));
     view->setModel(model);

@@ -12,8 +12,9 @@ namespace ledgerwick::ui {
 namespace {
 
 QString ownerName(const Empire& empire, const EmpireCity& city) {
-  const std::string civ = city.owner ? civNameOf(empire.world, *city.owner)
-                                     : std::string(kCivNames[static_cast<std::size_t>(std::clamp(city.civ, 0, kCivCount - 1))]);
+  const std::string civ =
+      city.owner ? civNameOf(empire.world, *city.owner)
+                 : std::string(kCivNames[static_cast<std::size_t>(std::clamp(city.civ, 0, kCivCount - 1))]);
   return QString::fromStdString(civ) + (city.own ? QStringLiteral(" (you)") : QString());
 }
 
@@ -24,27 +25,43 @@ std::vector<LegendEntry> legendOf(const Empire& empire, const LineColours& colou
   std::vector<LegendEntry> entries;
   // The player first, then the others by player (or civilization of a list).
   std::map<std::pair<bool, int>, const EmpireCity*> owners;
-  for (const EmpireCity& city : empire.cities) owners.emplace(std::pair(!city.own, city.owner.value_or(city.civ)), &city);
+  for (const EmpireCity& city : empire.cities)
+    owners.emplace(std::pair(!city.own, city.owner.value_or(city.civ)), &city);
   for (const auto& [key, city] : owners) {
     entries.push_back({.kind = Kind::Owner, .text = ownerName(empire, *city), .colour = ownerColour(*city)});
   }
   if (std::any_of(empire.cities.begin(), empire.cities.end(), [](const EmpireCity& city) { return !city.seen; })) {
-    entries.push_back({.kind = Kind::FadedCity, .text = QStringLiteral("Faded: a city never seen"),
+    entries.push_back({.kind = Kind::FadedCity,
+                       .text = QStringLiteral("Faded: a city never seen"),
                        .colour = QColor(255, 255, 255, kFadedAlpha)});
   }
   entries.push_back({.kind = Kind::Tile, .text = QStringLiteral("Land"), .colour = kLandColour});
   entries.push_back({.kind = Kind::Tile, .text = QStringLiteral("Ocean"), .colour = kOceanColour});
   entries.push_back({.kind = Kind::Tile, .text = QStringLiteral("Never seen"), .colour = kUnseenColour});
-  entries.push_back({.kind = Kind::Line, .text = QStringLiteral("Your trade route"), .colour = colours.route,
-                     .outline = colours.routeOutline, .width = 1.5});
-  entries.push_back({.kind = Kind::Line, .text = QStringLiteral("Best deliveries: good, gold, turns"),
-                     .colour = colours.plan, .outline = colours.planOutline, .width = 2});
-  entries.push_back({.kind = Kind::Line, .text = QStringLiteral("Chosen delivery by land"), .colour = colours.plan,
-                     .outline = colours.planOutline, .width = 3.5});
-  entries.push_back({.kind = Kind::Line, .text = QStringLiteral("by sea or airlift"), .colour = colours.plan,
-                     .outline = colours.planOutline, .style = Qt::DashLine, .width = 3.5});
+  entries.push_back({.kind = Kind::Line,
+                     .text = QStringLiteral("Your trade route"),
+                     .colour = colours.route,
+                     .outline = colours.routeOutline,
+                     .width = 1.5});
+  entries.push_back({.kind = Kind::Line,
+                     .text = QStringLiteral("Best deliveries: good, gold, turns"),
+                     .colour = colours.plan,
+                     .outline = colours.planOutline,
+                     .width = 2});
+  entries.push_back({.kind = Kind::Line,
+                     .text = QStringLiteral("Chosen delivery by land"),
+                     .colour = colours.plan,
+                     .outline = colours.planOutline,
+                     .width = 3.5});
+  entries.push_back({.kind = Kind::Line,
+                     .text = QStringLiteral("by sea or airlift"),
+                     .colour = colours.plan,
+                     .outline = colours.planOutline,
+                     .style = Qt::DashLine,
+                     .width = 3.5});
   entries.push_back({.kind = Kind::Hint, .text = QStringLiteral("Click one of your cities: plan from it")});
-  entries.push_back({.kind = Kind::Hint, .text = QStringLiteral("Ctrl+click a city, or click a foreign one: plan to it")});
+  entries.push_back(
+      {.kind = Kind::Hint, .text = QStringLiteral("Ctrl+click a city, or click a foreign one: plan to it")});
   entries.push_back({.kind = Kind::Hint, .text = QStringLiteral("Wheel, + and -: zoom, 0: fit; drag, arrows: pan")});
   return entries;
 }

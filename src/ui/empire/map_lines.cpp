@@ -54,8 +54,8 @@ std::vector<MapLine> routeLines(const Empire& empire) {
       const int home = static_cast<int>(number);
       if (!empire.cityNumbered(route.partner)) continue;
       const auto key = std::minmax(home, route.partner);
-      goods[key] << QStringLiteral("%1 from %2")
-                        .arg(goodName(route.commodity), QString::fromStdString(empire.label(home)));
+      goods[key]
+          << QStringLiteral("%1 from %2").arg(goodName(route.commodity), QString::fromStdString(empire.label(home)));
     }
   }
   std::vector<MapLine> lines;
@@ -80,11 +80,11 @@ std::vector<MapLine> planLines(const Empire& empire, std::span<const PlanRow> ro
     if (!start || !to) continue;
     MapLine line = lineBetween(empire, *start, tileCentre(to->x, to->y));
     line.label = deliveryLabel(row);
-    line.tip = QStringLiteral("%1 from %2%3 to %4: %5 gold on arrival, %6")
-                   .arg(goodName(row.good), QString::fromStdString(empire.label(row.from)),
-                        row.onItsWay ? QStringLiteral(" (on its way)") : QString(),
-                        QString::fromStdString(empire.label(row.to)), qs(paymentOnArrivalText(row)),
-                        qs(travelText(row)));
+    line.tip =
+        QStringLiteral("%1 from %2%3 to %4: %5 gold on arrival, %6")
+            .arg(goodName(row.good), QString::fromStdString(empire.label(row.from)),
+                 row.onItsWay ? QStringLiteral(" (on its way)") : QString(),
+                 QString::fromStdString(empire.label(row.to)), qs(paymentOnArrivalText(row)), qs(travelText(row)));
     lines.push_back(line);
   }
   return lines;

@@ -25,8 +25,8 @@ inline QPointF tileCentre(int x, int y) { return {x + 1.0, y + 0.5}; }
 struct MapLine {
   enum class Kind { Route, Plan };
   Kind kind = Kind::Plan;
-  QPointF from{};  // in the map's units
-  QPointF to{};  // on the copy of the map nearest `from`: past the edge where that is shorter
+  QPointF from{};   // in the map's units
+  QPointF to{};     // on the copy of the map nearest `from`: past the edge where that is shorter
   QString label{};  // "Silk 378g 7t"; empty for a route
   QString tip{};
 };

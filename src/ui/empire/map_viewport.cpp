@@ -25,9 +25,7 @@ void MapViewport::setArea(QRectF area) {
   keepInView();
 }
 
-double MapViewport::fitScale() const {
-  return std::min(area_.width() / map_.width(), area_.height() / map_.height());
-}
+double MapViewport::fitScale() const { return std::min(area_.width() / map_.width(), area_.height() / map_.height()); }
 
 void MapViewport::fit() {
   scale_ = fitScale();

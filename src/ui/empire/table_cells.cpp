@@ -15,20 +15,29 @@ QVariant sortValue(const SortKey& key) {
 
 QVariant cellData(const TableCell& cell, int role) {
   switch (role) {
-    case Qt::DisplayRole: return QString::fromStdString(cell.text);
-    case Qt::ToolTipRole: return cell.tip.empty() ? QVariant() : QVariant(QString::fromStdString(cell.tip));
-    case kSortRole: return sortValue(cell.sortKey);
-    case kSortsLastRole: return std::holds_alternative<std::monostate>(cell.sortKey);
-    default: return {};
+    case Qt::DisplayRole:
+      return QString::fromStdString(cell.text);
+    case Qt::ToolTipRole:
+      return cell.tip.empty() ? QVariant() : QVariant(QString::fromStdString(cell.tip));
+    case kSortRole:
+      return sortValue(cell.sortKey);
+    case kSortsLastRole:
+      return std::holds_alternative<std::monostate>(cell.sortKey);
+    default:
+      return {};
   }
 }
 
 QVariant headingData(const ColumnHeading& heading, int role) {
   switch (role) {
-    case Qt::DisplayRole: return qs(heading.title);
-    case Qt::ToolTipRole: return QString::fromStdString(headingTip(heading));
-    case Qt::InitialSortOrderRole: return descendingFirst(heading) ? Qt::DescendingOrder : Qt::AscendingOrder;
-    default: return {};
+    case Qt::DisplayRole:
+      return qs(heading.title);
+    case Qt::ToolTipRole:
+      return QString::fromStdString(headingTip(heading));
+    case Qt::InitialSortOrderRole:
+      return descendingFirst(heading) ? Qt::DescendingOrder : Qt::AscendingOrder;
+    default:
+      return {};
   }
 }
 

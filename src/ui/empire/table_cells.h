@@ -11,9 +11,7 @@
 
 namespace ledgerwick::ui {
 
-inline QString qs(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+inline QString qs(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
 
 // The cell's text, its sort key (kSortRole), whether it sorts last
 // (kSortsLastRole) and its tip; nothing for another role.

@@ -62,8 +62,9 @@ inline void useCivsUpTo(TradeStore& store, int last) {
 
 // A failed comparison shows the stores as files, plus what a file leaves out.
 inline void PrintTo(const TradeStore& store, std::ostream* out) {
-  *out << "\n" << writeCityListFile(store) << "currentCity " << store.currentCity
-       << ", currentCiv " << store.currentCiv << ", size " << store.mapWidth << "x" << store.mapHeight;
+  *out << "\n"
+       << writeCityListFile(store) << "currentCity " << store.currentCity << ", currentCiv " << store.currentCiv
+       << ", size " << store.mapWidth << "x" << store.mapHeight;
 }
 
 }  // namespace ledgerwick

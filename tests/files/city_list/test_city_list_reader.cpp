@@ -37,14 +37,16 @@ City& currentCity(TradeStore& s) { return s.cities[s.currentCity]; }
 
 std::vector<ReadCase> readRows() {
   return {
-      {"keys ignore case; a semicolon separates fields within a line",
-       "cityname:A;CITYSIZE:5;x:-3\r\n",
-       [](TradeStore& s) { setCities(s, {"A"}); currentCity(s).size = 5; currentCity(s).x = -3; }},
+      {"keys ignore case; a semicolon separates fields within a line", "cityname:A;CITYSIZE:5;x:-3\r\n",
+       [](TradeStore& s) {
+         setCities(s, {"A"});
+         currentCity(s).size = 5;
+         currentCity(s).x = -3;
+       }},
       {"a key with a leading blank, unknown keys, Ver and a bare unknown word do nothing",
        "Ver:2.0\r\nVer\r\n CitySize:5\r\nColour:red\r\n:7\r\nCityName:A\r\n X:9\r\n",
        [](TradeStore& s) { setCities(s, {"A"}); }},
-      {"the value ends at the second colon; names keep blanks and are Windows-1252",
-       "CityName: K\xF6ln :old\r\n",
+      {"the value ends at the second colon; names keep blanks and are Windows-1252", "CityName: K\xF6ln :old\r\n",
        [](TradeStore& s) { setCities(s, {" K\u00f6ln "}); }},
       {"terrain keys are the alphabetical captions, not the terrain names",
        "CityName:A\r\nForest:3\r\nGrass:2\r\nTundra:4\r\nOcean:1\r\n",
@@ -65,8 +67,7 @@ std::vector<ReadCase> readRows() {
          currentCity(s).size = 10;
          currentCity(s).continent = -32768;
        }},
-      {"fractions round half to even",
-       "CityName:A;X:2.5;Y:3.5;City#:-2.5;CitySize: 7.51 ;Cont:-32768.5",
+      {"fractions round half to even", "CityName:A;X:2.5;Y:3.5;City#:-2.5;CitySize: 7.51 ;Cont:-32768.5",
        [](TradeStore& s) {
          setCities(s, {"A"});
          currentCity(s).x = 2;
@@ -99,14 +100,12 @@ std::vector<ReadCase> readRows() {
          s.cities[1].civ = index(Civ::Barbarians);
          s.currentCity = 1;
        }},
-      {"an unknown civilization passes the whole list and ends on the Barbarians",
-       "Civ:Martians\r\nTech#:3\r\n",
+      {"an unknown civilization passes the whole list and ends on the Barbarians", "Civ:Martians\r\nTech#:3\r\n",
        [](TradeStore& s) {
          useCivsUpTo(s, index(Civ::Barbarians));
          s.civAdvances[index(Civ::Barbarians)].techCount = 3;
        }},
-      {"the last Civ field is current; every search marks from the top",
-       "Civ:Zulus;Civ:Romans;Tech#:8",
+      {"the last Civ field is current; every search marks from the top", "Civ:Zulus;Civ:Romans;Tech#:8",
        [](TradeStore& s) {
          useCivsUpTo(s, index(Civ::Zulus));
          s.currentCiv = index(Civ::Romans);
@@ -114,24 +113,42 @@ std::vector<ReadCase> readRows() {
        }},
       {"MapSize picks fixed sizes ignoring case; anything else is Custom keeping the dimensions",
        "MapSize:small\r\nMapSize:Huge\r\n",
-       [](TradeStore& s) { s = freshStore(MapSize::Small); s.mapSizePosition = index(MapSize::Custom); },
+       [](TradeStore& s) {
+         s = freshStore(MapSize::Small);
+         s.mapSizePosition = index(MapSize::Custom);
+       },
        MapSize::Large},
-      {"XSize and YSize are brought into 0..32767 whatever the map size",
-       "XSize: 99999999999 ;YSize:-5\r\n",
-       [](TradeStore& s) { s.mapWidth = 32767; s.mapHeight = 0; }},
-      {"a blank XSize or YSize is 0, a fraction rounds",
-       "MapSize:Custom\r\nXSize:12.5;YSize:",
-       [](TradeStore& s) { s.mapSizePosition = index(MapSize::Custom); s.mapWidth = 12; s.mapHeight = 0; }},
+      {"XSize and YSize are brought into 0..32767 whatever the map size", "XSize: 99999999999 ;YSize:-5\r\n",
+       [](TradeStore& s) {
+         s.mapWidth = 32767;
+         s.mapHeight = 0;
+       }},
+      {"a blank XSize or YSize is 0, a fraction rounds", "MapSize:Custom\r\nXSize:12.5;YSize:",
+       [](TradeStore& s) {
+         s.mapSizePosition = index(MapSize::Custom);
+         s.mapWidth = 12;
+         s.mapHeight = 0;
+       }},
       {"no MapSize field keeps the choice made before", "Ver:1.0\r\n", [](TradeStore&) {}, MapSize::Small},
-      {"loading clears the map fields: Custom keeps only the dimensions the file gives",
-       "XSize:70;MapSize:Custom\r\n",
-       [](TradeStore& s) { s.mapSizePosition = index(MapSize::Custom); s.mapWidth = 70; s.mapHeight = 0; }},
-      {"LF and a lone CR end lines too",
-       "CityName:A\nX:1\rY:2\r\nCitySize:3",
-       [](TradeStore& s) { setCities(s, {"A"}); currentCity(s).x = 1; currentCity(s).y = 2; currentCity(s).size = 3; }},
-      {"ContSize belongs to the continent the city is on when it is read",
-       "CityName:A;Cont:7;ContSize:40;Cont:8",
-       [](TradeStore& s) { setCities(s, {"A"}); s.continentSizes[7] = 40; currentCity(s).continent = 8; }},
+      {"loading clears the map fields: Custom keeps only the dimensions the file gives", "XSize:70;MapSize:Custom\r\n",
+       [](TradeStore& s) {
+         s.mapSizePosition = index(MapSize::Custom);
+         s.mapWidth = 70;
+         s.mapHeight = 0;
+       }},
+      {"LF and a lone CR end lines too", "CityName:A\nX:1\rY:2\r\nCitySize:3",
+       [](TradeStore& s) {
+         setCities(s, {"A"});
+         currentCity(s).x = 1;
+         currentCity(s).y = 2;
+         currentCity(s).size = 3;
+       }},
+      {"ContSize belongs to the continent the city is on when it is read", "CityName:A;Cont:7;ContSize:40;Cont:8",
+       [](TradeStore& s) {
+         setCities(s, {"A"});
+         s.continentSizes[7] = 40;
+         currentCity(s).continent = 8;
+       }},
   };
 }
 
@@ -237,8 +254,8 @@ TEST(CityListReader, MessagesQuoteTheStartOfTheValue) {
 // like any other.
 TEST(CityListReader, SkipsAByteOrderMarkAtTheStart) {
   const std::string kMark = "\xEF\xBB\xBF";
-  for (const std::string& file : {std::string("MapSize:Large\r\nCityName:Rome\r\nCitySize:8\r\n"),
-                                  std::string("CityName:Rome;CitySize:8\r\n")}) {
+  for (const std::string& file :
+       {std::string("MapSize:Large\r\nCityName:Rome\r\nCitySize:8\r\n"), std::string("CityName:Rome;CitySize:8\r\n")}) {
     EXPECT_EQ(readCityListFile(kMark + file, index(MapSize::Medium)), readCityListFile(file, index(MapSize::Medium)))
         << file;
   }

@@ -80,8 +80,7 @@ TradeStore fullList() {
 // one: civilizations in use from the top of the list down to the current
 // one, the last city current.
 TEST(CityListRoundTrip, KeepsEveryStoredValue) {
-  const std::vector<TradeStore> stores = {exampleStore(), fixedMapNoCities(),
-                                          customMapOneCity(), fullList()};
+  const std::vector<TradeStore> stores = {exampleStore(), fixedMapNoCities(), customMapOneCity(), fullList()};
   for (std::size_t i = 0; i < stores.size(); ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(readBack(stores[i]), stores[i]);

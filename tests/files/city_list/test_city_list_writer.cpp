@@ -6,9 +6,7 @@
 namespace ledgerwick {
 namespace {
 
-TEST(CityListWriter, WritesTheExampleByteForByte) {
-  EXPECT_EQ(writeCityListFile(exampleStore()), kExampleFile);
-}
+TEST(CityListWriter, WritesTheExampleByteForByte) { EXPECT_EQ(writeCityListFile(exampleStore()), kExampleFile); }
 
 // A fixed map writes no dimensions; civilizations out of use and the
 // Barbarians are left out, so is Techs without advances; terrain counts are

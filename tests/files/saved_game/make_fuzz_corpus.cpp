@@ -26,8 +26,8 @@ SavedGameBuilder smallGame(std::uint16_t version) {
   game.setMap(12, 8);
   for (int y = 0; y < game.height(); ++y) {
     for (int x = y % 2; x < 12; x += 2) {
-      game.tile(x, y) = {static_cast<std::uint8_t>((x + y) % 11 | (x == 5 ? 0x80 : 0)), static_cast<std::uint8_t>(1 + y / 4),
-                         static_cast<std::uint8_t>(y < 6 ? 0x0F : 0x0D)};
+      game.tile(x, y) = {static_cast<std::uint8_t>((x + y) % 11 | (x == 5 ? 0x80 : 0)),
+                         static_cast<std::uint8_t>(1 + y / 4), static_cast<std::uint8_t>(y < 6 ? 0x0F : 0x0D)};
       game.view(1, x, y) = x % 3 == 0 ? 0x12 : 0x00;
     }
   }
@@ -38,10 +38,23 @@ SavedGameBuilder smallGame(std::uint16_t version) {
   game.civs[1].advanceBytes = {0x20, 0x44, 0xC1, 0, 0xA0, 0, 0x01, 0x04, 0x42};
   game.civs[2].visibleTo = 0x02;
   game.civs[2].techCount = 12;
-  SavedCity own{.x = 6, .y = 4, .owner = 1, .size = 9, .name = "Capital", .improvementBytes = {0x20, 0xAE, 0x3E, 0x22},
-                .flags = 0x00020000, .storedLists = {2, -4, 13, 6, 10, 0}, .routes = {{4, 1}, {-1, 2}}};
-  SavedCity known{.x = 1, .y = 1, .owner = 2, .size = 5, .knownBy = 0x02, .name = std::string("BOB\0epolis", 10),
-                  .storedLists = {-9, 2, 5, 7, 6, 8}, .routes = {{1, 0}}};
+  SavedCity own{.x = 6,
+                .y = 4,
+                .owner = 1,
+                .size = 9,
+                .name = "Capital",
+                .improvementBytes = {0x20, 0xAE, 0x3E, 0x22},
+                .flags = 0x00020000,
+                .storedLists = {2, -4, 13, 6, 10, 0},
+                .routes = {{4, 1}, {-1, 2}}};
+  SavedCity known{.x = 1,
+                  .y = 1,
+                  .owner = 2,
+                  .size = 5,
+                  .knownBy = 0x02,
+                  .name = std::string("BOB\0epolis", 10),
+                  .storedLists = {-9, 2, 5, 7, 6, 8},
+                  .routes = {{1, 0}}};
   known.sizeKnownBy[1] = 4;
   SavedCity barbarian{.x = 11, .y = 7, .owner = 0, .size = 2, .knownBy = 0x02, .name = "\xC9vora"};
   SavedCity unknown{.x = 3, .y = 5, .owner = 3, .size = 3, .name = "Hidden"};
@@ -51,7 +64,8 @@ SavedGameBuilder smallGame(std::uint16_t version) {
   game.wonders[22] = 1;
   game.turn = 210;
   game.combustionKnownBy = 0x04;
-  for (std::size_t body = 0; body < game.landBodySizes.size(); ++body) game.landBodySizes[body] = static_cast<std::int16_t>(7 * body);
+  for (std::size_t body = 0; body < game.landBodySizes.size(); ++body)
+    game.landBodySizes[body] = static_cast<std::int16_t>(7 * body);
   game.units = {{.type = 48, .cargo = 9, .home = 0}};
   return game;
 }
@@ -71,7 +85,8 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path folder = argv[1];
   std::filesystem::create_directories(folder);
-  for (std::uint16_t version : {39, 44, 45, 50}) write(folder, "version_" + std::to_string(version) + ".sav", smallGame(version));
+  for (std::uint16_t version : {39, 44, 45, 50})
+    write(folder, "version_" + std::to_string(version) + ".sav", smallGame(version));
 
   SavedGameBuilder flat = smallGame(44);
   flat.flat = true;
@@ -99,7 +114,8 @@ int main(int argc, char** argv) {
   for (int x = 2; x < 6; x += 2) caravans.tile(x, 4).improvements = 0x30;
   caravans.tile(4, 2).improvements = 0x13;
   caravans.tile(4, 2).owner = 2;
-  for (int c = 0; c < 4; ++c) caravans.cities[static_cast<std::size_t>(c)].baseTrade = static_cast<std::int16_t>(4 + 7 * c);
+  for (int c = 0; c < 4; ++c)
+    caravans.cities[static_cast<std::size_t>(c)].baseTrade = static_cast<std::int16_t>(4 + 7 * c);
   caravans.cities[0].routes = {{4, 1}, {-1, 2}, {7, 3}};
   caravans.cities[0].airport = true;
   caravans.cities[1].airport = true;

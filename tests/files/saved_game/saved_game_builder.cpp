@@ -43,9 +43,7 @@ int SavedGameBuilder::halfWidth() const {
   return (doubledWidth_ % 2 != 0 && half % 2 != 0) ? half + 1 : half;
 }
 
-SavedTile& SavedGameBuilder::tile(int x, int y) {
-  return tiles_.at(static_cast<std::size_t>(y * halfWidth() + x / 2));
-}
+SavedTile& SavedGameBuilder::tile(int x, int y) { return tiles_.at(static_cast<std::size_t>(y * halfWidth() + x / 2)); }
 
 std::uint8_t& SavedGameBuilder::view(int player, int x, int y) {
   return views_.at(static_cast<std::size_t>(player)).at(static_cast<std::size_t>(y * halfWidth() + x / 2));
@@ -95,7 +93,8 @@ std::vector<std::uint8_t> SavedGameBuilder::bytes() const {
     putBigEndian32(out, 29728, mapOffset);
   }
   at(out, l.wonderFlag) = wonderFlag;
-  for (std::size_t k = 0; k < wonders.size(); ++k) put16(out, l.wonderTable + 2 * static_cast<std::int64_t>(k), wonders[k]);
+  for (std::size_t k = 0; k < wonders.size(); ++k)
+    put16(out, l.wonderTable + 2 * static_cast<std::int64_t>(k), wonders[k]);
 
   for (int p = 0; p < 8; ++p) {
     const SavedCiv& civ = civs[static_cast<std::size_t>(p)];
@@ -169,7 +168,8 @@ std::vector<std::uint8_t> SavedGameBuilder::bytes() const {
     put16(out, record + 30, city.baseTrade);
     if (l.cityRecordSize == 88) {
       at(out, record + 58) = static_cast<std::uint8_t>(city.routes.size());
-      for (int k = 0; k < 6; ++k) at(out, record + 59 + k) = static_cast<std::uint8_t>(city.storedLists[static_cast<std::size_t>(k)]);
+      for (int k = 0; k < 6; ++k)
+        at(out, record + 59 + k) = static_cast<std::uint8_t>(city.storedLists[static_cast<std::size_t>(k)]);
       for (std::size_t r = 0; r < 3; ++r) {
         const SavedRoute route = r < city.routes.size() ? city.routes[r] : SavedRoute{};
         at(out, record + 65 + static_cast<std::int64_t>(r)) = static_cast<std::uint8_t>(route.commodity);

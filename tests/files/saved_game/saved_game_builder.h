@@ -17,7 +17,7 @@ namespace ledgerwick::test {
 struct SavedTile {
   std::uint8_t terrain = 10;  // byte 0: terrain code, 0x40 resource removed, 0x80 river
   std::uint8_t continent = 0;
-  std::uint8_t seenBy = 0;    // bit p: player p has seen the tile
+  std::uint8_t seenBy = 0;        // bit p: player p has seen the tile
   std::uint8_t improvements = 0;  // byte 1: 0x01 units, 0x02 city, 0x10 road, 0x20 railroad
   std::uint8_t owner = 0;         // byte 5, high four bits: the owner of the city or units on it
 };
@@ -36,12 +36,12 @@ struct SavedCity {
   std::array<std::uint8_t, 8> sizeKnownBy{};  // [p] for players 1-7; [0] the size a human player 0 sees
   std::string name = "City";                  // raw bytes, at most 16
   std::array<std::uint8_t, 4> improvementBytes{};
-  std::uint32_t flags = 0;                    // bit 17: recompute pending
-  std::array<std::int8_t, 6> storedLists{};   // three supplies, three demands
-  std::vector<SavedRoute> routes{};           // at most 3
-  std::int16_t baseTrade = 0;                 // word 30
-  bool airport = false;                       // improvement 32, byte 56
-  bool inUse = true;                          // bytes 84-87 non-zero
+  std::uint32_t flags = 0;                   // bit 17: recompute pending
+  std::array<std::int8_t, 6> storedLists{};  // three supplies, three demands
+  std::vector<SavedRoute> routes{};          // at most 3
+  std::int16_t baseTrade = 0;                // word 30
+  bool airport = false;                      // improvement 32, byte 56
+  bool inUse = true;                         // bytes 84-87 non-zero
 };
 
 // Written into the first records of the unit table (unitCount must cover
@@ -49,7 +49,7 @@ struct SavedCity {
 struct SavedUnit {
   std::uint8_t type = 48;  // Caravan
   std::int8_t cargo = 0;
-  std::uint8_t home = 0;   // the home city's slot, 255 for none
+  std::uint8_t home = 0;  // the home city's slot, 255 for none
   bool inUse = true;
   std::uint8_t owner = 1;
   std::int16_t x = 0;
@@ -82,8 +82,8 @@ class SavedGameBuilder {
   std::uint16_t version = 44;
   std::int32_t mapOffset = 258;  // versions 45 and later: added to the map header position
   std::uint8_t playerMask = 0x02;
-  bool flat = false;              // the game's flag: bit 15 of the word at offset 12
-  std::int16_t mapWord6 = 0;      // the map header's word at M + 6, which the game ignores
+  bool flat = false;          // the game's flag: bit 15 of the word at offset 12
+  std::int16_t mapWord6 = 0;  // the map header's word at M + 6, which the game ignores
   std::int16_t resourceSeed = 1;
   std::int16_t unitCount = 2;
   std::int16_t block3Columns = 3;
@@ -91,11 +91,11 @@ class SavedGameBuilder {
   std::uint8_t wonderFlag = 0;
   std::int16_t turn = 0;
   std::uint8_t cheatSwitch = 0;
-  std::uint8_t combustionKnownBy = 0;      // bit p: player p knows Combustion
-  std::uint16_t worldFlags = 0;            // word 20: 4 large world, 8 small world, 80 hex network game
-  std::uint8_t difficulty = 0;             // byte 44
-  std::uint8_t researchReference = 0;      // byte 324
-  std::int16_t rulesAdvances = 89;         // word 62
+  std::uint8_t combustionKnownBy = 0;            // bit p: player p knows Combustion
+  std::uint16_t worldFlags = 0;                  // word 20: 4 large world, 8 small world, 80 hex network game
+  std::uint8_t difficulty = 0;                   // byte 44
+  std::uint8_t researchReference = 0;            // byte 324
+  std::int16_t rulesAdvances = 89;               // word 62
   std::array<std::int16_t, 64> landBodySizes{};  // the continent table of versions 40-44
   std::vector<SavedUnit> units;
   std::array<std::int16_t, 28> wonders;  // city index per wonder, -1 for none

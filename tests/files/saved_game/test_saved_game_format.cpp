@@ -25,8 +25,8 @@ struct VersionCase {
   int layoutClass;
 };
 
-constexpr VersionCase kVersions[] = {
-    {0, 0}, {39, 0}, {40, 1}, {41, 2}, {44, 2}, {45, 3}, {49, 3}, {50, 4}, {300, 4}, {0xFFFF, 4}};
+constexpr VersionCase kVersions[] = {{0, 0},  {39, 0}, {40, 1}, {41, 2},  {44, 2},
+                                     {45, 3}, {49, 3}, {50, 4}, {300, 4}, {0xFFFF, 4}};
 
 class VersionWord : public test::TableTest<VersionCase> {};
 
@@ -209,13 +209,29 @@ std::vector<FaultCase> faultRows() {
          return g.bytes();
        },
        "civilization 22"},
-      {"own city east of the map", [](SavedGameBuilder& g) { g.cities[0].x = 20; return g.bytes(); },
+      {"own city east of the map",
+       [](SavedGameBuilder& g) {
+         g.cities[0].x = 20;
+         return g.bytes();
+       },
        "city 0 of the saved game lies at (20, 6), off the 20 x 12 map"},
-      {"own city west of the map", [](SavedGameBuilder& g) { g.cities[0].x = -2; return g.bytes(); },
+      {"own city west of the map",
+       [](SavedGameBuilder& g) {
+         g.cities[0].x = -2;
+         return g.bytes();
+       },
        "city 0 of the saved game lies at (-2, 6), off the 20 x 12 map"},
-      {"own city above the map", [](SavedGameBuilder& g) { g.cities[0].y = -10; return g.bytes(); },
+      {"own city above the map",
+       [](SavedGameBuilder& g) {
+         g.cities[0].y = -10;
+         return g.bytes();
+       },
        "lies at (10, -10), off the"},
-      {"own city below the map", [](SavedGameBuilder& g) { g.cities[0].y = 12; return g.bytes(); },
+      {"own city below the map",
+       [](SavedGameBuilder& g) {
+         g.cities[0].y = 12;
+         return g.bytes();
+       },
        "lies at (10, 12), off the"},
       {"known city far below the map",
        [](SavedGameBuilder& g) {
@@ -223,7 +239,11 @@ std::vector<FaultCase> faultRows() {
          return g.bytes();
        },
        "city 1 of the saved game lies at (0, 1024), off the"},
-      {"own city between tiles", [](SavedGameBuilder& g) { g.cities[0].x = 11; return g.bytes(); },
+      {"own city between tiles",
+       [](SavedGameBuilder& g) {
+         g.cities[0].x = 11;
+         return g.bytes();
+       },
        "city 0 of the saved game lies at (11, 6), where no tile is"},
       {"257 cities to take",
        [](SavedGameBuilder& g) {
@@ -255,9 +275,9 @@ INSTANTIATE_TEST_SUITE_P(, MalformedSavedGame, test::namedRows(faultRows(), &Fau
 TEST(SavedGameFormat, ToleratesWhatItDoesNotUse) {
   SavedGameBuilder game;
   game.cities.resize(256);
-  game.civs[3].tribe = 200;                  // an unused player slot
-  game.tile(0, 0) = {0x0F, 1, 0x04};         // a bad terrain code nobody here has seen
-  game.wonders[10] = 256;                    // beyond the city table: no owner
+  game.civs[3].tribe = 200;           // an unused player slot
+  game.tile(0, 0) = {0x0F, 1, 0x04};  // a bad terrain code nobody here has seen
+  game.wonders[10] = 256;             // beyond the city table: no owner
   game.wonders[22] = -7;
   const TradeStore store = importGame(game);
   EXPECT_EQ(store.cityCount(), 256);
@@ -274,7 +294,8 @@ TEST(SavedGameFormat, OddValuesAwayFromWhatIsTaken) {
   game.civs[2].tribe = index(Civ::Barbarians);
   game.tile(0, 0) = {0x8F, 3, 0x02};
   game.tile(2, 0) = {0x0B, 3, 0x02};
-  game.cities = {{.x = 7, .y = 1000, .owner = 9, .knownBy = 0x04, .name = "Lost"}, {.owner = 1, .name = "Own"},
+  game.cities = {{.x = 7, .y = 1000, .owner = 9, .knownBy = 0x04, .name = "Lost"},
+                 {.owner = 1, .name = "Own"},
                  {.owner = 2, .knownBy = 0x02, .name = "Camp"}};
   game.civs[2].visibleTo = 0x02;
   game.civs[2].techCount = 5;
